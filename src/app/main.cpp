@@ -1,0 +1,11 @@
+// orvana: the desktop program.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Untitled - Orvana"));
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,140 @@
+// The event record and its computations.
+#include "model/eventitem.h"
+
+#include "model/calendar.h"
+#include "model/serialize.h"
+#include "platform/archive.h"
+#include "res/strings.h"
+
+void CEventItem::Copy(const CEventItem& source) {
+    m_description = source.m_description;
+    m_details = source.m_details;
+    m_priority = source.m_priority;
+    m_begin = source.m_begin;
+    m_end = source.m_end;
+    m_notify = source.m_notify;
+    m_repeat = source.m_repeat;
+    m_startDate = source.m_startDate;
+}
+
+void CEventItem::Serialize(CArchive& ar) {
+    ar.String(m_description);
+    ar.String(m_details);
+    ar.Int32(m_priority);
+    SerializeDate(ar, m_startDate);
+    m_begin.Serialize(ar);
+    m_end.Serialize(ar);
+    m_notify.Serialize(ar);
+    m_repeat.Serialize(ar);
+}
+
+void CEventItem::SetStartDate(const COleDateTime& date) {
+    const SDateFields f = date.GetFields();
+    m_startDate.SetDateTime(f.year, f.month, f.day, 0, 0, 0);
+}
+
+QString CEventItem::GetFlagsText() const {
+    QString flags;
+    if (m_notify.IsOn())
+        flags += LoadString(406);
+    if (m_repeat.IsOn())
+        flags += LoadString(405);
+    return flags;
+}
+
+COleDateTime CEventItem::GetBeginDateTime() const {
+    return m_startDate + COleDateTimeSpan(0, m_begin.GetHour(), m_begin.GetMinute(), 0);
+}
+
+bool CEventItem::IsReminderDue(const COleDateTime& now) {
+    m_dueOccurrence = COleDateTime::Invalid();
+    if (!m_notify.IsOn())
+        return false;
+    const COleDateTimeSpan lead = m_notify.GetLeadTime();
+    const COleDateTime& ack = m_notify.GetAcknowledged();
+    const COleDateTime nowPlusLead = now + lead;
+
+    if (!m_repeat.IsOn()) {
+        const COleDateTime begin = GetBeginDateTime();
+        if (nowPlusLead < begin)
+            return false;
+        if (ack.IsValid() && ack + lead >= begin)
+            return false;
+        m_dueOccurrence = begin;
+        return true;
+    }
+
+    const COleDateTime& to = m_repeat.GetEndDate();
+    const COleDateTimeSpan oneDay(1.0);
+    if (to.IsValid() && to + oneDay < now)
+        return false;
+    const COleDateTime from = DayOf(now - COleDateTimeSpan(99.0));
+    const COleDateTime limit = nowPlusLead + oneDay;
+    const COleDateTimeSpan beginTime(0, m_begin.GetHour(), m_begin.GetMinute(), 0);
+    const int firstDay = GetFirstDayOfWeek();
+    COleDateTime found;
+    bool haveFound = false;
+    for (COleDateTime d = from; d.IsValid() && d <= limit; d += oneDay) {
+        if (!m_repeat.OccursOn(m_startDate, d, true, firstDay))
+            continue;
+        const COleDateTime occurrence = d + beginTime;
+        if (occurrence <= nowPlusLead) {
+            found = occurrence;
+            haveFound = true;
+        }
+        if (haveFound && found + lead >= now)
+            break;
+    }
+    if (!haveFound || nowPlusLead < found)
+        return false;
+    if (ack.IsValid() && ack + lead >= found)
+        return false;
+    m_dueOccurrence = found;
+    return true;
+}
+
+COleDateTime CEventItem::GetNextOccurrence(const COleDateTime& from) const {
+    return m_repeat.IsOn() ? m_repeat.GetNextOccurrence(from) : m_startDate;
+}
+
+bool CEventItem::IsExpired(const COleDateTime& before) const {
+    if (!m_repeat.IsOn())
+        return m_startDate < before;
+    const COleDateTime& to = m_repeat.GetEndDate();
+    return to.IsValid() && to < before;
+}
+
+void CEventItem::GetDescriptionLines(QStringList& lines) const {
+    lines.clear();
+    lines << FormatString(511, {m_description}) << QString();
+    lines << FormatString(512, {FormatLongDate(m_startDate)}) << QString();
+    lines << FormatString(513, {m_begin.Format()});
+    if (m_end.IsSet())
+        lines << FormatString(514, {m_end.Format()});
+    lines << QString();
+    lines << FormatString(515, {m_priority}) << QString();
+    m_notify.Describe(lines);
+    m_repeat.Describe(lines);
+    if (m_repeat.IsOn()) {
+        lines << QString();
+        const COleDateTime& to = m_repeat.GetEndDate();
+        if (!to.IsValid())
+            lines << LoadString(526);
+        else
+            lines << FormatString(527, {FormatLongDate(m_startDate), FormatLongDate(to),
+                                        int((to - m_startDate).GetDays() + 1)});
+    }
+    if (!lines.last().isEmpty())
+        lines << QString();
+    lines << FormatString(516, {m_details});
+}
+
+int CEventItem::CompareByEndTime(const CEventItem& a, const CEventItem& b) {
+    const bool as = a.m_end.IsSet();
+    const bool bs = b.m_end.IsSet();
+    if (as && bs)
+        return a.m_end.GetMinuteOfDay() - b.m_end.GetMinuteOfDay();
+    if (!as && !bs)
+        return 0;
+    return as ? -1 : 1;
+}

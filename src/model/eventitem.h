@@ -1,0 +1,65 @@
+// CEventItem: one calendar event: what, when, how it repeats and how it reminds.
+#pragma once
+
+#include "model/eventnotify.h"
+#include "model/eventrepeat.h"
+#include "model/eventtime.h"
+#include "model/oledatetime.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class CArchive;
+
+class CEventItem {
+public:
+    CEventItem() = default;
+    // Copies every field but the run-time due occurrence.
+    CEventItem(const CEventItem& other) { Copy(other); }
+    CEventItem& operator=(const CEventItem& other) {
+        Copy(other);
+        return *this;
+    }
+    void Copy(const CEventItem& source);
+    // description, details, priority, start date, begin time, end time, reminder, recurrence.
+    void Serialize(CArchive& ar);
+
+    const QString& GetDescription() const { return m_description; }
+    void SetDescription(const QString& text) { m_description = text; }
+    const QString& GetDetails() const { return m_details; }
+    void SetDetails(const QString& text) { m_details = text; }
+    int GetPriority() const { return m_priority; }
+    void SetPriority(int priority) { m_priority = priority; }
+    const COleDateTime& GetStartDate() const { return m_startDate; }
+    // The day of the given date at midnight; an invalid date makes the start date invalid.
+    void SetStartDate(const COleDateTime& date);
+
+    bool IsRepeating() const { return m_repeat.IsOn(); }
+
+    // "" , "!", "R" or "!R": reminder on, repeating.
+    QString GetFlagsText() const;
+    // Start date at the begin hour and minute.
+    COleDateTime GetBeginDateTime() const;
+    // Whether a reminder is due at now; records the due occurrence (invalid when not due).
+    bool IsReminderDue(const COleDateTime& now);
+    const COleDateTime& GetDueOccurrence() const { return m_dueOccurrence; }
+    // Repeating: the rule's next occurrence from from (invalid when none up to 2100); else the start date.
+    COleDateTime GetNextOccurrence(const COleDateTime& from) const;
+    // Whether the event has no day left on or after before.
+    bool IsExpired(const COleDateTime& before) const;
+    // The Display Event text, one entry per line (replaces the list).
+    void GetDescriptionLines(QStringList& lines) const;
+    // Negative when a sorts first: events with an end time come before those without.
+    static int CompareByEndTime(const CEventItem& a, const CEventItem& b);
+
+    QString m_description;
+    QString m_details;
+    CEventTime m_begin;
+    CEventTime m_end;
+    CEventNotify m_notify;
+    CEventRepeat m_repeat;
+    COleDateTime m_startDate; // midnight; the zero date until set
+    COleDateTime m_dueOccurrence = COleDateTime::Invalid(); // run-time only
+    std::int32_t m_priority = 5; // 1 (high) .. 10 (low)
+};

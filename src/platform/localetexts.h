@@ -1,0 +1,28 @@
+// The user's locale: date and time texts, names, first day of the week and clock conventions.
+// Everything is read from the default QLocale at each call, so a changed default takes effect at once.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace LocaleTexts {
+
+QString LongDate(QDate date);
+QString ShortDate(QDate date);
+// Time of day with seconds, without a time zone.
+QString ClockTime(QTime time);
+// Hour and minute in the locale's short form.
+QString ShortTime(QTime time);
+// Fills a date picture ("MMMM", "ddd", "dddd", ...) for the date.
+QString DatePicture(QDate date, const QString& picture);
+// Qt::DayOfWeek of the first day of the week (1 = Monday .. 7 = Sunday).
+int FirstDayOfWeek();
+QString AmText();
+QString PmText();
+// The text between hours and minutes in the locale's short time format.
+QString TimeSeparator();
+bool Is12HourClock();
+bool HasHourLeadingZero();
+
+} // namespace LocaleTexts

@@ -1,0 +1,2 @@
+// Page frame shared by the printed pages.
+#include "print/printpage.h"

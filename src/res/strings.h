@@ -1,0 +1,29 @@
+// Numbered texts and the printf-style formatter that fills them ("%d", "%s", "%04d", "%%").
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <variant>
+
+// The text of a numbered string; empty when there is no such number.
+QString LoadString(int id);
+bool HasString(int id);
+
+// One argument of a format: an integer for %d, a text for %s.
+class CFormatArg {
+public:
+    CFormatArg(int v) : m_value(qint64(v)) {}
+    CFormatArg(qint64 v) : m_value(v) {}
+    CFormatArg(const QString& v) : m_value(v) {}
+    CFormatArg(const char* v) : m_value(QString::fromUtf8(v)) {}
+    const std::variant<qint64, QString>& Value() const { return m_value; }
+
+private:
+    std::variant<qint64, QString> m_value;
+};
+
+// Fills a printf-style format. Supports flags "-" and "0", a width, and the conversions d, i, u, s, c, %.
+// A missing argument formats as 0 or the empty text; a mismatched one is converted.
+QString FormatText(const QString& format, std::initializer_list<CFormatArg> args);
+QString FormatString(int id, std::initializer_list<CFormatArg> args);

@@ -1,0 +1,115 @@
+// CVantryDoc: the event store of the open calendar: the day table, the repeating list, the event
+// clipboard, the search results and the seen set of alerted reminders; plus the document's path,
+// title and modified flag. No widgets: errors come back as messages for the window that asked.
+#pragma once
+
+#include "model/eventitem.h"
+#include "store/eventarray.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class CArchive;
+
+using EventList = QList<CEventItem*>;
+
+// Icon of a message for the user.
+enum class MessageIcon {
+    Warning,
+    Information,
+    Question,
+};
+
+// A message a store operation asks its caller to show, in order.
+struct SDocMessage {
+    QString text;
+    MessageIcon icon = MessageIcon::Warning;
+    int helpContext = 0;
+};
+
+// The outcome of opening or saving: success, and the messages to show (also on success: a backup warning).
+struct [[nodiscard]] SDocResult {
+    bool ok = true;
+    QList<SDocMessage> messages;
+};
+
+class CVantryDoc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CVantryDoc(QObject* parent = nullptr);
+    ~CVantryDoc() override;
+
+    // Store operations.
+    void AddEvent(std::unique_ptr<CEventItem> event);
+    void RemoveEvent(CEventItem* event);
+    void MoveEvent(CEventItem* event, const COleDateTime& oldStartDate);
+    void UpdateRepeatingList(CEventItem* event);
+    void GetEventsOnDay(const COleDateTime& day, EventList& out) const;
+    bool HasEventsOnDay(const COleDateTime& day) const;
+    bool IsEventOnDay(const CEventItem* event, const COleDateTime& day) const;
+    int GetEventCount() const;
+    void GetDueReminders(const COleDateTime& moment, EventList& out);
+    bool CheckNewReminders();
+    bool IsReminderSeen(const CEventItem* event) const;
+    void MarkReminderSeen(const CEventItem* event);
+    void GetExpiredEvents(const COleDateTime& before, EventList& out) const;
+    void GetEventsInRange(const COleDateTime& from, const COleDateTime& to, EventList& events,
+                          QStringList& dayTexts) const;
+    static void SortByBeginTime(EventList& list);
+
+    // Every stored event, day table in its own order, each day in insertion order.
+    EventList GetAllEvents() const;
+
+    // Search results (filled by SearchEvents).
+    int GetSearchResultCount() const;
+    CEventItem* GetSearchResult(int index) const;
+    void ClearSearchResults();
+    void AddSearchResult(CEventItem* event);
+
+    // Event clipboard: copies, outliving the open calendar.
+    void CopyToClipboard(const CEventItem* event);
+    void ClearClipboard(bool deleteCopies);
+    int GetClipboardCount() const;
+    CEventItem* GetClipboardEvent(int index) const;
+
+    // Document plumbing.
+    void DeleteContents();
+    bool OnNewDocument();
+    // Empties the store and reads the file; on failure the store is left empty.
+    SDocResult OnOpenDocument(const QString& path);
+    // Writes the file (with the backup when saveBackup); on failure the old file stays as it was.
+    SDocResult OnSaveDocument(const QString& path, bool saveBackup);
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true);
+    // Full path of the open file; empty for a new calendar.
+    const QString& GetPathName() const { return m_path; }
+    void SetPathName(const QString& path);
+    // The file name shown in the caption, or "Untitled".
+    QString GetTitle() const;
+
+    // The whole calendar through an archive: version, count, records.
+    void Serialize(CArchive& ar);
+
+Q_SIGNALS:
+    // Before the contents are deleted; lists holding event references empty themselves.
+    void ContentsDeleting();
+    void ModifiedChanged(bool modified);
+    void PathChanged(const QString& path);
+
+private:
+    CEventArray& ArrayFor(const QString& key);
+
+    std::map<QString, std::unique_ptr<CEventArray>> m_dayTable; // date key -> events of that start date
+    std::vector<CEventItem*> m_repeating;                       // stored events whose rule is on
+    std::vector<std::unique_ptr<CEventItem>> m_clipboard;
+    std::vector<CEventItem*> m_searchResults;
+    std::unordered_set<const CEventItem*> m_seen;
+    QString m_path;
+    bool m_modified = false;
+};
