@@ -5,10 +5,21 @@
 #include <QStringList>
 #include <initializer_list>
 #include <variant>
+#include <vector>
 
 // The text of a numbered string; empty when there is no such number.
 QString LoadString(int id);
 bool HasString(int id);
+
+// Texts by area, each table in its own res/strings_*.cpp; an area's entry overrides the common one.
+struct SStringEntry {
+    int id;
+    const char* text; // UTF-8
+};
+const std::vector<SStringEntry>& AppStrings();
+const std::vector<SStringEntry>& ViewStrings();
+const std::vector<SStringEntry>& EditorStrings();
+const std::vector<SStringEntry>& OtherStrings();
 
 // One argument of a format: an integer for %d, a text for %s.
 class CFormatArg {

@@ -65,6 +65,8 @@ public:
 
     // Every stored event, day table in its own order, each day in insertion order.
     EventList GetAllEvents() const;
+    // The day table's array for a date key, or null when the key was never used.
+    const CEventArray* FindDayArray(const QString& key) const;
 
     // Search results (filled by SearchEvents).
     int GetSearchResultCount() const;
@@ -74,6 +76,7 @@ public:
 
     // Event clipboard: copies, outliving the open calendar.
     void CopyToClipboard(const CEventItem* event);
+    // Empties the clipboard. The store is the copies' only owner, so they are freed either way.
     void ClearClipboard(bool deleteCopies);
     int GetClipboardCount() const;
     CEventItem* GetClipboardEvent(int index) const;
@@ -81,10 +84,21 @@ public:
     // Document plumbing.
     void DeleteContents();
     bool OnNewDocument();
-    // Empties the store and reads the file; on failure the store is left empty.
+    // Reads the file into the emptied store and takes its path; not modified afterwards.
+    // A file that cannot be read leaves the open calendar as it was; a damaged file or another
+    // version leaves the store empty as a new, untitled calendar.
     SDocResult OnOpenDocument(const QString& path);
-    // Writes the file (with the backup when saveBackup); on failure the old file stays as it was.
+    // Writes the whole file to a temporary file beside it, then keeps the old file as the backup
+    // (when saveBackup), then puts the new file in place. On success the path is taken and the
+    // calendar is not modified; on failure the old file stays as it was and the calendar modified.
     SDocResult OnSaveDocument(const QString& path, bool saveBackup);
+    // The loading half of OnOpenDocument on bytes already read; path is only named in messages.
+    SDocResult LoadFromBytes(const QByteArray& bytes, const QString& path);
+    // The whole calendar as the file holds it.
+    QByteArray SaveToBytes();
+    // The name the previous file is kept under when path is saved; empty when path takes no backup
+    // (shorter than four characters, or itself a ".BAK" file).
+    static QString GetBackupName(const QString& path);
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
     // Full path of the open file; empty for a new calendar.

@@ -1,0 +1,186 @@
+// The one builder that turns dialog templates into widgets.
+#include "app/dialogbuilder.h"
+
+#include "platform/widgets/updown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QTreeWidget>
+
+namespace {
+
+QWidget* MakeStandard(const SControlTemplate& c, QWidget* parent) {
+    using namespace CtlStyle;
+    switch (c.kind) {
+    case CtlKind::Static: {
+        auto* label = new QLabel(c.caption, parent);
+        label->setAlignment((c.style & Center   ? Qt::AlignHCenter
+                             : c.style & Right  ? Qt::AlignRight
+                                                : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        label->setWordWrap(c.h > 12);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case CtlKind::Edit: {
+        if (c.style & Multiline) {
+            auto* edit = new QPlainTextEdit(parent);
+            edit->setPlainText(c.caption);
+            edit->setReadOnly(c.style & ReadOnly);
+            edit->setTabChangesFocus(true);
+            return edit;
+        }
+        auto* edit = new QLineEdit(c.caption, parent);
+        edit->setReadOnly(c.style & ReadOnly);
+        if (c.limit > 0)
+            edit->setMaxLength(c.limit);
+        if (c.style & Number)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    case CtlKind::Button: {
+        auto* button = new QPushButton(c.caption, parent);
+        button->setDefault(c.style & Default);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case CtlKind::CheckBox:
+        return new QCheckBox(c.caption, parent);
+    case CtlKind::RadioButton:
+        return new QRadioButton(c.caption, parent);
+    case CtlKind::GroupBox:
+        return new QGroupBox(c.caption, parent);
+    case CtlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSortingEnabled(c.style & Sorted);
+        list->setSelectionMode(c.style & MultiSelect ? QAbstractItemView::ExtendedSelection
+                                                     : QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case CtlKind::DropList: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(false);
+        combo->setMaxVisibleItems(12);
+        return combo;
+    }
+    case CtlKind::UpDown:
+        return new CUpDown(parent);
+    case CtlKind::Slider:
+        return new QSlider(c.style & Vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    case CtlKind::ListView: {
+        auto* tree = new QTreeWidget(parent);
+        tree->setRootIsDecorated(false);
+        return tree;
+    }
+    case CtlKind::Icon: {
+        auto* label = new QLabel(parent);
+        label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+        return label;
+    }
+    case CtlKind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Sunken);
+        return frame;
+    }
+    case CtlKind::Custom:
+        break;
+    }
+    auto* placeholder = new QWidget(parent);
+    return placeholder;
+}
+
+bool TakesFocus(const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; }
+
+} // namespace
+
+CDialogUnits::CDialogUnits(const QWidget* host) {
+    const QFontMetrics fm(host->font());
+    static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_baseX = (fm.horizontalAdvance(kAlphabet) / 26 + 1) / 2;
+    m_baseY = fm.height();
+}
+
+QString ControlName(int id) { return QStringLiteral("id_%1").arg(id); }
+
+QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFactory& factory, bool sizeHost) {
+    const CDialogUnits du(host);
+    QWidget* previousFocusable = nullptr;
+    QLabel* pendingMnemonic = nullptr;
+    QWidget* previous = nullptr;
+    // Group boxes are drawn behind the controls placed inside them.
+    std::vector<QWidget*> groups;
+    for (const SControlTemplate& c : tmpl.controls) {
+        QWidget* w = factory ? factory(c, host) : nullptr;
+        if (!w)
+            w = MakeStandard(c, host);
+        if (c.id != -1)
+            w->setObjectName(ControlName(c.id));
+        w->setProperty("ctlId", c.id);
+        w->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.w), du.Y(c.h));
+        w->setEnabled(!(c.style & CtlStyle::Disabled));
+        if (c.style & CtlStyle::NoTabStop)
+            w->setFocusPolicy(Qt::NoFocus);
+        if (c.style & CtlStyle::Hidden)
+            w->hide();
+        if (c.kind == CtlKind::GroupBox)
+            groups.push_back(w);
+        if (auto* updown = qobject_cast<CUpDown*>(w))
+            if (auto* edit = qobject_cast<QLineEdit*>(previous))
+                updown->SetBuddy(edit);
+        if (pendingMnemonic && TakesFocus(w)) {
+            pendingMnemonic->setBuddy(w);
+            pendingMnemonic = nullptr;
+        }
+        if (auto* label = qobject_cast<QLabel*>(w); label && c.caption.contains(u'&')) {
+            label->setTextFormat(Qt::AutoText);
+            pendingMnemonic = label;
+        }
+        if (TakesFocus(w)) {
+            if (previousFocusable)
+                QWidget::setTabOrder(previousFocusable, w);
+            previousFocusable = w;
+        }
+        previous = w;
+    }
+    for (QWidget* g : groups)
+        g->lower();
+    if (!tmpl.caption.isEmpty())
+        host->setWindowTitle(tmpl.caption);
+    const QSize size = du.Size(tmpl.w, tmpl.h);
+    if (sizeHost)
+        host->setFixedSize(size);
+    return size;
+}
+
+QSize BuildDialog(QWidget* host, int templateId, const ControlFactory& factory, bool sizeHost) {
+    const SDialogTemplate* tmpl = FindDialogTemplate(templateId);
+    Q_ASSERT_X(tmpl, "BuildDialog", "no such dialog template");
+    if (!tmpl)
+        return {};
+    return BuildDialog(host, *tmpl, factory, sizeHost);
+}
+
+QWidget* GetDlgItem(const QWidget* host, int id) {
+    if (!host)
+        return nullptr;
+    return host->findChild<QWidget*>(ControlName(id));
+}
+
+int GetDlgCtrlID(const QWidget* control) {
+    const QVariant id = control ? control->property("ctlId") : QVariant();
+    return id.isValid() ? id.toInt() : -1;
+}

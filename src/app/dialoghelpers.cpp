@@ -1,0 +1,113 @@
+// Shared dialog helpers.
+#include "app/dialoghelpers.h"
+
+#include "app/dialogbuilder.h"
+#include "model/calendar.h"
+#include "platform/widgets/messagebox.h"
+#include "profile/settingssection.h"
+#include "res/strings.h"
+
+#include <QPalette>
+#include <climits>
+
+namespace {
+
+constexpr int kHelpBlank = 144;
+constexpr int kHelpRange = 145;
+constexpr int kHelpConfirmDeletion = 146;
+
+void FocusAndSelect(QLineEdit* edit) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+} // namespace
+
+void UpdateClockLabel(QWidget* window, int id) {
+    QWidget* control = GetDlgItem(window, id);
+    if (!control)
+        return;
+    const COleDateTime now = GetLocalNow();
+    const QString text = u'[' + FormatLongDate(now) + u' ' + FormatClockTime(now) + u']';
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+}
+
+bool ConfirmDeletion(QWidget* parent, int count) {
+    if (!CSettingsSection::GetConfirmDeletions())
+        return true;
+    return AfxMessageBox(parent, LoadString(count == 1 ? 507 : 508), MsgIcon::Question, MsgButtons::YesNoCancel,
+                         kHelpConfirmDeletion) == MsgResult::Yes;
+}
+
+int ParseLeadingInt(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = qMin<qint64>(value * 10 + (text[i].unicode() - u'0'), qint64(INT_MAX) + 1);
+    value = negative ? -value : value;
+    return int(qBound(qint64(INT_MIN), value, qint64(INT_MAX)));
+}
+
+bool ValidateIntFieldText(QLineEdit* edit, int min, int max, const QString& blankMessage,
+                          const QString& rangeMessage, int& value) {
+    value = 0;
+    const QString text = edit->text();
+    if (text.isEmpty()) {
+        AfxMessageBox(edit->window(), blankMessage, MsgIcon::Warning, MsgButtons::Ok, kHelpBlank);
+        FocusAndSelect(edit);
+        return false;
+    }
+    value = ParseLeadingInt(text);
+    if (value < min || value > max) {
+        AfxMessageBox(edit->window(), rangeMessage, MsgIcon::Warning, MsgButtons::Ok, kHelpRange);
+        FocusAndSelect(edit);
+        return false;
+    }
+    return true;
+}
+
+bool ValidateIntField(QLineEdit* edit, int min, int max, int blankMessageId, int rangeMessageId, int& value) {
+    return ValidateIntFieldText(edit, min, max, LoadString(blankMessageId), LoadString(rangeMessageId), value);
+}
+
+bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId) {
+    static const QString kBlanks = QStringLiteral(" \t\r\n\v\f");
+    qsizetype b = 0, e = text.size();
+    while (b < e && kBlanks.contains(text[b]))
+        ++b;
+    while (e > b && kBlanks.contains(text[e - 1]))
+        --e;
+    if (b < e)
+        return true;
+    edit->clear();
+    AfxMessageBox(edit->window(), LoadString(messageId), MsgIcon::Warning, MsgButtons::Ok, kHelpBlank);
+    edit->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CHighlightStatic::Attach(QLabel* label) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+    label->setProperty("highlightStatic", true);
+}
+
+void CWindowColorEdit::Attach(QWidget* edit) {
+    QPalette pal = edit->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, pal.color(QPalette::Active, QPalette::Base));
+        pal.setColor(group, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+    }
+    edit->setPalette(pal);
+    edit->setProperty("windowColorEdit", true);
+}

@@ -1,0 +1,74 @@
+// Message boxes: text, icon, buttons and help context, shown modally; tests script the answers.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+enum class MsgIcon {
+    None,
+    Warning,     // exclamation
+    Question,
+    Information,
+    Error,
+};
+
+enum class MsgButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel,
+};
+
+// Answers carry the platform's numbers so callers can compare with dialog results.
+enum class MsgResult {
+    Ok = 1,
+    Cancel = 2,
+    Yes = 6,
+    No = 7,
+};
+
+struct SMessageBox {
+    QString text;
+    QString title; // empty: the program's title
+    MsgIcon icon = MsgIcon::Warning;
+    MsgButtons buttons = MsgButtons::Ok;
+    int helpContext = 0;
+};
+
+class IMessageBoxes {
+public:
+    virtual ~IMessageBoxes() = default;
+    virtual MsgResult Show(QWidget* parent, const SMessageBox& box) = 0;
+};
+
+// The real boxes (QMessageBox); F1 opens the help topic of the box's help context.
+class CQtMessageBoxes final : public IMessageBoxes {
+public:
+    MsgResult Show(QWidget* parent, const SMessageBox& box) override;
+};
+
+// Records every box and answers from a queue; with the queue empty it answers the first button
+// (Ok or Yes) and counts the box as unexpected.
+class CScriptedMessageBoxes final : public IMessageBoxes {
+public:
+    MsgResult Show(QWidget* parent, const SMessageBox& box) override;
+    void Answer(MsgResult result) { m_answers.append(result); }
+    const QList<SMessageBox>& Shown() const { return m_shown; }
+    int Unanswered() const { return m_unanswered; }
+    void Clear();
+    // Called at each box, before it answers (e.g. to see which control had the focus).
+    std::function<void(const SMessageBox&)> onShow;
+
+private:
+    QList<MsgResult> m_answers;
+    QList<SMessageBox> m_shown;
+    int m_unanswered = 0;
+};
+
+// Shows a box through the installed message-box service.
+MsgResult AfxMessageBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::Warning,
+                        MsgButtons buttons = MsgButtons::Ok, int helpContext = 0);

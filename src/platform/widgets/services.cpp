@@ -1,0 +1,118 @@
+// The real platform services and the process-wide holder.
+#include "platform/widgets/services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+class CQtSound final : public ISound {
+public:
+    void Beep() override { QApplication::beep(); }
+    void PlayWave(const QString& path) override {
+        if (!QFileInfo(path).isFile())
+            return;
+        if (!m_effect)
+            m_effect = std::make_unique<QSoundEffect>();
+        m_effect->setSource(QUrl::fromLocalFile(path));
+        m_effect->play();
+    }
+
+private:
+    std::unique_ptr<QSoundEffect> m_effect;
+};
+
+// The folder of the bundled help pages: beside the program, or installed under share/orvana/help.
+QString HelpFolder() {
+    const QString env = qEnvironmentVariable("ORVANA_HELP_DIR");
+    if (!env.isEmpty())
+        return env;
+    const QDir app(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {app.filePath(QStringLiteral("help")),
+                                     app.filePath(QStringLiteral("../share/orvana/help"))})
+        if (QFileInfo(candidate + QStringLiteral("/index.html")).isFile())
+            return QDir::cleanPath(candidate);
+    return app.filePath(QStringLiteral("help"));
+}
+
+class CDesktopShell final : public IShell {
+public:
+    void OpenUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    void ShowHelp(int helpContext) override {
+        const QDir folder(HelpFolder());
+        QString page = folder.filePath(QStringLiteral("context-%1.html").arg(helpContext));
+        if (helpContext == 0 || !QFileInfo(page).isFile())
+            page = folder.filePath(QStringLiteral("index.html"));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    }
+};
+
+void FillDefaults(SServices& s) {
+    if (!s.messageBoxes)
+        s.messageBoxes = std::make_shared<CQtMessageBoxes>();
+    if (!s.modal)
+        s.modal = std::make_shared<CExecModalRunner>();
+    if (!s.files)
+        s.files = std::make_shared<CQtFilePicker>();
+    if (!s.sound)
+        s.sound = std::make_shared<CQtSound>();
+    if (!s.shell)
+        s.shell = std::make_shared<CDesktopShell>();
+}
+
+} // namespace
+
+int CExecModalRunner::Run(QDialog* dialog) { return dialog->exec(); }
+
+int CScriptedModalRunner::Run(QDialog* dialog) {
+    ++m_runs;
+    dialog->show();
+    QCoreApplication::processEvents();
+    if (m_next >= m_scripts.size()) {
+        ++m_unscripted;
+        dialog->reject();
+        return 0;
+    }
+    const int result = m_scripts[m_next++](dialog);
+    dialog->hide();
+    return result;
+}
+
+QString CQtFilePicker::Pick(QWidget* parent, const SFileDialogRequest& request) {
+    if (request.save)
+        return QFileDialog::getSaveFileName(parent, request.title, request.initialPath, request.filter);
+    return QFileDialog::getOpenFileName(parent, request.title, request.initialPath, request.filter);
+}
+
+SServices& Services() {
+    static SServices services = [] {
+        SServices s;
+        FillDefaults(s);
+        return s;
+    }();
+    return services;
+}
+
+void InstallServices(SServices services) {
+    FillDefaults(services);
+    Services() = std::move(services);
+}
+
+int RunModal(QDialog* dialog) { return Services().modal->Run(dialog); }
+
+CWaitCursor::CWaitCursor() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,17 @@
+// Lookup of menus over the areas' tables.
+#include "res/commands.h"
+
+const SMenuTemplate* FindMenu(int id) {
+    for (const auto* table : {&AppMenus(), &ViewMenus(), &EditorMenus(), &OtherMenus()})
+        for (const SMenuTemplate& m : *table)
+            if (m.id == id)
+                return &m;
+    return nullptr;
+}
+
+const SCommandInfo* FindCommand(int id) {
+    for (const SCommandInfo& c : CommandTable())
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
