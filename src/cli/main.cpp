@@ -1,14 +1,30 @@
-// orvana-cli: the headless tool over the calendar core.
+// orvana-cli: the headless tool over the calendar core (no widgets, no display).
+#include "cli/clicommands.h"
+
 #include <QCoreApplication>
-#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return true;
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+           std::fflush(stream) == 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() >= 2 && args[1] == QLatin1String("--version")) {
-        QTextStream(stdout) << "orvana-cli " << ORVANA_VERSION << "\n";
-        return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("orvana-cli"));
+    QByteArray out;
+    QByteArray err;
+    CliStatus status = RunCli(QCoreApplication::arguments(), out, err);
+    if (!WriteAll(stdout, out) && status == CliStatus::Ok) {
+        err += "orvana-cli: the output could not be written\n";
+        status = CliStatus::Failed;
     }
-    QTextStream(stderr) << "usage: orvana-cli --version\n";
-    return 2;
+    WriteAll(stderr, err);
+    return int(status);
 }

@@ -1,0 +1,108 @@
+// SearchEvents over a generated calendar: 100,000 events over 20 years, 1,000 of them repeating, two
+// words looked up in descriptions and details.
+#include "model/eventitem.h"
+#include "store/search.h"
+#include "store/vantrydoc.h"
+
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int kEvents = 100000;
+constexpr int kRepeating = 1000;
+constexpr int kYears = 20;
+
+const QStringList& Words() {
+    static const QStringList words = {
+        "meeting",   "lunch",   "dentist", "project", "review",    "call",       "Bob",      "Ann",
+        "report",    "budget",  "team",    "weekly",  "plan",      "doctor",     "school",   "concert",
+        "train",     "flight",  "hotel",   "invoice", "caf\u00e9", "\u00c9cole", "birthday", "garden",
+        "car",       "service", "office",  "client",  "draft",     "notes",      "room",     "agenda",
+        "quarterly", "staff",   "party",   "gym",
+    };
+    return words;
+}
+
+QString Sentence(std::mt19937& rng, int minWords, int maxWords) {
+    const QStringList& words = Words();
+    std::uniform_int_distribution<int> count(minWords, maxWords);
+    std::uniform_int_distribution<int> pick(0, int(words.size()) - 1);
+    QString text;
+    for (int i = 0, n = count(rng); i < n; ++i) {
+        if (i > 0)
+            text += u' ';
+        text += words[pick(rng)];
+    }
+    return text;
+}
+
+// The calendar as generated: events allocated in random date order, scattered over the heap.
+CVantryDoc& Calendar() {
+    static CVantryDoc* doc = [] {
+        auto* store = new CVantryDoc;
+        std::mt19937 rng(1999);
+        const COleDateTime first(2000, 1, 1, 0, 0, 0);
+        std::uniform_int_distribution<int> day(0, kYears * 365 + kYears / 4 - 1);
+        std::uniform_int_distribution<int> hour(7, 20);
+        for (int i = 0; i < kEvents; ++i) {
+            auto event = std::make_unique<CEventItem>();
+            event->SetDescription(Sentence(rng, 2, 5));
+            event->SetDetails(Sentence(rng, 0, 25));
+            event->SetStartDate(first + COleDateTimeSpan(double(day(rng))));
+            event->m_begin.Set(hour(rng), 0, true);
+            if (i % (kEvents / kRepeating) == 0) {
+                WeekdayFlags days{};
+                days[size_t(i % 7)] = 1;
+                event->m_repeat.SetRule(int(RepeatKind::Weekly), 1, 0, 0, days);
+            }
+            store->AddEvent(std::move(event));
+        }
+        return store;
+    }();
+    return *doc;
+}
+
+// The same calendar saved and opened again, as the program holds it after opening a file.
+CVantryDoc& OpenedCalendar() {
+    static CVantryDoc* doc = [] {
+        auto* store = new CVantryDoc;
+        if (!store->LoadFromBytes(Calendar().SaveToBytes(), QStringLiteral("bench.orv")).ok)
+            std::abort();
+        return store;
+    }();
+    return *doc;
+}
+
+void Search(benchmark::State& state, CVantryDoc& doc, bool wholeWord, bool anyWord) {
+    const QStringList terms = {QStringLiteral("budget"), QStringLiteral("client")};
+    for (auto _ : state) {
+        SearchEvents(doc, terms, wholeWord, false, anyWord, true, COleDateTime::Null(), COleDateTime::Null());
+        benchmark::DoNotOptimize(doc.GetSearchResultCount());
+    }
+    state.counters["events"] = double(doc.GetEventCount());
+    state.counters["found"] = double(doc.GetSearchResultCount());
+}
+
+void BM_SearchTwoWordsAll(benchmark::State& state) {
+    Search(state, Calendar(), false, false);
+}
+void BM_SearchTwoWordsAllWholeWord(benchmark::State& state) {
+    Search(state, Calendar(), true, false);
+}
+void BM_SearchTwoWordsAny(benchmark::State& state) {
+    Search(state, Calendar(), false, true);
+}
+void BM_SearchTwoWordsAllOpened(benchmark::State& state) {
+    Search(state, OpenedCalendar(), false, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_SearchTwoWordsAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTwoWordsAllWholeWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTwoWordsAny)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTwoWordsAllOpened)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,447 @@
+// orvana-cli commands: the event records of a file as JSON, a day-by-day agenda, and a read-write
+// conversion, on the same store and file code as the desktop program.
+#include "cli/clicommands.h"
+
+#include "cli/jsonwriter.h"
+#include "model/calendar.h"
+#include "model/eventitem.h"
+#include "platform/archive.h"
+#include "store/vantrydoc.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const char* const kUsage = "usage: orvana-cli dump FILE\n"
+                           "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json]\n"
+                           "       orvana-cli convert IN OUT\n"
+                           "       orvana-cli --version | --help\n";
+
+const char* const kHelp =
+    "\n"
+    "Commands:\n"
+    "  dump FILE        Print every event record of the calendar FILE as JSON, in file order.\n"
+    "  agenda FILE      List the events of each day from --from to --to (inclusive), ordered by\n"
+    "                   begin time; days without events are left out. --json prints JSON.\n"
+    "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy).\n"
+    "  --version        Print the version.\n"
+    "  --help           Print this help.\n"
+    "\n"
+    "Dates are YYYY-MM-DD within the years 1900 to 2100. Dates, times and the first day of the week\n"
+    "follow the locale of LC_ALL, LC_TIME or LANG.\n"
+    "Exit status: 0 success, 1 a file could not be read or written, 2 wrong usage.\n";
+
+// Collects the error line and the status of a failed command.
+struct SFailure {
+    QByteArray& m_err;
+
+    CliStatus Usage(const QString& problem) const {
+        m_err += "orvana-cli: " + problem.toUtf8() + " (see orvana-cli --help)\n";
+        return CliStatus::Usage;
+    }
+
+    // One line naming the file, with the store's messages run together.
+    CliStatus File(const QString& path, const QList<SDocMessage>& messages) const {
+        QString text;
+        for (const SDocMessage& message : messages) {
+            const QString line = message.text.simplified();
+            if (line.isEmpty())
+                continue;
+            if (!text.isEmpty()) {
+                if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?') &&
+                    !text.endsWith(u':'))
+                    text += u'.';
+                text += u' ';
+            }
+            text += line;
+        }
+        if (text.isEmpty())
+            text = QStringLiteral("Unexpected file format.");
+        m_err += "orvana-cli: " + path.toUtf8() + ": " + text.toUtf8() + '\n';
+        return CliStatus::Failed;
+    }
+};
+
+// Options and positional arguments of one command.
+struct SCommandLine {
+    QStringList positional;
+    QString from;
+    QString to;
+    bool json = false;
+    bool hasFrom = false;
+    bool hasTo = false;
+};
+
+// Splits the arguments after the command; false with the problem set on an unknown or incomplete option.
+bool ParseArguments(const QStringList& args, bool agendaOptions, SCommandLine& line, QString& problem) {
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (optionsEnded || !arg.startsWith(u'-') || arg == u'-') {
+            line.positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = arg;
+        QString value;
+        bool hasValue = false;
+        const qsizetype equals = arg.indexOf(u'=');
+        if (arg.startsWith(QLatin1String("--")) && equals > 0) {
+            name = arg.left(equals);
+            value = arg.mid(equals + 1);
+            hasValue = true;
+        }
+        if (agendaOptions && name == QLatin1String("--json") && !hasValue) {
+            line.json = true;
+            continue;
+        }
+        if (agendaOptions && (name == QLatin1String("--from") || name == QLatin1String("--to"))) {
+            if (!hasValue) {
+                if (i + 1 >= args.size()) {
+                    problem = name + QStringLiteral(" needs a date (YYYY-MM-DD)");
+                    return false;
+                }
+                value = args[++i];
+            }
+            bool& seen = name == QLatin1String("--from") ? line.hasFrom : line.hasTo;
+            if (seen) {
+                problem = name + QStringLiteral(" is given twice");
+                return false;
+            }
+            seen = true;
+            (name == QLatin1String("--from") ? line.from : line.to) = value;
+            continue;
+        }
+        problem = QStringLiteral("unknown option '%1'").arg(arg);
+        return false;
+    }
+    return true;
+}
+
+// A date of the tracked years from "YYYY-MM-DD"; false with the problem set otherwise.
+bool ParseDay(const QString& option, const QString& text, COleDateTime& day, QString& problem) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        problem = QStringLiteral("%1 expects a date as YYYY-MM-DD, not '%2'").arg(option, text);
+        return false;
+    }
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    const int dayOfMonth = match.captured(3).toInt();
+    if (!COleDateTime(year, month, dayOfMonth, 0, 0, 0).IsValid()) {
+        problem = QStringLiteral("%1 %2 is not a real date").arg(option, text);
+        return false;
+    }
+    if (!IsValidDate(year, month, dayOfMonth)) {
+        problem = QStringLiteral("%1 %2 lies outside the years %3 to %4")
+                      .arg(option, text)
+                      .arg(kFirstTrackedYear)
+                      .arg(kLastTrackedYear);
+        return false;
+    }
+    day = COleDateTime(year, month, dayOfMonth, 0, 0, 0);
+    return true;
+}
+
+QString IsoDay(const SDateFields& f) {
+    return QString::asprintf("%04d-%02d-%02d", f.year, f.month, f.day);
+}
+
+// "YYYY-MM-DD" at midnight, "YYYY-MM-DDTHH:MM:SS" otherwise, null for a null date, "invalid" for any
+// other date that cannot be split into fields.
+void WriteDate(CJsonWriter& json, const COleDateTime& date) {
+    if (date.IsNull()) {
+        json.Null();
+        return;
+    }
+    const SDateFields f = date.GetFields();
+    if (f.year < 0) {
+        json.String(u"invalid");
+        return;
+    }
+    QString text = IsoDay(f);
+    if (f.hour != 0 || f.minute != 0 || f.second != 0)
+        text += QString::asprintf("T%02d:%02d:%02d", f.hour, f.minute, f.second);
+    json.String(text);
+}
+
+void WriteTime(CJsonWriter& json, const CEventTime& time) {
+    json.BeginObject(true);
+    json.Key("hour");
+    json.Int(time.GetHour());
+    json.Key("minute");
+    json.Int(time.GetMinute());
+    json.Key("set");
+    json.Bool(time.IsSet());
+    json.EndObject();
+}
+
+void WriteRecord(CJsonWriter& json, const CEventItem& event) {
+    json.BeginObject();
+    json.Key("description");
+    json.String(event.GetDescription());
+    json.Key("details");
+    json.String(event.GetDetails());
+    json.Key("priority");
+    json.Int(event.GetPriority());
+    json.Key("start");
+    WriteDate(json, event.GetStartDate());
+    json.Key("begin");
+    WriteTime(json, event.m_begin);
+    json.Key("end");
+    WriteTime(json, event.m_end);
+
+    const CEventNotify& notify = event.m_notify;
+    json.Key("reminder");
+    json.BeginObject(true);
+    json.Key("on");
+    json.Bool(notify.IsOn());
+    json.Key("unit");
+    json.Int(notify.m_unit);
+    json.Key("amount");
+    json.Int(notify.m_amount);
+    json.Key("acknowledged");
+    WriteDate(json, notify.m_acknowledged);
+    json.EndObject();
+
+    const CEventRepeat& repeat = event.m_repeat;
+    json.Key("repeat");
+    json.BeginObject();
+    json.Key("on");
+    json.Bool(repeat.IsOn());
+    json.Key("kind");
+    json.Int(repeat.m_kind);
+    json.Key("values");
+    json.BeginArray(true);
+    json.Int(repeat.m_first);
+    json.Int(repeat.m_second);
+    json.Int(repeat.m_third);
+    json.EndArray();
+    json.Key("weekdays");
+    json.BeginArray(true);
+    for (const std::int32_t flag : repeat.m_weekdays)
+        json.Bool(flag != 0);
+    json.EndArray();
+    json.Key("to");
+    WriteDate(json, repeat.m_to);
+    json.EndObject();
+
+    json.EndObject();
+}
+
+CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
+    SCommandLine line;
+    QString problem;
+    if (!ParseArguments(args, false, line, problem))
+        return fail.Usage(QStringLiteral("dump: ") + problem);
+    if (line.positional.size() != 1)
+        return fail.Usage(QStringLiteral("dump takes one calendar file"));
+    const QString& path = line.positional.front();
+
+    // The store checks the file and words any problem; the records are then read again here, because
+    // the store files them by day and the dump keeps the order of the file.
+    CVantryDoc doc;
+    const SDocResult opened = doc.OnOpenDocument(path);
+    if (!opened.ok)
+        return fail.File(path, opened.messages);
+    doc.DeleteContents();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail.File(path, {SDocMessage{file.errorString()}});
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail.File(path, {SDocMessage{file.errorString()}});
+
+    QByteArray text;
+    CJsonWriter json(text);
+    json.BeginObject();
+    json.Key("version");
+    json.Int(1);
+    json.Key("events");
+    json.BeginArray();
+    if (!bytes.isEmpty()) {
+        CArchive ar(bytes);
+        const std::int32_t version = ar.ReadInt32();
+        const std::int32_t count = ar.ReadInt32();
+        if (ar.Failed() || version != 1)
+            return fail.File(path, {SDocMessage{QStringLiteral("Unexpected file format.")}});
+        for (std::int32_t i = 0; i < count; ++i) {
+            CEventItem event;
+            event.Serialize(ar);
+            if (ar.Failed()) // the file changed since the store read it
+                return fail.File(path, {SDocMessage{QStringLiteral("Unexpected file format.")}});
+            WriteRecord(json, event);
+        }
+    }
+    json.EndArray();
+    json.EndObject();
+    json.Finish();
+    out += text;
+    return CliStatus::Ok;
+}
+
+// Control characters would break the one-line-per-event form.
+QString OneLine(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u' ';
+    return line;
+}
+
+QString TimesText(const CEventItem& event) {
+    QString text = event.m_begin.Format();
+    if (event.m_end.IsSet())
+        text += QStringLiteral(" - ") + event.m_end.Format();
+    return text;
+}
+
+void WriteClock(CJsonWriter& json, const CEventTime& time) {
+    if (!time.IsSet())
+        json.Null();
+    else
+        json.String(QString::asprintf("%02d:%02d", time.GetHour(), time.GetMinute()));
+}
+
+CliStatus Agenda(const QStringList& args, QByteArray& out, const SFailure& fail) {
+    SCommandLine line;
+    QString problem;
+    if (!ParseArguments(args, true, line, problem))
+        return fail.Usage(QStringLiteral("agenda: ") + problem);
+    if (line.positional.size() != 1)
+        return fail.Usage(QStringLiteral("agenda takes one calendar file"));
+    if (!line.hasFrom || !line.hasTo)
+        return fail.Usage(QStringLiteral("agenda needs --from and --to"));
+    COleDateTime from;
+    COleDateTime to;
+    if (!ParseDay(QStringLiteral("--from"), line.from, from, problem) ||
+        !ParseDay(QStringLiteral("--to"), line.to, to, problem))
+        return fail.Usage(QStringLiteral("agenda: ") + problem);
+    if (from > to)
+        return fail.Usage(QStringLiteral("agenda: --from %1 is after --to %2").arg(line.from, line.to));
+
+    const QString& path = line.positional.front();
+    CVantryDoc doc;
+    const SDocResult opened = doc.OnOpenDocument(path);
+    if (!opened.ok)
+        return fail.File(path, opened.messages);
+
+    QByteArray text;
+    CJsonWriter json(text);
+    if (line.json)
+        json.BeginArray();
+    EventList events;
+    bool firstDay = true;
+    const long days = long((to - from).GetDays());
+    for (long i = 0; i <= days; ++i) {
+        const COleDateTime day(from.m_dt + double(i), DateTimeStatus::Valid);
+        doc.GetEventsOnDay(day, events);
+        if (events.isEmpty())
+            continue;
+        CVantryDoc::SortByBeginTime(events);
+        if (line.json) {
+            json.BeginObject();
+            json.Key("date");
+            json.String(IsoDay(day.GetFields()));
+            json.Key("events");
+            json.BeginArray();
+            for (const CEventItem* event : std::as_const(events)) {
+                json.BeginObject(true);
+                json.Key("description");
+                json.String(event->GetDescription());
+                json.Key("begin");
+                WriteClock(json, event->m_begin);
+                json.Key("end");
+                WriteClock(json, event->m_end);
+                json.Key("priority");
+                json.Int(event->GetPriority());
+                json.Key("flags");
+                json.String(event->GetFlagsText());
+                json.EndObject();
+            }
+            json.EndArray();
+            json.EndObject();
+            continue;
+        }
+        if (!firstDay)
+            text += '\n';
+        firstDay = false;
+        text += FormatLongDate(day).toUtf8() + '\n';
+        qsizetype width = 0;
+        for (const CEventItem* event : std::as_const(events))
+            width = std::max(width, TimesText(*event).size());
+        for (const CEventItem* event : std::as_const(events)) {
+            QString entry = QStringLiteral("  ") + TimesText(*event).leftJustified(width) +
+                            QStringLiteral("  ") + OneLine(event->GetDescription()) +
+                            QStringLiteral("  (priority %1)").arg(event->GetPriority());
+            const QString flags = event->GetFlagsText();
+            if (!flags.isEmpty())
+                entry += QStringLiteral("  ") + flags;
+            text += entry.toUtf8() + '\n';
+        }
+    }
+    if (line.json) {
+        json.EndArray();
+        json.Finish();
+    }
+    out += text;
+    return CliStatus::Ok;
+}
+
+CliStatus Convert(const QStringList& args, const SFailure& fail) {
+    SCommandLine line;
+    QString problem;
+    if (!ParseArguments(args, false, line, problem))
+        return fail.Usage(QStringLiteral("convert: ") + problem);
+    if (line.positional.size() != 2)
+        return fail.Usage(QStringLiteral("convert takes an input and an output file"));
+    const QString& in = line.positional[0];
+    const QString& out = line.positional[1];
+    CVantryDoc doc;
+    const SDocResult opened = doc.OnOpenDocument(in);
+    if (!opened.ok)
+        return fail.File(in, opened.messages);
+    const SDocResult saved = doc.OnSaveDocument(out, false);
+    if (!saved.ok)
+        return fail.File(out, saved.messages);
+    return CliStatus::Ok;
+}
+
+} // namespace
+
+CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err) {
+    const SFailure fail{err};
+    const QStringList args = arguments.mid(1);
+    const qsizetype end = args.indexOf(QStringLiteral("--"));
+    const QStringList options = end < 0 ? args : args.mid(0, end);
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
+        out += QByteArray("orvana-cli ") + ORVANA_VERSION + ": the Orvana calendar without a display.\n\n" +
+               kUsage + kHelp;
+        return CliStatus::Ok;
+    }
+    if (args.isEmpty()) {
+        err += kUsage;
+        return CliStatus::Usage;
+    }
+    const QString& command = args.front();
+    if (command == QLatin1String("--version")) {
+        if (args.size() > 1)
+            return fail.Usage(QStringLiteral("--version takes no arguments"));
+        out += QByteArray("orvana-cli ") + ORVANA_VERSION + '\n';
+        return CliStatus::Ok;
+    }
+    const QStringList rest = args.mid(1);
+    if (command == QLatin1String("dump"))
+        return Dump(rest, out, fail);
+    if (command == QLatin1String("agenda"))
+        return Agenda(rest, out, fail);
+    if (command == QLatin1String("convert"))
+        return Convert(rest, fail);
+    return fail.Usage(QStringLiteral("unknown command '%1'").arg(command));
+}

@@ -1,0 +1,504 @@
+// orvana-cli run as a process: its error paths and exit statuses, dump, agenda in text and JSON, and
+// convert's byte-for-byte round trip. Calendars are built here with the store and the archive.
+#include "model/calendar.h"
+#include "model/eventitem.h"
+#include "platform/archive.h"
+#include "store/vantrydoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+COleDateTime Day(int year, int month, int day) {
+    return COleDateTime(year, month, day, 0, 0, 0);
+}
+
+std::unique_ptr<CEventItem> MakeEvent(const QString& description, const COleDateTime& start, int hour,
+                                      int minute) {
+    auto event = std::make_unique<CEventItem>();
+    event->SetDescription(description);
+    event->SetStartDate(start);
+    event->m_begin.Set(hour, minute, true);
+    return event;
+}
+
+WeekdayFlags Days(std::initializer_list<int> daysOfWeek) {
+    WeekdayFlags flags{};
+    for (const int d : daysOfWeek)
+        flags[size_t(d - 1)] = 1;
+    return flags;
+}
+
+// Writes the events as a calendar file in exactly this order.
+void WriteRecords(const QString& path, const std::vector<CEventItem*>& events) {
+    CArchive ar;
+    ar.WriteInt32(1);
+    ar.WriteInt32(std::int32_t(events.size()));
+    for (CEventItem* event : events)
+        event->Serialize(ar);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(ar.Bytes()), ar.Bytes().size());
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct SRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+class TstCli : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void errorPaths_data();
+    void errorPaths();
+    void convertLeavesOutputAloneWhenInputFails();
+    void helpAndVersion();
+    void dumpKeepsFileOrderAndEveryField();
+    void dumpOfEmptyFiles_data();
+    void dumpOfEmptyFiles();
+    void agendaText();
+    void agendaJson();
+    void agendaFollowsLocale();
+    void agendaOverTheWholeTrackedRange();
+    void convertRoundTripsByteForByte();
+
+private:
+    SRun Run(const QStringList& args, const QString& locale = QStringLiteral("en_US.UTF-8")) const;
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    // The agenda calendar: two one-off events and a weekly rule, 1 to 8 March 1999.
+    QString AgendaCalendar();
+
+    QTemporaryDir m_dir;
+};
+
+SRun TstCli::Run(const QStringList& args, const QString& locale) const {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), args);
+    SRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void TstCli::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFileInfo::exists(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli")));
+    WriteBytes(Path("empty.orv"), QByteArray("\x01\x00\x00\x00\x00\x00\x00\x00", 8));
+    WriteBytes(Path("v2.orv"), QByteArray("\x02\x00\x00\x00\x00\x00\x00\x00", 8));
+    // Count 1, then a description whose length says 10 bytes with only 3 present.
+    WriteBytes(Path("short.orv"), QByteArray("\x01\x00\x00\x00\x01\x00\x00\x00\x0a"
+                                             "abc",
+                                             12));
+    // Count far beyond what the bytes can hold.
+    WriteBytes(Path("count.orv"), QByteArray("\x01\x00\x00\x00\xff\xff\xff\x7f", 8));
+}
+
+void TstCli::errorPaths_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // the one stderr line; {dir} is the temporary folder
+    const QString dates = QStringLiteral("--from 1999-03-01 --to 1999-03-31");
+    QTest::newRow("dump without a file")
+        << QStringList{"dump"} << 2 << "orvana-cli: dump takes one calendar file";
+    QTest::newRow("dump with two files")
+        << QStringList{"dump", "a.orv", "b.orv"} << 2 << "orvana-cli: dump takes one calendar file";
+    QTest::newRow("unknown command") << QStringList{"print", "a.orv"} << 2
+                                     << "orvana-cli: unknown command 'print'";
+    QTest::newRow("unknown option") << QStringList{"dump", "--pretty", "empty.orv"} << 2
+                                    << "orvana-cli: dump: unknown option '--pretty'";
+    QTest::newRow("version with arguments")
+        << QStringList{"--version", "x"} << 2 << "orvana-cli: --version takes no arguments";
+    QTest::newRow("dump of a missing file") << QStringList{"dump", "missing.orv"} << 1
+                                            << "orvana-cli: missing.orv: {dir}/missing.orv was not found.";
+    QTest::newRow("dump of a folder")
+        << QStringList{"dump", "."} << 1 << "orvana-cli: .: {dir} is a folder, not a file.";
+    QTest::newRow("dump of another version")
+        << QStringList{"dump", "v2.orv"} << 1
+        << "orvana-cli: v2.orv: This file ({dir}/v2.orv) requires Orvana version 2. Unexpected file format.";
+    QTest::newRow("dump of a cut-short record")
+        << QStringList{"dump", "short.orv"} << 1 << "orvana-cli: short.orv: Unexpected file format.";
+    QTest::newRow("dump of a huge count")
+        << QStringList{"dump", "count.orv"} << 1 << "orvana-cli: count.orv: Unexpected file format.";
+    QTest::newRow("agenda of another version")
+        << (QStringList{"agenda", "v2.orv"} + dates.split(u' ')) << 1
+        << "orvana-cli: v2.orv: This file ({dir}/v2.orv) requires Orvana "
+           "version 2. Unexpected file format.";
+    QTest::newRow("agenda of a missing file")
+        << (QStringList{"agenda", "missing.orv"} + dates.split(u' ')) << 1
+        << "orvana-cli: missing.orv: {dir}/missing.orv was not found.";
+    QTest::newRow("agenda without dates")
+        << QStringList{"agenda", "empty.orv"} << 2 << "orvana-cli: agenda needs --from and --to";
+    QTest::newRow("agenda without --to") << QStringList{"agenda", "empty.orv", "--from", "1999-03-01"} << 2
+                                         << "orvana-cli: agenda needs --from and --to";
+    QTest::newRow("agenda option without its date") << QStringList{"agenda", "empty.orv", "--from"} << 2
+                                                    << "orvana-cli: agenda: --from needs a date (YYYY-MM-DD)";
+    QTest::newRow("agenda date given twice")
+        << QStringList{"agenda", "empty.orv", "--from", "1999-03-01", "--from=1999-03-02",
+                       "--to",   "1999-03-03"}
+        << 2 << "orvana-cli: agenda: --from is given twice";
+    QTest::newRow("agenda impossible date")
+        << QStringList{"agenda", "empty.orv", "--from", "2000-02-30", "--to", "2000-03-31"} << 2
+        << "orvana-cli: agenda: --from 2000-02-30 is not a real date";
+    QTest::newRow("agenda 29 February of a common year")
+        << QStringList{"agenda", "empty.orv", "--from", "1999-02-01", "--to", "1999-02-29"} << 2
+        << "orvana-cli: agenda: --to 1999-02-29 is not a real date";
+    QTest::newRow("agenda month 13") << QStringList{"agenda", "empty.orv", "--from=1999-13-01",
+                                                    "--to=1999-12-31"}
+                                     << 2 << "orvana-cli: agenda: --from 1999-13-01 is not a real date";
+    QTest::newRow("agenda from after to")
+        << QStringList{"agenda", "empty.orv", "--from", "1999-03-02", "--to", "1999-03-01"} << 2
+        << "orvana-cli: agenda: --from 1999-03-02 is after --to 1999-03-01";
+    QTest::newRow("agenda before 1900")
+        << QStringList{"agenda", "empty.orv", "--from", "1899-12-31", "--to", "1900-01-31"} << 2
+        << "orvana-cli: agenda: --from 1899-12-31 lies outside the years 1900 to 2100";
+    QTest::newRow("agenda after 2100")
+        << QStringList{"agenda", "empty.orv", "--from", "2100-12-01", "--to", "2101-01-01"} << 2
+        << "orvana-cli: agenda: --to 2101-01-01 lies outside the years 1900 to 2100";
+    QTest::newRow("agenda date without leading zeros")
+        << QStringList{"agenda", "empty.orv", "--from", "1999-3-1", "--to", "1999-03-31"} << 2
+        << "orvana-cli: agenda: --from expects a date as YYYY-MM-DD, not '1999-3-1'";
+    QTest::newRow("agenda date with trailing text")
+        << QStringList{"agenda", "empty.orv", "--from", "1999-03-01", "--to", "1999-03-31T00:00"} << 2
+        << "orvana-cli: agenda: --to expects a date as YYYY-MM-DD, not '1999-03-31T00:00'";
+    QTest::newRow("agenda checks its dates before the file")
+        << QStringList{"agenda", "missing.orv", "--from", "2000-02-30", "--to", "2000-03-31"} << 2
+        << "orvana-cli: agenda: --from 2000-02-30 is not a real date";
+    QTest::newRow("convert with one file") << QStringList{"convert", "empty.orv"} << 2
+                                           << "orvana-cli: convert takes an input and an output file";
+    QTest::newRow("convert of a missing file")
+        << QStringList{"convert", "missing.orv", "out-missing.orv"} << 1
+        << "orvana-cli: missing.orv: {dir}/missing.orv was not found.";
+    QTest::newRow("convert into a missing folder")
+        << QStringList{"convert", "empty.orv", "no/such/folder/out.orv"} << 1
+        << "orvana-cli: no/such/folder/out.orv: {dir}/no/such/folder/out.orv cannot be saved because its "
+           "folder does not exist.";
+}
+
+void TstCli::errorPaths() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const SRun run = Run(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QString expected = message.replace(QStringLiteral("{dir}"), QDir(m_dir.path()).canonicalPath());
+    if (exitCode == 2)
+        expected += QStringLiteral(" (see orvana-cli --help)");
+    QCOMPARE(QString::fromUtf8(run.err), expected + u'\n');
+}
+
+void TstCli::convertLeavesOutputAloneWhenInputFails() {
+    const QString out = Path("kept.orv");
+    WriteBytes(out, "keep me");
+    const QDateTime before = QFileInfo(out).lastModified();
+    for (const char* in : {"v2.orv", "short.orv", "missing.orv"}) {
+        const SRun run = Run({"convert", QString::fromLatin1(in), out});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(ReadBytes(out), QByteArray("keep me"));
+        QCOMPARE(QFileInfo(out).lastModified(), before);
+    }
+    QVERIFY(!QFileInfo::exists(Path("out-missing.orv")));
+    // Nothing else appeared beside the output either (no backup, no temporary file).
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("kept.orv")});
+}
+
+void TstCli::helpAndVersion() {
+    const SRun version = Run({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("orvana-cli " ORVANA_VERSION "\n"));
+    QCOMPARE(version.err, QByteArray());
+
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"agenda", "--help"}}) {
+        const SRun help = Run(args);
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.err, QByteArray());
+        for (const char* text :
+             {"usage: orvana-cli dump FILE", "agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD",
+              "convert IN OUT", "--version"})
+            QVERIFY2(help.out.contains(text), text);
+    }
+
+    const SRun bare = Run({});
+    QCOMPARE(bare.exitCode, 2);
+    QCOMPARE(bare.out, QByteArray());
+    QVERIFY(bare.err.startsWith("usage: orvana-cli dump FILE\n"));
+}
+
+void TstCli::dumpKeepsFileOrderAndEveryField() {
+    // Out of date order on purpose: the dump keeps the order of the file.
+    auto later =
+        MakeEvent(QStringLiteral("Caf\u00e9 \u2013 \u0416 \"quoted\" \\ tab\t"), Day(2001, 5, 2), 14, 5);
+    later->SetDetails(QStringLiteral("line one\r\nline two \U0001F600"));
+    later->SetPriority(1);
+    later->m_end.Set(15, 30, true);
+    later->m_notify.SetReminder(int(NotifyUnit::Hours), 2);
+    later->m_notify.SetAcknowledged(COleDateTime(2001, 5, 2, 12, 0, 7));
+    later->m_repeat.SetRule(int(RepeatKind::Weekly), 2, 0, 0, Days({2, 4}));
+    later->m_repeat.SetEndDate(Day(2001, 12, 31));
+
+    auto earlier = MakeEvent(QStringLiteral("Dentist"), Day(1999, 3, 5), 9, 0);
+    auto odd = MakeEvent(QStringLiteral("Odd dates"), Day(1999, 3, 5), 0, 0);
+    odd->m_startDate = COleDateTime(1999, 3, 5, 6, 30, 0); // a start date off midnight, as a file may hold
+    odd->m_begin.Set(0, 0, false);
+    odd->m_notify.m_acknowledged = COleDateTime::Invalid();
+    odd->m_repeat.SetRule(int(RepeatKind::MonthlyByPosition), 4, 9, 3, {});
+    odd->m_repeat.SetOn(false);
+    odd->m_repeat.m_to = COleDateTime(0.0, DateTimeStatus(7));
+
+    WriteRecords(Path("dump.orv"), {later.get(), earlier.get(), odd.get()});
+    const SRun run = Run({"dump", "dump.orv"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject root = doc.object();
+    QCOMPARE(root.keys(), (QStringList{"events", "version"}));
+    QCOMPARE(root["version"].toInt(), 1);
+    const QJsonArray events = root["events"].toArray();
+    QCOMPARE(events.size(), 3);
+
+    const QJsonObject first = events[0].toObject();
+    QCOMPARE(first.keys(), (QStringList{"begin", "description", "details", "end", "priority", "reminder",
+                                        "repeat", "start"}));
+    QCOMPARE(first["description"].toString(), later->GetDescription());
+    QCOMPARE(first["details"].toString(), later->GetDetails());
+    QCOMPARE(first["priority"].toInt(), 1);
+    QCOMPARE(first["start"].toString(), QStringLiteral("2001-05-02"));
+    QCOMPARE(first["begin"].toObject(), (QJsonObject{{"hour", 14}, {"minute", 5}, {"set", true}}));
+    QCOMPARE(first["end"].toObject(), (QJsonObject{{"hour", 15}, {"minute", 30}, {"set", true}}));
+    QCOMPARE(
+        first["reminder"].toObject(),
+        (QJsonObject{{"on", true}, {"unit", 1}, {"amount", 2}, {"acknowledged", "2001-05-02T12:00:07"}}));
+    QCOMPARE(first["repeat"].toObject(),
+             (QJsonObject{{"on", true},
+                          {"kind", 1},
+                          {"values", QJsonArray{2, 0, 0}},
+                          {"weekdays", QJsonArray{false, true, false, true, false, false, false}},
+                          {"to", "2001-12-31"}}));
+
+    const QJsonObject second = events[1].toObject();
+    QCOMPARE(second["description"].toString(), QStringLiteral("Dentist"));
+    QCOMPARE(second["details"].toString(), QString());
+    QCOMPARE(second["priority"].toInt(), 5);
+    QCOMPARE(second["reminder"].toObject(),
+             (QJsonObject{{"on", false}, {"unit", 0}, {"amount", 0}, {"acknowledged", QJsonValue::Null}}));
+    QCOMPARE(second["end"].toObject(), (QJsonObject{{"hour", 0}, {"minute", 0}, {"set", false}}));
+    QCOMPARE(second["repeat"].toObject()["to"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(second["repeat"].toObject()["on"], QJsonValue(false));
+
+    const QJsonObject third = events[2].toObject();
+    QCOMPARE(third["start"].toString(), QStringLiteral("1999-03-05T06:30:00"));
+    QCOMPARE(third["begin"].toObject()["set"], QJsonValue(false));
+    QCOMPARE(third["reminder"].toObject()["acknowledged"].toString(), QStringLiteral("invalid"));
+    QCOMPARE(third["repeat"].toObject()["to"].toString(), QStringLiteral("invalid"));
+    QCOMPARE(third["repeat"].toObject()["kind"].toInt(), 3);
+    QCOMPARE(third["repeat"].toObject()["values"].toArray(), (QJsonArray{4, 9, 3}));
+}
+
+void TstCli::dumpOfEmptyFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("zero-length file") << QByteArray();
+    QTest::newRow("empty calendar") << QByteArray("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
+    QTest::newRow("negative count") << QByteArray("\x01\x00\x00\x00\xff\xff\xff\xff", 8);
+    QTest::newRow("trailing bytes") << QByteArray("\x01\x00\x00\x00\x00\x00\x00\x00junk", 12);
+}
+
+void TstCli::dumpOfEmptyFiles() {
+    QFETCH(QByteArray, bytes);
+    WriteBytes(Path("nothing.orv"), bytes);
+    const SRun run = Run({"dump", "nothing.orv"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("{\n  \"version\": 1,\n  \"events\": []\n}\n"));
+}
+
+QString TstCli::AgendaCalendar() {
+    const QString path = Path("agenda.orv");
+    // 1 March 1999 is a Monday.
+    auto weekly = MakeEvent(QStringLiteral("Staff meeting"), Day(1999, 3, 1), 9, 0);
+    weekly->m_end.Set(10, 0, true);
+    weekly->m_repeat.SetRule(int(RepeatKind::Weekly), 1, 0, 0, Days({2}));
+    weekly->m_notify.SetReminder(int(NotifyUnit::Minutes), 15);
+    auto early = MakeEvent(QStringLiteral("Breakfast\nwith Ann"), Day(1999, 3, 1), 7, 30);
+    early->SetPriority(2);
+    auto late = MakeEvent(QStringLiteral("Dentist"), Day(1999, 3, 3), 16, 45);
+    late->m_notify.SetReminder(int(NotifyUnit::Days), 1);
+    auto outside = MakeEvent(QStringLiteral("Outside"), Day(1999, 3, 9), 8, 0);
+    WriteRecords(path, {late.get(), weekly.get(), early.get(), outside.get()});
+    return path;
+}
+
+void TstCli::agendaText() {
+    AgendaCalendar();
+    const SRun run = Run({"agenda", "agenda.orv", "--from", "1999-03-01", "--to", "1999-03-08"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+
+    // Texts in the locale the process was given (the same one this test runs in).
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const auto time = [](int h, int m) {
+        CEventTime t;
+        t.Set(h, m, true);
+        return t.Format();
+    };
+    const QString meeting = time(9, 0) + QStringLiteral(" - ") + time(10, 0);
+    const qsizetype width = std::max(meeting.size(), time(7, 30).size());
+    const QString expected =
+        FormatLongDate(Day(1999, 3, 1)) + u'\n' + QStringLiteral("  ") + time(7, 30).leftJustified(width) +
+        QStringLiteral("  Breakfast with Ann  (priority 2)\n") + QStringLiteral("  ") +
+        meeting.leftJustified(width) + QStringLiteral("  Staff meeting  (priority 5)  !R\n") + u'\n' +
+        FormatLongDate(Day(1999, 3, 3)) + u'\n' + QStringLiteral("  ") + time(16, 45) +
+        QStringLiteral("  Dentist  (priority 5)  !\n") + u'\n' + FormatLongDate(Day(1999, 3, 8)) + u'\n' +
+        QStringLiteral("  ") + meeting + QStringLiteral("  Staff meeting  (priority 5)  !R\n");
+    QCOMPARE(QString::fromUtf8(run.out), expected);
+    QVERIFY(run.out.startsWith("Monday, March 1, 1999\n"));
+}
+
+void TstCli::agendaJson() {
+    AgendaCalendar();
+    const SRun run = Run({"agenda", "agenda.orv", "--json", "--from=1999-03-01", "--to=1999-03-08"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject meeting{{"description", "Staff meeting"},
+                              {"begin", "09:00"},
+                              {"end", "10:00"},
+                              {"priority", 5},
+                              {"flags", "!R"}};
+    const QJsonArray expected{
+        QJsonObject{{"date", "1999-03-01"},
+                    {"events", QJsonArray{QJsonObject{{"description", "Breakfast\nwith Ann"},
+                                                      {"begin", "07:30"},
+                                                      {"end", QJsonValue::Null},
+                                                      {"priority", 2},
+                                                      {"flags", ""}},
+                                          meeting}}},
+        QJsonObject{{"date", "1999-03-03"},
+                    {"events", QJsonArray{QJsonObject{{"description", "Dentist"},
+                                                      {"begin", "16:45"},
+                                                      {"end", QJsonValue::Null},
+                                                      {"priority", 5},
+                                                      {"flags", "!"}}}}},
+        QJsonObject{{"date", "1999-03-08"}, {"events", QJsonArray{meeting}}},
+    };
+    QCOMPARE(doc.array(), expected);
+
+    const SRun none = Run({"agenda", "agenda.orv", "--json", "--from=1999-04-01", "--to=1999-04-03"});
+    QCOMPARE(none.exitCode, 0);
+    QCOMPARE(none.out, QByteArray("[]\n"));
+    const SRun noneText = Run({"agenda", "agenda.orv", "--from=1999-02-01", "--to=1999-02-28"});
+    QCOMPARE(noneText.exitCode, 0);
+    QCOMPARE(noneText.out, QByteArray());
+}
+
+void TstCli::agendaFollowsLocale() {
+    // Every other week on Sunday and Monday from Monday 1 March 1999: whether Sunday 7 March belongs to
+    // the first week depends on the locale's first day of the week.
+    auto rule = MakeEvent(QStringLiteral("Fortnightly"), Day(1999, 3, 1), 8, 0);
+    rule->m_repeat.SetRule(int(RepeatKind::Weekly), 2, 0, 0, Days({1, 2}));
+    WriteRecords(Path("weeks.orv"), {rule.get()});
+    const QStringList args{"agenda", "weeks.orv", "--json", "--from", "1999-03-01", "--to", "1999-03-15"};
+    const auto dates = [](const SRun& run) {
+        QStringList out;
+        for (const QJsonValue& day : QJsonDocument::fromJson(run.out).array())
+            out << day.toObject()["date"].toString();
+        return out;
+    };
+    QCOMPARE(dates(Run(args, QStringLiteral("en_US.UTF-8"))),
+             (QStringList{"1999-03-01", "1999-03-14", "1999-03-15"}));
+    QCOMPARE(dates(Run(args, QStringLiteral("de_DE.UTF-8"))),
+             (QStringList{"1999-03-01", "1999-03-07", "1999-03-15"}));
+
+    const SRun german = Run({"agenda", "weeks.orv", "--from", "1999-03-01", "--to", "1999-03-01"},
+                            QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(german.exitCode, 0);
+    QVERIFY2(german.out.startsWith(QStringLiteral("Montag, 1. M\u00e4rz 1999\n").toUtf8()),
+             german.out.constData());
+}
+
+void TstCli::agendaOverTheWholeTrackedRange() {
+    auto yearly = MakeEvent(QStringLiteral("Anniversary"), Day(1900, 1, 1), 12, 0);
+    yearly->m_repeat.SetRule(int(RepeatKind::YearlyByDate), 2, 29, 0, {});
+    WriteRecords(Path("yearly.orv"), {yearly.get()});
+    const SRun run = Run({"agenda", "yearly.orv", "--json", "--from", "1900-01-01", "--to", "2100-12-31"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray days = QJsonDocument::fromJson(run.out).array();
+    // 29 February of every leap year from 1904 to 2096 (1900 and 2100 are common years).
+    QCOMPARE(days.size(), 49);
+    QCOMPARE(days.first().toObject()["date"].toString(), QStringLiteral("1904-02-29"));
+    QCOMPARE(days.last().toObject()["date"].toString(), QStringLiteral("2096-02-29"));
+}
+
+void TstCli::convertRoundTripsByteForByte() {
+    CVantryDoc doc;
+    doc.AddEvent(MakeEvent(QStringLiteral("Dentist"), Day(2001, 5, 2), 9, 0));
+    doc.AddEvent(MakeEvent(QStringLiteral("Second on the day"), Day(2001, 5, 2), 8, 0));
+    doc.AddEvent(MakeEvent(QStringLiteral("Old"), Day(1950, 1, 1), 8, 0));
+    auto rich = MakeEvent(QString(300, u'x') + QStringLiteral(" caf\u00e9 \u0416"), Day(1999, 3, 1), 9, 0);
+    rich->SetDetails(QString(70000, u'd'));
+    rich->m_repeat.SetRule(int(RepeatKind::Weekly), 1, 0, 0, Days({2, 6}));
+    rich->m_repeat.SetEndDate(Day(1999, 12, 31));
+    rich->m_notify.SetReminder(int(NotifyUnit::Minutes), 15);
+    rich->m_notify.SetAcknowledged(COleDateTime(1999, 3, 1, 8, 50, 0));
+    doc.AddEvent(std::move(rich));
+    const QString in = Path("written.orv");
+    const SDocResult saved = doc.OnSaveDocument(in, false);
+    QVERIFY(saved.ok);
+    const QByteArray original = ReadBytes(in);
+    QVERIFY(original.size() > 70000);
+
+    const QString out = Path("converted.orv");
+    const SRun run = Run({"convert", "written.orv", "converted.orv"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(ReadBytes(out) == original);
+    QVERIFY(!QFileInfo::exists(Path("converted.BAK")));
+
+    // Over an existing file, and in place.
+    QCOMPARE(Run({"convert", "written.orv", "converted.orv"}).exitCode, 0);
+    QVERIFY(ReadBytes(out) == original);
+    QCOMPARE(Run({"convert", "converted.orv", "converted.orv"}).exitCode, 0);
+    QVERIFY(ReadBytes(out) == original);
+    QVERIFY(!QFileInfo::exists(Path("converted.BAK")));
+}
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
