@@ -130,7 +130,9 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
         if (c.id != -1)
             w->setObjectName(ControlName(c.id));
         w->setProperty("ctlId", c.id);
-        w->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.w), du.Y(c.h));
+        // A drop-down list's template height includes its opened list; the closed box is one line.
+        const int height = c.kind == CtlKind::DropList ? w->sizeHint().height() : du.Y(c.h);
+        w->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.w), height);
         w->setEnabled(!(c.style & CtlStyle::Disabled));
         if (c.style & CtlStyle::NoTabStop)
             w->setFocusPolicy(Qt::NoFocus);

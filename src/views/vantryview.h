@@ -3,16 +3,31 @@
 #pragma once
 
 #include "model/oledatetime.h"
+#include "views/daycell.h"
 
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
 
 class CCommandRouter;
+class CEventListCtrl;
+class CUpDown;
 class CVantryDoc;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTimer;
 
 class CVantryView : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kFirstCell = 2001; // the top left day cell; cell = 2001 + 7 x row + column
+    static constexpr int kLastCell = 2042;
+    static constexpr int kCellCount = 42;
+
+    // Builds dialog 101 and registers the view's commands on the router.
     CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* parent = nullptr);
     ~CVantryView() override;
 
@@ -20,9 +35,108 @@ public:
     // After each new or open: rebuilds the grid (the one-time set-up runs at the first call only).
     void OnInitialUpdate();
     const COleDateTime& GetSelectedDate() const { return m_selectedDate; }
+    // Control id of the highlighted day cell, -1 for none.
+    int GetSelectedCell() const { return m_selectedCell; }
+
+    // Rebuilds the 42 cells for the month of the selected date; with selectToday, then posts the
+    // command of today's cell when this month holds today. The selection and the list stay.
+    void FillMonthGrid(bool selectToday);
+    // Clicks the first visible, enabled cell showing the day: sent now when immediate, else posted.
+    void SelectDay(int day, bool immediate);
+    // Makes the cell the selected cell and its day the selected date, and lists that day's events.
+    void OnDayCellClicked(int cellId);
+    // Reloads the event list with the selected date's events, keeping those still selected.
+    void RefreshDayEvents();
+    void RepaintDayCells();
+    // Enables Display and Modify for one selected row, Delete for at least one.
+    void UpdateEventButtons();
+    // Leaves (true) or enters (false) the invalid-year state.
+    void EnableCalendar(bool enable);
+    bool IsCalendarEnabled() const { return m_calendarEnabled; }
+    // Shows the selected year and month in the Year box and Month box.
+    void SyncYearMonth();
+    // The Year box holds a number from 1900 to 2100.
+    bool IsYearValid() const;
+    // The day number a cell shows ("[21]" gives 21), 0 when none.
+    int CellDayNumber(int cellId) const;
+    DayCellKind CellColourKind(const CDayCell& cell) const;
+
+    CDayCell* GetDayCell(int cellId) const;
+    CEventListCtrl* GetEventList() const { return m_eventList; }
+
+    // Navigation commands (also the Calendar menu and F2..F10); each does nothing when it would
+    // leave the years 1900 to 2100.
+    void OnPreviousDay() { MoveByDays(-1); }
+    void OnNextDay() { MoveByDays(1); }
+    void OnPreviousWeek() { MoveByDays(-7); }
+    void OnNextWeek() { MoveByDays(7); }
+    void OnPreviousMonth() { MoveByMonths(-1); }
+    void OnNextMonth() { MoveByMonths(1); }
+    void OnPreviousYear() { MoveByYears(-1); }
+    void OnNextYear() { MoveByYears(1); }
+    void OnToday();
+    // Their enable rules.
+    bool CanMoveByDays(int days) const;
+    bool CanMoveByMonths(int months) const;
+    bool CanMoveByYears(int years) const;
+
+    // One tick of the one-second clock timer: day change and clock label.
+    void OnTimerTick();
+
+    // The event command behind a button of the form (1057 Add, 1060 Display, 1059 Modify, 1089 Delete,
+    // 1054 Week, 1070 Reminders). A button without a command stays disabled; a double click on a row
+    // runs the command of 1059.
+    void SetButtonCommand(int buttonId, std::function<void()> command);
+    bool HasButtonCommand(int buttonId) const;
+
+    // How often the grid was rebuilt (for checks that a move stays within the shown month).
+    int GetFillCount() const { return m_fillCount; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildForm();
+    void RegisterCommands();
+    void OneTimeSetUp();
+    void OnYearBoxChanged();
+    void OnMonthBoxChanged(int index);
+    void OnGridClicked(const QPoint& globalPos);
+    void MoveByDays(int days);
+    void MoveByMonths(int months);
+    void MoveByYears(int years);
+    int YearBoxNumber() const;
+    void SendCellCommand(int cellId);
+    void PostCellCommand(int cellId);
+    void RunButtonCommand(int buttonId);
+    void UpdateCommandButtons();
+    void UpdateCommands();
+    // Reminder steps of the initial update and of each tick; the reminder timer work plugs in here.
+    void OnStartupReminders();
+    void OnReminderTick(const COleDateTime& now);
+
     CVantryDoc* m_doc;
     CCommandRouter* m_router;
-    COleDateTime m_selectedDate;
+    COleDateTime m_selectedDate;   // the listed day at 00:00 (after Today, the moment until its cell runs)
+    int m_selectedCell = -1;       // 2001..2042, -1 for none
+    bool m_filling = false;        // the grid is being rebuilt: the Year and Month boxes ignore changes
+    bool m_setUpDone = false;      // the one-time set-up of the first initial update ran
+    bool m_calendarEnabled = true; // false in the invalid-year state
+    int m_fillCount = 0;
+
+    // Clock timer (one second) and the day-change state of its ticks.
+    QTimer* m_clockTimer = nullptr;
+    COleDateTime m_previousTick;
+    bool m_firstTickPending = true;
+
+    QLineEdit* m_yearBox = nullptr;
+    CUpDown* m_yearSpin = nullptr;
+    QComboBox* m_monthBox = nullptr;
+    QGroupBox* m_calendarGroup = nullptr;
+    QGroupBox* m_eventsGroup = nullptr;
+    CEventListCtrl* m_eventList = nullptr;
+    std::array<CDayCell*, kCellCount> m_cells{};
+    std::map<int, std::function<void()>> m_buttonCommands;
 };

@@ -1,0 +1,441 @@
+// The event list control: rows of non-owning event pointers with their texts, own row drawing,
+// header-click sorting and the column settings kept per list in the profile.
+#include "views/eventlistctrl.h"
+
+#include "model/calendar.h"
+#include "model/eventitem.h"
+#include "platform/widgets/services.h"
+#include "profile/profile.h"
+#include "res/strings.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int kFirstTitleString = 175;
+constexpr int kEllipsisString = 600;
+
+// Shared by every list: a header click on the column clicked last reverses the order.
+int s_lastClickedColumn = -1;
+
+int Sign(int v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+} // namespace
+
+// The rows: each an event the store owns and the texts written when the row was added or updated.
+class CEventListModel : public QAbstractTableModel {
+public:
+    struct SRow {
+        CEventItem* event = nullptr;
+        std::array<QString, CEventListCtrl::kMaxColumns> texts;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_titles.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_rows.size() ||
+            index.column() >= CEventListCtrl::kMaxColumns)
+            return {};
+        return m_rows[size_t(index.row())].texts[size_t(index.column())];
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < m_titles.size())
+            return m_titles[section];
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+    void SetTitles(const QStringList& titles) {
+        beginResetModel();
+        m_titles = titles;
+        endResetModel();
+    }
+    const std::vector<SRow>& Rows() const { return m_rows; }
+    void Append(SRow row) {
+        const int n = int(m_rows.size());
+        beginInsertRows({}, n, n);
+        m_rows.push_back(std::move(row));
+        endInsertRows();
+    }
+    void Replace(int row, SRow value) {
+        m_rows[size_t(row)] = std::move(value);
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+    void Remove(int row) {
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        endRemoveRows();
+    }
+    void Clear() {
+        if (m_rows.empty())
+            return;
+        beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+        m_rows.clear();
+        endRemoveRows();
+    }
+    // Stable sort by less; selection and current row follow their rows.
+    template <typename Less> void Sort(Less less) {
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> order(m_rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return less(m_rows[size_t(a)], m_rows[size_t(b)]); });
+        std::vector<SRow> sorted;
+        sorted.reserve(m_rows.size());
+        std::vector<int> newRowOf(m_rows.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            sorted.push_back(std::move(m_rows[size_t(order[i])]));
+            newRowOf[size_t(order[i])] = int(i);
+        }
+        m_rows = std::move(sorted);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& i : from)
+            to.append(index(newRowOf[size_t(i.row())], i.column()));
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    QStringList m_titles;
+    std::vector<SRow> m_rows;
+};
+
+CEventListCtrl::CEventListCtrl(QWidget* parent) : QTreeView(parent), m_model(new CEventListModel(this)) {
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    // The right button opens the owner's menu from mousePressEvent.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(header(), &QHeaderView::sectionClicked, this, &CEventListCtrl::OnColumnClick);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CEventListCtrl::SelectionChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Q_EMIT RowDoubleClicked(index.row()); });
+}
+
+CEventListCtrl::~CEventListCtrl() {
+    SaveSettings();
+}
+
+QString CEventListCtrl::GetSectionName() const {
+    return m_section < 0 ? QString() : LoadString(m_section);
+}
+
+void CEventListCtrl::SetUp(int sectionId, int columnCount, int defaultSortColumn, int menuPopup,
+                           int defaultSortDirection) {
+    m_columnCount = qBound(0, columnCount, kMaxColumns);
+    m_section = sectionId;
+    m_menuPopup = menuPopup;
+    const QString section = GetSectionName();
+
+    QStringList titles;
+    m_defaultWidths.clear();
+    for (int i = 0; i < m_columnCount; ++i) {
+        titles << LoadString(kFirstTitleString + i).left(1023);
+        m_defaultWidths.push_back(fontMetrics().horizontalAdvance(titles.last() + QStringLiteral("XXX")));
+    }
+    m_model->SetTitles(titles);
+    for (int i = 0; i < m_columnCount; ++i) {
+        const int stored = CProfile::GetProfileInt(section, QStringLiteral("ColumnWidth%1").arg(i), -1);
+        // 0 is a width too: it hides the column.
+        const int width =
+            stored < 0 ? m_defaultWidths[size_t(i)] : qMin(stored, header()->maximumSectionSize());
+        header()->resizeSection(i, width);
+    }
+
+    const int column = CProfile::GetProfileInt(section, QStringLiteral("SortColumn"), defaultSortColumn);
+    if (column >= 0 && column < m_columnCount)
+        m_sortColumn = column;
+    const int direction =
+        CProfile::GetProfileInt(section, QStringLiteral("SortDirection"), defaultSortDirection);
+    if (direction == 1 || direction == -1)
+        m_sortDirection = direction;
+    Sort();
+}
+
+void CEventListCtrl::SaveSettings() const {
+    if (m_section < 0)
+        return;
+    const QString section = GetSectionName();
+    for (int i = 0; i < m_columnCount; ++i)
+        CProfile::WriteProfileInt(section, QStringLiteral("ColumnWidth%1").arg(i), GetColumnWidth(i));
+    CProfile::WriteProfileInt(section, QStringLiteral("SortColumn"), m_sortColumn);
+    CProfile::WriteProfileInt(section, QStringLiteral("SortDirection"), m_sortDirection);
+}
+
+const COleDateTime& CEventListCtrl::ListDate(const CEventItem& event) const {
+    return m_occurrenceDateMode ? event.GetDueOccurrence() : event.GetStartDate();
+}
+
+int CEventListCtrl::CompareEvents(const CEventItem& a, const CEventItem& b, const QCollator& collator) const {
+    switch (m_sortColumn) {
+    case 0:
+        return collator.compare(a.GetDescription(), b.GetDescription());
+    case 1:
+        return a.m_begin.GetMinuteOfDay() - b.m_begin.GetMinuteOfDay();
+    case 2:
+        return CEventItem::CompareByEndTime(a, b);
+    case 3:
+        return a.GetPriority() - b.GetPriority();
+    case 4:
+        return collator.compare(a.GetFlagsText(), b.GetFlagsText());
+    case 5:
+    case 6: {
+        const COleDateTime& da = ListDate(a);
+        const COleDateTime& db = ListDate(b);
+        return da > db ? 1 : da < db ? -1 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void CEventListCtrl::Sort() {
+    const CWaitCursor wait;
+    // The locale's comparison, case counting, read once per sort.
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    m_model->Sort([&](const CEventListModel::SRow& x, const CEventListModel::SRow& y) {
+        return Sign(CompareEvents(*x.event, *y.event, collator)) * m_sortDirection < 0;
+    });
+}
+
+std::array<QString, CEventListCtrl::kMaxColumns> CEventListCtrl::RowTexts(const CEventItem* event) const {
+    std::array<QString, kMaxColumns> t;
+    t[0] = event->GetDescription();
+    t[1] = event->m_begin.Format();
+    t[2] = event->m_end.Format();
+    t[3] = FormatText(QStringLiteral("%d"), {event->GetPriority()});
+    t[4] = event->GetFlagsText();
+    const COleDateTime& date = ListDate(*event);
+    if (m_columnCount > 5)
+        t[5] = FormatShortDate(date);
+    if (m_columnCount > 6) {
+        // Whole days of the OLE values, cut toward zero: 0 for today, negative for past days.
+        const qint64 days = qint64(std::trunc(date.m_dt)) - qint64(std::trunc(GetLocalNow().m_dt));
+        t[6] = FormatText(QStringLiteral("%d"), {days});
+    }
+    return t;
+}
+
+void CEventListCtrl::AddEventRow(CEventItem* event, bool selectAlone) {
+    if (!event)
+        return;
+    m_model->Append({event, RowTexts(event)});
+    if (selectAlone)
+        SelectEvent(event, true);
+}
+
+void CEventListCtrl::UpdateEventRow(int row, CEventItem* event) {
+    if (!event || row < 0 || row >= GetItemCount())
+        return;
+    m_model->Replace(row, {event, RowTexts(event)});
+}
+
+int CEventListCtrl::SelectEvent(const CEventItem* event, bool exclusive) {
+    QItemSelection select;
+    QItemSelection clear;
+    int matches = 0;
+    const auto& rows = m_model->Rows();
+    const int last = m_model->columnCount() - 1;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QItemSelectionRange range(m_model->index(r, 0), m_model->index(r, qMax(0, last)));
+        if (rows[size_t(r)].event == event) {
+            select.append(range);
+            ++matches;
+        } else if (exclusive) {
+            clear.append(range);
+        }
+    }
+    if (!clear.isEmpty())
+        selectionModel()->select(clear, QItemSelectionModel::Deselect);
+    if (!select.isEmpty())
+        selectionModel()->select(select, QItemSelectionModel::Select);
+    return matches;
+}
+
+CEventItem* CEventListCtrl::GetFirstSelected(int* row) const {
+    const std::vector<int> rows = GetSelectedRows();
+    if (row)
+        *row = rows.empty() ? -1 : rows.front();
+    return rows.empty() ? nullptr : GetEvent(rows.front());
+}
+
+EventList CEventListCtrl::KeepSelected(const EventList& events) const {
+    EventList kept;
+    for (int r : GetSelectedRows()) {
+        CEventItem* e = GetEvent(r);
+        if (events.contains(e))
+            kept.append(e);
+    }
+    return kept;
+}
+
+void CEventListCtrl::RestoreColumnWidths() {
+    for (size_t i = 0; i < m_defaultWidths.size(); ++i)
+        header()->resizeSection(int(i), m_defaultWidths[i]);
+}
+
+int CEventListCtrl::GetItemCount() const {
+    return m_model->rowCount();
+}
+
+CEventItem* CEventListCtrl::GetEvent(int row) const {
+    return row >= 0 && row < GetItemCount() ? m_model->Rows()[size_t(row)].event : nullptr;
+}
+
+QString CEventListCtrl::GetItemText(int row, int column) const {
+    if (row < 0 || row >= GetItemCount() || column < 0 || column >= kMaxColumns)
+        return {};
+    return m_model->Rows()[size_t(row)].texts[size_t(column)];
+}
+
+bool CEventListCtrl::IsRowSelected(int row) const {
+    return row >= 0 && row < GetItemCount() && selectionModel()->isRowSelected(row, {});
+}
+
+int CEventListCtrl::GetSelectedCount() const {
+    return int(GetSelectedRows().size());
+}
+
+std::vector<int> CEventListCtrl::GetSelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CEventListCtrl::DeleteRow(int row) {
+    if (row >= 0 && row < GetItemCount())
+        m_model->Remove(row);
+}
+
+void CEventListCtrl::DeleteAllRows() {
+    m_model->Clear();
+}
+
+void CEventListCtrl::SetRedraw(bool on) {
+    setUpdatesEnabled(on);
+    if (on)
+        viewport()->update();
+}
+
+int CEventListCtrl::GetColumnWidth(int column) const {
+    return column >= 0 && column < m_columnCount ? header()->sectionSize(column) : 0;
+}
+
+int CEventListCtrl::GetDefaultColumnWidth(int column) const {
+    return column >= 0 && size_t(column) < m_defaultWidths.size() ? m_defaultWidths[size_t(column)] : 0;
+}
+
+void CEventListCtrl::OnColumnClick(int column) {
+    m_sortColumn = column;
+    m_sortDirection = column == s_lastClickedColumn ? -m_sortDirection : 1;
+    Sort();
+    s_lastClickedColumn = column;
+}
+
+int CEventListCtrl::LastClickedColumn() {
+    return s_lastClickedColumn;
+}
+void CEventListCtrl::ResetLastClickedColumn() {
+    s_lastClickedColumn = -1;
+}
+
+QString CEventListCtrl::FitText(const QString& text, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString ellipsis = LoadString(kEllipsisString);
+    QString cut = text;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + ellipsis) > width)
+        cut.chop(1);
+    return cut + ellipsis;
+}
+
+QString CEventListCtrl::GetDisplayedText(int row, int column) const {
+    const int pad = fontMetrics().horizontalAdvance(u'*') / 2;
+    return FitText(GetItemText(row, column), fontMetrics(), GetColumnWidth(column) - 2 * pad);
+}
+
+void CEventListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const int row = index.row();
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const int left = -header()->offset();
+    const QRect rowRect(left, option.rect.top(), qMax(header()->length(), viewport()->width() - left),
+                        option.rect.height());
+    const bool selected = IsRowSelected(row);
+    painter->save();
+    painter->fillRect(rowRect, palette().color(group, selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+
+    if (hasFocus() && currentIndex().isValid() && currentIndex().row() == row) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rowRect;
+        focus.palette.setColor(QPalette::WindowText, Qt::black);
+        focus.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+    }
+
+    const QFontMetrics& metrics = fontMetrics();
+    const int pad = metrics.horizontalAdvance(u'*') / 2;
+    int x = 0;
+    for (int i = 0; i < m_columnCount; ++i) {
+        const int w = GetColumnWidth(i);
+        const QRect textRect(QPoint(left + x + pad, rowRect.top()),
+                             QPoint(left + x + w - pad - 1, rowRect.bottom()));
+        if (textRect.width() > 0) {
+            // Plain drawText: "&" stays itself.
+            painter->setClipRect(textRect);
+            painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              FitText(GetItemText(row, i), metrics, textRect.width()));
+        }
+        x += w;
+    }
+    painter->restore();
+}
+
+void CEventListCtrl::mousePressEvent(QMouseEvent* event) {
+    QTreeView::mousePressEvent(event);
+    if (event->button() == Qt::RightButton)
+        Q_EMIT ContextMenuRequested(m_menuPopup, event->globalPosition().toPoint());
+}
