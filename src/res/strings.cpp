@@ -15,7 +15,7 @@ const QHash<int, const char*>& Table() {
             {230, "Please enter hour"},
             {231, "Please enter minute"},
             {232, "Hour must be between 1 and 12"},
-            {233, "Hour must be between 0 and 24"},
+            {233, "Hour must be between 0 and 23"},
             {234, "Description must not be blank"},
             {235, "Minute must be between 0 and 59"},
             {236, "End time cannot be earlier than begin time"},

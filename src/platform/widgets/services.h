@@ -25,13 +25,13 @@ public:
     int Run(QDialog* dialog) override;
 };
 
-// A script per dialog object name (or "*" for any): the script sees the dialog after it was shown
-// and its initialisation ran, and returns the result. Unscripted dialogs are rejected (0) and counted.
+// Scripts for the dialogs to come, used once each in the order added: a script sees the dialog after it
+// was shown and its initialisation ran, and returns the result. Unscripted dialogs are rejected (0) and
+// counted.
 class CScriptedModalRunner final : public IModalRunner {
 public:
     using Script = std::function<int(QDialog*)>;
     int Run(QDialog* dialog) override;
-    // Scripts are used once each, in the order added.
     void Add(Script script) { m_scripts.push_back(std::move(script)); }
     int Unscripted() const { return m_unscripted; }
     int Runs() const { return m_runs; }

@@ -1,0 +1,309 @@
+// The Event page: loading the working copy into dialog 132, the spins, and the store-and-validate order.
+#include "editor/eventeventpage.h"
+
+#include "app/dialogbuilder.h"
+#include "app/dialoghelpers.h"
+#include "editor/eventsheet.h"
+#include "editor/pagecontrols.h"
+#include "editor/spinarrows.h"
+#include "model/calendar.h"
+#include "platform/widgets/services.h"
+#include "res/strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+namespace {
+
+constexpr int kDescription = 1056;
+constexpr int kStartDate = 1060;
+constexpr int kStartSpin = 1088;
+constexpr int kEnds = 1100;
+constexpr int kBeginHour = 1102;
+constexpr int kBeginMinute = 1103;
+constexpr int kEndHour = 1104;
+constexpr int kEndMinute = 1105;
+constexpr int kBeginAmPm = 1106;
+constexpr int kEndAmPm = 1107;
+constexpr int kBeginSeparator = 1108;
+constexpr int kEndSeparator = 1109;
+constexpr int kBeginHourSpin = 1110;
+constexpr int kBeginMinuteSpin = 1111;
+constexpr int kEndHourSpin = 1112;
+constexpr int kEndMinuteSpin = 1113;
+constexpr int kPriority = 1069;
+constexpr int kPriorityValue = 1094;
+constexpr int kDetails = 1071;
+
+constexpr int kHelpEndBeforeBegin = 131;
+constexpr int kHelpAfter2100 = 132;
+constexpr int kHelpAfterTo = 133;
+
+// The edit each spin writes into.
+int BuddyOf(int spinId) {
+    switch (spinId) {
+    case kStartSpin:
+        return kStartDate;
+    case kBeginHourSpin:
+        return kBeginHour;
+    case kBeginMinuteSpin:
+        return kBeginMinute;
+    case kEndHourSpin:
+        return kEndHour;
+    case kEndMinuteSpin:
+        return kEndMinute;
+    default:
+        return -1;
+    }
+}
+
+bool IsHourSpin(int spinId) {
+    return spinId == kBeginHourSpin || spinId == kEndHourSpin;
+}
+
+// Space, tab, CR, LF, vertical tab and form feed at both ends removed.
+QString StripBlanks(const QString& text) {
+    static const QString kBlanks = QStringLiteral(" \t\r\n\v\f");
+    qsizetype b = 0, e = text.size();
+    while (b < e && kBlanks.contains(text[b]))
+        ++b;
+    while (e > b && kBlanks.contains(text[e - 1]))
+        --e;
+    return text.mid(b, e - b);
+}
+
+// Line breaks as the calendar file keeps them: CR LF.
+QString WithCrLf(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return out;
+}
+
+} // namespace
+
+CEventEventPage::CEventEventPage(CEventSheet* sheet)
+    : CPropertyPage(132), m_sheet(sheet), m_twelveHour(Is12HourClock()), m_hourMin(m_twelveHour ? 1 : 0),
+      m_hourMax(m_twelveHour ? 12 : 23),
+      m_hourFormat(HasHourLeadingZero() ? QStringLiteral("%02d") : QStringLiteral("%d")) {}
+
+QWidget* CEventEventPage::MakeControl(const SControlTemplate& control, QWidget* parent) {
+    if (control.kind != CtlKind::UpDown)
+        return nullptr;
+    auto* arrows = new CSpinArrows(parent);
+    connect(arrows, &CSpinArrows::Stepped, this,
+            [this, id = control.id](int delta) { SpinClicked(id, delta); });
+    return arrows;
+}
+
+QString CEventEventPage::FormatHour(int hour) const {
+    return FormatText(m_hourFormat, {hour});
+}
+
+void CEventEventPage::OnInitDialog() {
+    const CEventItem& ev = m_sheet->WorkingCopy();
+    auto* description = GetDlgItemAs<QLineEdit>(this, kDescription);
+    auto* details = GetDlgItemAs<QPlainTextEdit>(this, kDetails);
+    // The edits must not cut a long stored text.
+    description->setMaxLength(qMax(description->maxLength(), int(ev.m_description.size())));
+    description->setText(ev.m_description);
+    details->setPlainText(ev.m_details);
+    m_loadedDescription = ev.m_description;
+    m_shownDescription = description->text();
+    m_loadedDetails = ev.m_details;
+    m_shownDetails = details->toPlainText();
+
+    CEventTime begin;
+    CEventTime end;
+    if (m_sheet->IsModify()) {
+        begin = ev.m_begin;
+        end = ev.m_end;
+    } else {
+        begin.Set(0, 0, true);
+    }
+
+    auto* beginAmPm = GetDlgItemAs<QComboBox>(this, kBeginAmPm);
+    auto* endAmPm = GetDlgItemAs<QComboBox>(this, kEndAmPm);
+    int beginHour = begin.GetHour();
+    int endHour = end.IsSet() ? end.GetHour() : 0;
+    if (m_twelveHour) {
+        for (QComboBox* list : {beginAmPm, endAmPm}) {
+            list->addItem(GetAmPmDesignator(0));
+            list->addItem(GetAmPmDesignator(1));
+        }
+        bool am = true;
+        begin.Get12Hour(beginHour, am);
+        beginAmPm->setCurrentIndex(am ? 0 : 1);
+        if (end.IsSet()) {
+            end.Get12Hour(endHour, am);
+            endAmPm->setCurrentIndex(am ? 0 : 1);
+        } else {
+            endHour = 12;
+            endAmPm->setCurrentIndex(0);
+        }
+    } else {
+        for (QComboBox* list : {beginAmPm, endAmPm}) {
+            list->setEnabled(false);
+            list->hide();
+        }
+    }
+    const int beginMinute = begin.GetMinute();
+    const int endMinute = end.IsSet() ? end.GetMinute() : 0;
+
+    m_spinPos[kBeginHourSpin] = beginHour;
+    m_spinPos[kEndHourSpin] = endHour;
+    SetControlText(this, kBeginSeparator, GetTimeSeparator());
+    SetControlText(this, kEndSeparator, GetTimeSeparator());
+    SetControlText(this, kBeginHour, FormatHour(beginHour));
+    SetControlText(this, kEndHour, FormatHour(endHour));
+    SetControlText(this, kBeginMinute, FormatText(QStringLiteral("%02d"), {beginMinute}));
+    SetControlText(this, kEndMinute, FormatText(QStringLiteral("%02d"), {endMinute}));
+    m_spinPos[kBeginMinuteSpin] = beginMinute;
+    m_spinPos[kEndMinuteSpin] = endMinute;
+
+    auto* startDate = GetDlgItemAs<QLineEdit>(this, kStartDate);
+    CWindowColorEdit::Attach(startDate);
+    startDate->setText(FormatLongDate(ev.m_startDate));
+
+    auto* slider = GetDlgItemAs<QSlider>(this, kPriority);
+    slider->setRange(1, 10);
+    slider->setPageStep(2);
+    slider->setTickInterval(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setValue(ev.GetPriority());
+    SetControlText(this, kPriorityValue, FormatString(400, {slider->value()}));
+    connect(slider, &QSlider::valueChanged, this,
+            [this](int value) { SetControlText(this, kPriorityValue, FormatString(400, {value})); });
+
+    auto* ends = GetDlgItemAs<QCheckBox>(this, kEnds);
+    ends->setChecked(end.IsSet());
+    EnableEndControls(end.IsSet());
+    connect(ends, &QCheckBox::toggled, this, &CEventEventPage::EnableEndControls);
+
+    // The Up and Down keys in an edit work its spin.
+    for (int id : {kStartDate, kBeginHour, kBeginMinute, kEndHour, kEndMinute})
+        GetDlgItem(this, id)->installEventFilter(this);
+}
+
+void CEventEventPage::EnableEndControls(bool enable) {
+    EnableControls(this, {kEndHour, kEndHourSpin, kEndSeparator, kEndMinute, kEndMinuteSpin}, enable);
+    // The 24-hour clock keeps its hidden AM/PM list disabled.
+    EnableControls(this, {kEndAmPm}, enable && m_twelveHour);
+}
+
+bool CEventEventPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int delta = key == Qt::Key_Up ? 1 : -1;
+            for (int spin : {kStartSpin, kBeginHourSpin, kBeginMinuteSpin, kEndHourSpin, kEndMinuteSpin})
+                if (watched == GetDlgItem(this, BuddyOf(spin))) {
+                    SpinClicked(spin, delta);
+                    return true;
+                }
+        }
+    }
+    return CPropertyPage::eventFilter(watched, event);
+}
+
+void CEventEventPage::SpinClicked(int spinId, int delta) {
+    const QWidget* spin = GetDlgItem(this, spinId);
+    if (!spin || !spin->isEnabled())
+        return;
+    if (spinId == kStartSpin)
+        StepStartDate(delta);
+    else
+        StepTime(spinId, delta);
+}
+
+void CEventEventPage::StepStartDate(int delta) {
+    CEventItem& ev = m_sheet->WorkingCopy();
+    const COleDateTime candidate = ev.m_startDate + COleDateTimeSpan(double(delta));
+    const int year = candidate.GetYear();
+    if (year < kFirstTrackedYear || year > kLastTrackedYear)
+        return;
+    ev.SetStartDate(candidate);
+    SetControlText(this, kStartDate, FormatLongDate(ev.m_startDate));
+}
+
+void CEventEventPage::StepTime(int spinId, int delta) {
+    const bool hour = IsHourSpin(spinId);
+    const int pos = qBound(hour ? m_hourMin : 0, m_spinPos.value(spinId) + delta, hour ? m_hourMax : 59);
+    m_spinPos[spinId] = pos;
+    SetControlText(this, BuddyOf(spinId), hour ? FormatHour(pos) : FormatText(QStringLiteral("%02d"), {pos}));
+}
+
+bool CEventEventPage::ReadTime(int hourId, int minuteId, int amPmId, CEventTime& time) {
+    int hour = 0;
+    int minute = 0;
+    if (!ValidateIntField(GetDlgItemAs<QLineEdit>(this, hourId), m_hourMin, m_hourMax, 230,
+                          m_twelveHour ? 232 : 233, hour))
+        return false;
+    if (!ValidateIntField(GetDlgItemAs<QLineEdit>(this, minuteId), 0, 59, 231, 235, minute))
+        return false;
+    time.SetIsSet(true);
+    if (m_twelveHour)
+        time.Set12Hour(hour, GetDlgItemAs<QComboBox>(this, amPmId)->currentIndex() == 0);
+    else
+        time.SetHour(hour);
+    time.SetMinute(minute);
+    return true;
+}
+
+bool CEventEventPage::OnKillActive() {
+    CEventItem& ev = m_sheet->WorkingCopy();
+    auto* description = GetDlgItemAs<QLineEdit>(this, kDescription);
+    const QString detailsText = GetDlgItemAs<QPlainTextEdit>(this, kDetails)->toPlainText();
+    ev.m_description = description->text() == m_shownDescription ? m_loadedDescription : description->text();
+    ev.m_details = detailsText == m_shownDetails ? m_loadedDetails : WithCrLf(detailsText);
+
+    ev.m_description = StripBlanks(ev.m_description);
+    if (!ValidateNonBlank(description, ev.m_description, 234))
+        return false;
+
+    if (!ReadTime(kBeginHour, kBeginMinute, kBeginAmPm, ev.m_begin))
+        return false;
+
+    if (GetDlgItemAs<QCheckBox>(this, kEnds)->isChecked()) {
+        if (!ReadTime(kEndHour, kEndMinute, kEndAmPm, ev.m_end))
+            return false;
+        if (CEventTime::IsEarlierThan(ev.m_end, ev.m_begin)) {
+            ShowValidationMessage(GetDlgItem(this, kEndHour), LoadString(236), kHelpEndBeforeBegin);
+            return false;
+        }
+    } else {
+        ev.m_end.Set(0, 0, false);
+    }
+
+    if (ev.m_repeat.IsOn()) {
+        COleDateTime next;
+        {
+            const CWaitCursor wait;
+            next = ev.m_repeat.GetNextOccurrence(ev.m_startDate);
+        }
+        QWidget* startDate = GetDlgItem(this, kStartDate);
+        if (!next.IsValid()) {
+            ShowValidationMessage(startDate,
+                                  FormatString(558, {kLastTrackedYear, kFirstTrackedYear, kLastTrackedYear}),
+                                  kHelpAfter2100, false);
+            return false;
+        }
+        const COleDateTime& to = ev.m_repeat.GetEndDate();
+        if (to.IsValid() && next > to) {
+            ShowValidationMessage(startDate, FormatString(559, {FormatLongDate(next), FormatLongDate(to)}),
+                                  kHelpAfterTo, false);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CEventEventPage::OnOK() {
+    m_sheet->WorkingCopy().SetPriority(GetDlgItemAs<QSlider>(this, kPriority)->value());
+}

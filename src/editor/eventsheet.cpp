@@ -1,0 +1,56 @@
+// The event sheet: title, pages, and the copy back on OK.
+#include "editor/eventsheet.h"
+
+#include "editor/eventeventpage.h"
+#include "editor/eventnotifypage.h"
+#include "editor/eventrepeatpage.h"
+#include "model/calendar.h"
+#include "platform/widgets/services.h"
+#include "res/strings.h"
+
+namespace {
+
+constexpr int kHelpAdd = 149;
+constexpr int kHelpModify = 150;
+
+} // namespace
+
+CEventSheet::CEventSheet(EventSheetMode mode, const COleDateTime& date, CEventItem* target, QWidget* parent,
+                         int startPage)
+    : CPropertySheet(parent, startPage), m_mode(mode), m_date(date), m_target(target), m_eventPage(nullptr),
+      m_notifyPage(nullptr), m_repeatPage(nullptr) {
+    setObjectName(QStringLiteral("eventSheet"));
+    if (m_target)
+        m_work.Copy(*m_target);
+    QString title = LoadString(int(mode));
+    if (IsModify())
+        title += QStringLiteral(" - ") + FormatLongDate(date);
+    setWindowTitle(title);
+    m_eventPage = new CEventEventPage(this);
+    m_notifyPage = new CEventNotifyPage(this);
+    m_repeatPage = new CEventRepeatPage(this);
+    for (CPropertyPage* page :
+         {static_cast<CPropertyPage*>(m_eventPage), static_cast<CPropertyPage*>(m_notifyPage),
+          static_cast<CPropertyPage*>(m_repeatPage)}) {
+        page->SetHelpContext(IsModify() ? kHelpModify : kHelpAdd);
+        AddPage(page);
+    }
+}
+
+int CEventSheet::DoModal() {
+    RunModal(this);
+    return result() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+int CEventSheet::Run(QWidget* parent, CEventItem& event, bool modify, const COleDateTime& date) {
+    CEventSheet sheet(modify ? EventSheetMode::Modify : EventSheetMode::Add, date, &event, parent);
+    return sheet.DoModal();
+}
+
+void CEventSheet::OnSheetOK() {
+    CEventNotify& notify = m_work.m_notify;
+    if (!notify.IsOn() || m_notifyPage->UnacknowledgeRequest())
+        notify.SetAcknowledged(COleDateTime::Null());
+    if (m_target)
+        m_target->Copy(m_work);
+}

@@ -1,0 +1,241 @@
+// Helpers of the editor's pages and dialogs.
+#include "editor/pagecontrols.h"
+
+#include "app/dialogbuilder.h"
+#include "platform/widgets/messagebox.h"
+#include "res/strings.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace {
+
+// A group box's mnemonic moves the focus to the first control after it (in template order) that can
+// take it; into a radio group that means its checked button.
+class CGroupMnemonic final : public QObject {
+public:
+    CGroupMnemonic(QGroupBox* box, std::vector<QPointer<QWidget>> followers)
+        : QObject(box), m_followers(std::move(followers)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return QObject::eventFilter(watched, event);
+        for (QWidget* w : m_followers) {
+            if (!w || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (auto* radio = qobject_cast<QRadioButton*>(w))
+                if (QButtonGroup* group = radio->group(); group && group->checkedButton())
+                    w = group->checkedButton();
+            w->setFocus(Qt::ShortcutFocusReason);
+            break;
+        }
+        return true;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_followers;
+};
+
+// Tab and Backtab into a radio group land on its checked button, as one stop for the whole group.
+class CRadioGroupStop final : public QObject {
+public:
+    explicit CRadioGroupStop(QButtonGroup* group) : QObject(group), m_group(group) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            QAbstractButton* checked = m_group->checkedButton();
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked &&
+                checked != watched && checked->isEnabled() && checked->isVisible()) {
+                checked->setFocus(reason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QButtonGroup* m_group;
+};
+
+// A text wider than its box (the template was laid out for another font) takes the free room beside it
+// on its row: first to the right, then to the left.
+void FitText(const QWidget* host, QWidget& control,
+             const std::vector<std::pair<const SControlTemplate*, QWidget*>>& all) {
+    QWidget* w = &control;
+    constexpr int kGap = 2;
+    const int need = w->sizeHint().width();
+    const QRect r = w->geometry();
+    if (need <= r.width())
+        return;
+    int left = 0;
+    // Controls parked beyond the host's edge (the Repeat page's kind groups) are bound by neighbours only.
+    int right = r.left() < host->width() ? host->width() : r.left() + need;
+    for (const auto& [other, ow] : all) {
+        if (ow == w || other->kind == CtlKind::GroupBox || other->kind == CtlKind::Frame)
+            continue;
+        const QRect o = ow->geometry();
+        if (o.bottom() < r.top() || o.top() > r.bottom())
+            continue;
+        if (o.left() >= r.right())
+            right = qMin(right, o.left() - kGap);
+        else if (o.right() <= r.left())
+            left = qMax(left, o.right() + 1 + kGap);
+    }
+    int x = r.left();
+    int width = qMax(r.width(), qMin(need, right - x));
+    if (width < need) {
+        x = qMax(left, x - (need - width));
+        width = qMax(width, qMin(need, right - x));
+    }
+    w->setGeometry(x, r.y(), width, r.height());
+}
+
+bool IsFittedText(const SControlTemplate& c, const QWidget* w) {
+    if (c.style & (CtlStyle::Center | CtlStyle::Right))
+        return false;
+    if (c.kind == CtlKind::Static)
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            return !label->wordWrap();
+    return c.kind == CtlKind::CheckBox || c.kind == CtlKind::RadioButton;
+}
+
+} // namespace
+
+void PolishTemplateControls(QWidget* host, const SDialogTemplate& tmpl) {
+    // Each template entry with its widget; unnamed ones are found by their place.
+    const CDialogUnits du(host);
+    std::vector<std::pair<const SControlTemplate*, QWidget*>> all;
+    const QList<QWidget*> children = host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const SControlTemplate& c : tmpl.controls) {
+        QWidget* w = nullptr;
+        if (c.id != -1) {
+            w = GetDlgItem(host, c.id);
+        } else {
+            const QRect place(du.X(c.x), du.Y(c.y), du.X(c.w), du.Y(c.h));
+            for (QWidget* child : children)
+                if (child->property("ctlId").toInt() == -1 && child->geometry() == place)
+                    w = child;
+        }
+        if (w)
+            all.emplace_back(&c, w);
+    }
+
+    QWidget* previous = nullptr;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const SControlTemplate& c = *all[i].first;
+        QWidget* w = all[i].second;
+        if (c.kind == CtlKind::DropList)
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                combo->resize(combo->width(), combo->sizeHint().height());
+        if (c.kind == CtlKind::UpDown && previous && previous->x() < w->x())
+            previous->resize(w->x() - previous->x(), previous->height());
+        if (auto* box = qobject_cast<QGroupBox*>(w); box && c.caption.contains(u'&')) {
+            std::vector<QPointer<QWidget>> followers;
+            for (size_t j = i + 1; j < all.size(); ++j)
+                followers.emplace_back(all[j].second);
+            box->installEventFilter(new CGroupMnemonic(box, std::move(followers)));
+        }
+        previous = w;
+    }
+    for (const auto& [c, w] : all)
+        if (IsFittedText(*c, w))
+            FitText(host, *w, all);
+}
+
+QButtonGroup* MakeRadioGroup(QWidget* host, std::initializer_list<int> ids) {
+    auto* group = new QButtonGroup(host);
+    group->setExclusive(true);
+    auto* stop = new CRadioGroupStop(group);
+    for (int id : ids)
+        if (auto* b = GetDlgItemAs<QAbstractButton>(host, id)) {
+            group->addButton(b, id);
+            b->installEventFilter(stop);
+        }
+    return group;
+}
+
+void FocusAndSelect(QWidget* control) {
+    if (!control)
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        text->selectAll();
+}
+
+void ShowValidationMessage(QWidget* control, const QString& text, int helpContext, bool selectText) {
+    AfxMessageBox(control ? control->window() : nullptr, text, MsgIcon::Warning, MsgButtons::Ok, helpContext);
+    if (selectText)
+        FocusAndSelect(control);
+    else if (control)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void EnableControls(const QWidget* host, std::initializer_list<int> ids, bool enable) {
+    for (int id : ids)
+        if (QWidget* w = GetDlgItem(host, id))
+            w->setEnabled(enable);
+}
+
+void ShowControls(const QWidget* host, std::initializer_list<int> ids, bool show) {
+    for (int id : ids)
+        if (QWidget* w = GetDlgItem(host, id))
+            w->setVisible(show);
+}
+
+bool IsChecked(const QWidget* host, int id) {
+    const auto* b = GetDlgItemAs<QAbstractButton>(host, id);
+    return b && b->isChecked();
+}
+
+void SetChecked(const QWidget* host, int id, bool checked) {
+    if (auto* b = GetDlgItemAs<QAbstractButton>(host, id))
+        b->setChecked(checked);
+}
+
+QString ControlText(const QWidget* host, int id) {
+    QWidget* w = GetDlgItem(host, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        return text->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
+}
+
+void SetControlText(const QWidget* host, int id, const QString& text) {
+    QWidget* w = GetDlgItem(host, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlainText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+}
+
+void SetIntText(const QWidget* host, int id, int value) {
+    const QString text = FormatString(400, {value});
+    if (auto* edit = GetDlgItemAs<QLineEdit>(host, id)) {
+        if (text.size() > edit->maxLength())
+            edit->setMaxLength(int(text.size()));
+        edit->setText(text);
+    }
+}
