@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test Orvana on Debian 12.
 #   scripts/dev.sh run [FILE]   install what is missing, build, install the desktop entry, start Orvana
+#                               (on the sample calendar when no FILE is given)
 #   scripts/dev.sh test         install what is missing, build, run every test
 set -euo pipefail
 
@@ -35,6 +36,8 @@ run)
     install_missing
     configure_and_build
     [ -x "$here/scripts/install-desktop.sh" ] && "$here/scripts/install-desktop.sh" "$build" || true
+    # Without a file: the sample calendar, made in the user's data folder on first use.
+    [ $# -eq 0 ] && set -- --sample
     exec "$build/src/orvana" "$@"
     ;;
 test)

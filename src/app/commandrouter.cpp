@@ -60,6 +60,8 @@ QAction* CCommandRouter::Action(int id) {
     connect(action, &QAction::hovered, this, [this, action] { Q_EMIT PromptChanged(action->statusTip()); });
     m_window->addAction(action);
     m_actions.insert(id, action);
+    // A new action starts in its command's state, not enabled until the next update.
+    action->setEnabled(Query(id).enabled);
     return action;
 }
 

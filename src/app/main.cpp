@@ -1,11 +1,19 @@
 // orvana: the desktop program.
+#include "app/vantryapp.h"
+#include "platform/widgets/resources.h"
+#include "res/strings.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Untitled - Orvana"));
-    window.show();
-    return app.exec();
+    InitOrvanaResources();
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("orvana"), QIcon(QStringLiteral(":/icons/orvana.svg"))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvana"));
+    CVantryApp theApp;
+    if (!theApp.InitInstance(QApplication::arguments()))
+        return theApp.GetExitCode();
+    return QApplication::exec();
 }

@@ -1,0 +1,43 @@
+// The already-running dialog.
+#include "app/alreadyrunningdlg.h"
+
+#include "app/dialogbuilder.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+CAlreadyRunningDlg::CAlreadyRunningDlg(const QList<SSessionInfo>& sessions, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("dlg_159"));
+    BuildDialog(this, 159);
+    m_list = GetDlgItemAs<QListWidget>(this, 1042);
+    Q_ASSERT(m_list);
+    for (const SSessionInfo& s : sessions) {
+        auto* item = new QListWidgetItem(s.title);
+        item->setData(Qt::UserRole, s.id);
+        m_list->addItem(item); // the list sorts its entries
+    }
+    m_list->sortItems();
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CAlreadyRunningDlg::OnGoToExisting);
+    connect(GetDlgItemAs<QPushButton>(this, 1043), &QPushButton::clicked, this,
+            &CAlreadyRunningDlg::OnGoToExisting);
+    connect(GetDlgItemAs<QPushButton>(this, 1044), &QPushButton::clicked, this, [this] { done(kGoToNew); });
+    connect(GetDlgItemAs<QPushButton>(this, 2), &QPushButton::clicked, this, &CAlreadyRunningDlg::reject);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void CAlreadyRunningDlg::reject() {
+    done(kCancel);
+}
+
+void CAlreadyRunningDlg::OnGoToExisting() {
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (selected.isEmpty()) {
+        done(kGoToNew);
+        return;
+    }
+    m_chosen = selected.first()->data(Qt::UserRole).toString();
+    done(kGoToExisting);
+}

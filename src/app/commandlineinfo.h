@@ -1,0 +1,40 @@
+// CCommandLineInfo: the program's command line: a file to open, a file to print (on a printer), the
+// sample calendar, --help and --version.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The request of a command line, numbered as the application's shell request field stores it.
+enum class ShellCommand : int {
+    Nothing = -1,
+    FileNew = 0,
+    FileOpen = 1,
+    FilePrint = 2,
+    FilePrintTo = 3,
+    FileDde = 4,
+    AppUnregister = 5,
+};
+
+// What main does with the command line before any window exists.
+enum class CommandLineAction {
+    Run,
+    ShowHelp,
+    ShowVersion,
+    Error,
+};
+
+class CCommandLineInfo {
+public:
+    // arguments[0] is the program, as QCoreApplication::arguments() gives it.
+    static CCommandLineInfo Parse(const QStringList& arguments);
+    static QString HelpText();
+    static QString VersionText();
+
+    ShellCommand m_shellCommand = ShellCommand::FileNew;
+    QString m_fileName;    // the file to open or print; empty for a new calendar
+    QString m_printerName; // --print-to only
+    bool m_sample = false; // open the sample calendar (m_fileName is filled in by the application)
+    CommandLineAction m_action = CommandLineAction::Run;
+    QString m_error; // CommandLineAction::Error: what is wrong
+};

@@ -1,0 +1,231 @@
+// The main window.
+#include "app/mainframe.h"
+
+#include "app/commandrouter.h"
+#include "platform/widgets/lockkeys.h"
+#include "platform/widgets/resources.h"
+#include "res/commands.h"
+#include "res/strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+constexpr int kToolBarId = 59392;
+constexpr int kStatusBarId = 59393;
+constexpr int kLockKeyPollMs = 500;
+
+} // namespace
+
+const std::vector<int>& CMainFrame::ToolBarButtons() {
+    static const std::vector<int> buttons = {57600, 57601, 57603, 0,     57607, 0,     32771, 32774,
+                                             0,     57635, 57634, 57637, 0,     32792, 0,     32791,
+                                             32794, 0,     32793, 0,     57664, 57669};
+    return buttons;
+}
+
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            files << url.toLocalFile();
+    return files;
+}
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_router((InitOrvanaResources(), new CCommandRouter(this))) {
+    setObjectName(QStringLiteral("mainFrame"));
+    // No sizing border and no maximise: the frame is as large as the view and its bars.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    m_router->SetHandler(kToolBarId, this, [this] {
+        m_toolBar->setVisible(m_toolBar->isHidden());
+        RecalcLayout();
+    });
+    m_router->SetUpdater(kToolBarId, this, [this](CCmdUI& ui) { ui.SetCheck(!m_toolBar->isHidden()); });
+    m_router->SetHandler(kStatusBarId, this, [this] {
+        statusBar()->setVisible(statusBar()->isHidden());
+        RecalcLayout();
+    });
+    m_router->SetUpdater(kStatusBarId, this, [this](CCmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
+    UpdateTitle(QString());
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::BuildMenus() {
+    const SMenuTemplate* menu = FindMenu(128);
+    if (!menu)
+        return;
+    for (const SMenuItem& popup : menu->items) {
+        QMenu* m = menuBar()->addMenu(popup.text);
+        m_router->FillMenu(m, popup.children);
+        if (!m_fileMenu)
+            m_fileMenu = m;
+    }
+    // The recent-file entries stand after the placeholder, shown as the list fills.
+    if (QAction* first = m_router->Action(57616); m_fileMenu && m_fileMenu->actions().contains(first)) {
+        const QList<QAction*> actions = m_fileMenu->actions();
+        QAction* before = actions.value(actions.indexOf(first) + 1);
+        for (int id = 57617; id <= 57619; ++id) {
+            QAction* a = m_router->Action(id);
+            a->setVisible(false);
+            m_fileMenu->insertAction(before, a);
+        }
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("id_%1").arg(kToolBarId));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setMovable(true);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Hiding goes through the Toolbar command, so the frame can fit itself again.
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_router->FillToolBar(m_toolBar, ToolBarButtons());
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    connect(m_toolBar, &QToolBar::topLevelChanged, this, [this] { RecalcLayout(); });
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("id_%1").arg(kStatusBarId));
+    bar->setSizeGripEnabled(false);
+    m_promptPane = new QLabel(LoadString(57345), bar);
+    m_promptPane->setObjectName(QStringLiteral("pane_prompt"));
+    bar->addWidget(m_promptPane, 1);
+    auto makePane = [bar](int id) {
+        auto* pane = new QLabel(bar);
+        pane->setObjectName(QStringLiteral("id_%1").arg(id));
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameShape(QFrame::StyledPanel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(LoadString(id)) + 12);
+        pane->hide();
+        bar->addPermanentWidget(pane);
+        return pane;
+    };
+    m_capsPane = makePane(59137);
+    m_numPane = makePane(59138);
+    m_lockKeyTimer = new QTimer(this);
+    connect(m_lockKeyTimer, &QTimer::timeout, this, &CMainFrame::UpdateLockKeyPanes);
+    m_lockKeyTimer->start(kLockKeyPollMs);
+    UpdateLockKeyPanes();
+}
+
+void CMainFrame::UpdateLockKeyPanes() {
+    const std::pair<QLabel*, LockKey> panes[] = {{m_capsPane, LockKey::CapsLock},
+                                                 {m_numPane, LockKey::NumLock}};
+    for (const auto& [pane, key] : panes) {
+        const std::optional<bool> on = ReadLockKeyState(key);
+        // Shown only where the state can be read; blank while the key is off.
+        pane->setVisible(on.has_value());
+        pane->setText(on.value_or(false) ? LoadString(pane == m_capsPane ? 59137 : 59138) : QString());
+    }
+}
+
+void CMainFrame::SetView(QWidget* view) {
+    setCentralWidget(view);
+    RecalcLayout();
+}
+
+void CMainFrame::RecalcLayout() {
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
+
+void CMainFrame::UpdateTitle(const QString& documentTitle) {
+    const QString doc = documentTitle.isEmpty() ? QStringLiteral("Untitled") : documentTitle;
+    m_title = FormatString(61444, {doc, LoadString(57344)});
+    // "[*]" would stand for the modified mark; doubled it shows as written.
+    QString shown = m_title;
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(shown);
+}
+
+void CMainFrame::CenterOnScreen() {
+    RecalcLayout();
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QSize size = frameGeometry().size().isValid() ? frameGeometry().size() : this->size();
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (canClose && !canClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptDrops() && !DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    raise();
+    // Opening may ask questions; the drag source must not wait for them.
+    QTimer::singleShot(0, this, [this, files] {
+        if (filesDropped)
+            filesDropped(files);
+    });
+}
+
+bool CMainFrame::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        m_router->UpdateAll();
+        UpdateLockKeyPanes();
+        break;
+    case QEvent::QueryWhatsThis:
+        // Any place in the frame has help: the contents, unless a control has its own text.
+        event->accept();
+        return true;
+    case QEvent::WhatsThis:
+        m_router->Send(57667);
+        return true;
+    case QEvent::EnterWhatsThisMode:
+        m_promptPane->setText(LoadString(57346));
+        break;
+    case QEvent::LeaveWhatsThisMode:
+        m_promptPane->setText(LoadString(57345));
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}

@@ -1,0 +1,72 @@
+// CMainFrame: the main window: menu 128, the accelerators, the toolbar, the status bar with its prompt
+// and lock-key panes, a fixed size that follows the month view, dropped files and the save prompt on
+// closing.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class CCommandRouter;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QTimer;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CCommandRouter* GetRouter() const { return m_router; }
+    QToolBar* GetToolBar() const { return m_toolBar; }
+    // The File popup, where the recent-file entries stand.
+    QMenu* GetFileMenu() const { return m_fileMenu; }
+    // The view fills the frame; the frame keeps the size that fits it.
+    void SetView(QWidget* view);
+    // Fits the frame to the view (and the bars shown) again.
+    void RecalcLayout();
+    // "<document title> - Orvana".
+    void UpdateTitle(const QString& documentTitle);
+    const QString& GetTitleText() const { return m_title; }
+    // Centres the frame on its screen.
+    void CenterOnScreen();
+
+    // Asked before the frame closes (the save prompt); false keeps it open.
+    std::function<bool()> canClose;
+    // Files dropped from the desktop, in order.
+    std::function<void(const QStringList&)> filesDropped;
+
+    // The toolbar's buttons, 0 for a separator.
+    static const std::vector<int>& ToolBarButtons();
+
+    // The lock-key panes read their state again.
+    void UpdateLockKeyPanes();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+
+    CCommandRouter* m_router;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QLabel* m_promptPane = nullptr;
+    QLabel* m_capsPane = nullptr;
+    QLabel* m_numPane = nullptr;
+    QTimer* m_lockKeyTimer = nullptr;
+    QString m_title;
+};
+
+// Local files named by dropped data, in order.
+QStringList DroppedFiles(const QMimeData* data);

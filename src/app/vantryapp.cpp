@@ -1,0 +1,491 @@
+// The application object.
+#include "app/vantryapp.h"
+
+#include "app/aboutdlg.h"
+#include "app/alreadyrunningdlg.h"
+#include "app/commandrouter.h"
+#include "app/mainframe.h"
+#include "app/samplecalendar.h"
+#include "platform/widgets/messagebox.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/sessions.h"
+#include "profile/profile.h"
+#include "profile/settingssection.h"
+#include "res/strings.h"
+#include "store/vantrydoc.h"
+#include "views/vantryview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSessionManager>
+#include <QStandardPaths>
+#include <QWhatsThis>
+#include <cstdio>
+
+const char* const kMakerWebSite = "https://www.quenbyworks.example/orvana/";
+
+namespace {
+
+CVantryApp* g_app = nullptr;
+
+constexpr int kHelpUsingHelp = 57668;
+
+void PrintTo(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+MsgIcon ToMsgIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return MsgIcon::Information;
+    case MessageIcon::Question:
+        return MsgIcon::Question;
+    case MessageIcon::Warning:
+        break;
+    }
+    return MsgIcon::Warning;
+}
+
+// Field n (0-based) of the document template string 128.
+QString TemplateField(int n) {
+    return LoadString(128).split(u'\n').value(n);
+}
+
+QString FileFilter() {
+    return TemplateField(3) + QStringLiteral(";;") + LoadString(61441);
+}
+
+// The folder the file dialogs start in: the open calendar's, else the user's documents.
+QString StartFolder(const QString& currentPath) {
+    if (!currentPath.isEmpty())
+        return QFileInfo(currentPath).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+CVantryApp::CVantryApp(std::shared_ptr<ISessionFinder> sessions, QObject* parent)
+    : QObject(parent), m_sessions(std::move(sessions)) {
+    if (!m_sessions)
+        m_sessions = std::make_shared<CLocalSessionFinder>();
+    g_app = this;
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(
+            gui, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager& manager) {
+                if (!manager.allowsInteraction())
+                    return;
+                const bool ok = QueryEndSession();
+                manager.release();
+                if (!ok)
+                    manager.cancel();
+            },
+            Qt::DirectConnection);
+        qApp->installEventFilter(this);
+    }
+}
+
+CVantryApp::~CVantryApp() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+    // The view goes with the frame, before the store it shows.
+    delete m_frame.data();
+    m_doc.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CVantryApp* CVantryApp::Instance() {
+    return g_app;
+}
+
+CMainFrame* CVantryApp::GetMainFrame() const {
+    return m_frame;
+}
+
+CVantryView* CVantryApp::GetView() const {
+    return m_view;
+}
+
+bool CVantryApp::InitInstance(const QStringList& arguments) {
+    // 1. The profile lives under "Quenby Works" / "Orvana".
+    QCoreApplication::setOrganizationName(LoadString(500));
+    QCoreApplication::setApplicationName(LoadString(57344));
+
+    // 2. The recent-file list.
+    m_recentFiles.ReadList();
+
+    // 3. The command line.
+    CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(arguments);
+    switch (cmdInfo.m_action) {
+    case CommandLineAction::ShowHelp:
+        PrintTo(stdout, CCommandLineInfo::HelpText());
+        m_exitCode = 0;
+        return false;
+    case CommandLineAction::ShowVersion:
+        PrintTo(stdout, CCommandLineInfo::VersionText());
+        m_exitCode = 0;
+        return false;
+    case CommandLineAction::Error:
+        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(cmdInfo.m_error) + CCommandLineInfo::HelpText());
+        m_exitCode = 2;
+        return false;
+    case CommandLineAction::Run:
+        break;
+    }
+    m_shellRequest = int(cmdInfo.m_shellCommand);
+    if (cmdInfo.m_shellCommand == ShellCommand::FilePrint ||
+        cmdInfo.m_shellCommand == ShellCommand::FilePrintTo) {
+        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(LoadString(61445)));
+        m_exitCode = 1;
+        return false;
+    }
+    if (cmdInfo.m_sample) {
+        QString error;
+        cmdInfo.m_fileName = EnsureSampleCalendar(&error);
+        if (cmdInfo.m_fileName.isEmpty()) {
+            PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(FormatString(61451, {error})));
+            cmdInfo.m_shellCommand = ShellCommand::FileNew;
+            m_shellRequest = int(ShellCommand::FileNew);
+        }
+    }
+
+    // 4. Other sessions of this user (not asked for a plain print request).
+    if (m_shellRequest != int(ShellCommand::FilePrint)) {
+        const QList<SSessionInfo> sessions = m_sessions->FindSessions();
+        if (!sessions.isEmpty()) {
+            CAlreadyRunningDlg dlg(sessions);
+            const int result = RunModal(&dlg);
+            if (result == CAlreadyRunningDlg::kCancel) {
+                m_exitCode = 0;
+                return false;
+            }
+            if (result == CAlreadyRunningDlg::kGoToExisting && !dlg.GetChosenSession().isEmpty()) {
+                // A session that ended meanwhile brings nothing forward; this one ends all the same.
+                m_sessions->BringForward(dlg.GetChosenSession());
+                m_exitCode = 0;
+                return false;
+            }
+        }
+    }
+
+    // 5. The calendar, its frame and view. (6: the file type comes with the installed desktop entry.)
+    CreateDocTemplate();
+
+    // 8. The start-up file, or what the command line asks for.
+    const int choice = CSettingsSection::GetStartupFileRadioButton();
+    bool ok = false;
+    if ((choice == 0 || choice == 1) && cmdInfo.m_shellCommand == ShellCommand::FileNew &&
+        cmdInfo.m_fileName.isEmpty())
+        ok = OpenStartupFile(choice);
+    else
+        ok = ProcessShellCommand(cmdInfo);
+
+    // 9. Otherwise a new, empty calendar.
+    if (!ok) {
+        CCommandLineInfo fallback;
+        fallback.m_shellCommand = ShellCommand::FileNew;
+        if (!ProcessShellCommand(fallback)) {
+            m_exitCode = 1;
+            delete m_frame.data();
+            return false;
+        }
+    }
+
+    // 10. Dropped files, the window, and this session findable by the next.
+    m_frame->setAcceptDrops(true);
+    m_frame->CenterOnScreen();
+    m_frame->show();
+    m_frame->RecalcLayout();
+    m_sessions->Publish([this] { return m_frame ? m_frame->GetTitleText() : QString(); },
+                        [this] { BringToFront(); });
+    return true;
+}
+
+void CVantryApp::CreateDocTemplate() {
+    m_doc = std::make_unique<CVantryDoc>();
+    m_frame = new CMainFrame;
+    m_frame->setWindowIcon(QApplication::windowIcon());
+    m_view = new CVantryView(m_doc.get(), m_frame->GetRouter(), m_frame);
+    m_frame->SetView(m_view);
+    m_frame->canClose = [this] { return m_sessionEnding || SaveModified(); };
+    m_frame->filesDropped = [this](const QStringList& files) {
+        for (const QString& file : files)
+            if (OpenDocumentFileEx(file) == OpenResult::Cancelled)
+                break;
+    };
+    connect(m_doc.get(), &CVantryDoc::PathChanged, m_frame,
+            [this] { m_frame->UpdateTitle(m_doc->GetTitle()); });
+    connect(m_doc.get(), &CVantryDoc::ModifiedChanged, m_frame,
+            [this] { m_frame->GetRouter()->UpdateAll(); });
+    RegisterCommands();
+    m_frame->UpdateTitle(m_doc->GetTitle());
+}
+
+void CVantryApp::RegisterCommands() {
+    CCommandRouter* r = m_frame->GetRouter();
+    r->SetHandler(57600, this, [this] { OnFileNew(); });
+    r->SetHandler(57601, this, [this] { OnFileOpen(); });
+    r->SetHandler(57603, this, [this] { DoFileSave(); });
+    r->SetHandler(57604, this, [this] { DoSave(QString()); });
+    for (int i = 0; i < m_recentFiles.GetSize(); ++i) {
+        const int id = 57616 + i;
+        r->SetHandler(id, this, [this, i] { OnOpenRecentFile(i); });
+        r->SetUpdater(id, this, [this, i, r, id](CCmdUI& ui) {
+            const int count = m_recentFiles.GetCount();
+            // The first entry stands as a greyed placeholder while the list is empty.
+            r->Action(id)->setVisible(i < count || i == 0);
+            ui.Enable(i < count);
+            ui.SetText(i < count ? m_recentFiles.GetMenuText(i) : QStringLiteral("Recent File"));
+        });
+    }
+    r->SetHandler(57665, this, [this] { m_frame->close(); });
+    r->SetHandler(57664, this, [this] { OnAppAbout(); });
+    r->SetHandler(32828, this, [this] { OnVisitWebSite(); });
+    r->SetHandler(57667, this, [] { Services().shell->ShowHelp(0); });
+    r->SetHandler(57671, this, [] { Services().shell->ShowHelp(0); });
+    r->SetHandler(57668, this, [] { Services().shell->ShowHelp(kHelpUsingHelp); });
+    r->SetHandler(57669, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    r->SetHandler(57670, this, [] { Services().shell->ShowHelp(ActiveHelpContext()); });
+    r->UpdateAll();
+}
+
+bool CVantryApp::ProcessShellCommand(const CCommandLineInfo& info) {
+    switch (info.m_shellCommand) {
+    case ShellCommand::FileNew:
+        return OnFileNew();
+    case ShellCommand::FileOpen:
+        return OpenDocumentFile(info.m_fileName);
+    default:
+        return false;
+    }
+}
+
+bool CVantryApp::OpenStartupFile(int choice) {
+    QString name =
+        choice == 0 ? CSettingsSection::GetStartupFileName()
+                    : CProfile::GetProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"));
+    name = name.trimmed();
+    if (name.isEmpty())
+        return false;
+    return OpenDocumentFile(name);
+}
+
+QWidget* CVantryApp::MessageParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_frame;
+}
+
+void CVantryApp::ShowDocMessages(const SDocResult& result) {
+    for (const SDocMessage& m : result.messages)
+        AfxMessageBox(MessageParent(), m.text, ToMsgIcon(m.icon), MsgButtons::Ok, m.helpContext);
+}
+
+void CVantryApp::AfterNewOrOpen() {
+    if (m_view)
+        m_view->OnInitialUpdate();
+    m_frame->UpdateTitle(m_doc->GetTitle());
+    m_frame->RecalcLayout();
+    m_frame->GetRouter()->UpdateAll();
+}
+
+void CVantryApp::AddToRecentFiles(const QString& path) {
+    m_recentFiles.Add(path);
+    // Kept at once, so a session that ends abruptly still leaves the list right.
+    m_recentFiles.WriteList();
+    m_frame->GetRouter()->UpdateAll();
+}
+
+bool CVantryApp::OnFileNew() {
+    if (!SaveModified())
+        return false;
+    if (!m_doc->OnNewDocument())
+        return false;
+    AfterNewOrOpen();
+    return true;
+}
+
+bool CVantryApp::OnFileOpen() {
+    SFileDialogRequest request;
+    request.title = LoadString(61442);
+    request.filter = FileFilter();
+    request.initialPath = StartFolder(m_doc->GetPathName());
+    const QString path = Services().files->Pick(MessageParent(), request);
+    if (path.isEmpty())
+        return false;
+    return OpenDocumentFile(path);
+}
+
+bool CVantryApp::OpenDocumentFile(const QString& path) {
+    return OpenDocumentFileEx(path) == OpenResult::Opened;
+}
+
+CVantryApp::OpenResult CVantryApp::OpenDocumentFileEx(const QString& path) {
+    if (path.isEmpty())
+        return OpenResult::Failed;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!m_doc->GetPathName().isEmpty() && full == m_doc->GetPathName()) {
+        m_frame->activateWindow();
+        return OpenResult::Opened;
+    }
+    if (!SaveModified())
+        return OpenResult::Cancelled;
+    bool emptied = false;
+    const auto watch =
+        connect(m_doc.get(), &CVantryDoc::ContentsDeleting, this, [&emptied] { emptied = true; });
+    SDocResult result;
+    {
+        CWaitCursor wait;
+        result = m_doc->OnOpenDocument(full);
+    }
+    disconnect(watch);
+    ShowDocMessages(result);
+    if (!result.ok) {
+        // A damaged file leaves a new, empty calendar: the view shows that one.
+        if (emptied)
+            AfterNewOrOpen();
+        return OpenResult::Failed;
+    }
+    AddToRecentFiles(m_doc->GetPathName());
+    AfterNewOrOpen();
+    return OpenResult::Opened;
+}
+
+bool CVantryApp::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= m_recentFiles.GetCount())
+        return false;
+    const QString path = m_recentFiles.GetAt(index);
+    const OpenResult result = OpenDocumentFileEx(path);
+    // A file that cannot be opened leaves the list; a cancelled prompt does not.
+    if (result == OpenResult::Failed) {
+        m_recentFiles.Remove(index);
+        m_recentFiles.WriteList();
+        m_frame->GetRouter()->UpdateAll();
+    }
+    return result == OpenResult::Opened;
+}
+
+bool CVantryApp::DoFileSave() {
+    const QString path = m_doc->GetPathName();
+    const QFileInfo info(path);
+    // A file that cannot be written is saved under another name.
+    if (path.isEmpty() || (info.exists() && !info.isWritable()))
+        return DoSave(QString());
+    return DoSave(path);
+}
+
+bool CVantryApp::DoSave(const QString& path) {
+    QString name = path;
+    if (name.isEmpty()) {
+        SFileDialogRequest request;
+        request.title = LoadString(61443);
+        request.filter = FileFilter();
+        request.save = true;
+        request.initialPath =
+            m_doc->GetPathName().isEmpty()
+                ? QDir(StartFolder(QString())).filePath(m_doc->GetTitle() + QStringLiteral(".orv"))
+                : m_doc->GetPathName();
+        name = Services().files->Pick(MessageParent(), request);
+        if (name.isEmpty())
+            return false;
+        // A name typed without extension gets ".orv"; the picker could not ask about that file.
+        if (QFileInfo(name).suffix().isEmpty()) {
+            name += QStringLiteral(".orv");
+            if (QFileInfo::exists(name) &&
+                AfxMessageBox(MessageParent(), FormatString(61452, {QDir::toNativeSeparators(name)}),
+                              MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+                return false;
+        }
+    }
+    SDocResult result;
+    {
+        CWaitCursor wait;
+        result = m_doc->OnSaveDocument(name, CSettingsSection::GetSaveBackup());
+    }
+    ShowDocMessages(result);
+    if (!result.ok)
+        return false;
+    AddToRecentFiles(m_doc->GetPathName());
+    m_frame->UpdateTitle(m_doc->GetTitle());
+    return true;
+}
+
+bool CVantryApp::SaveModified() {
+    if (!m_doc || !m_doc->IsModified())
+        return true;
+    const QString name =
+        m_doc->GetPathName().isEmpty() ? m_doc->GetTitle() : QDir::toNativeSeparators(m_doc->GetPathName());
+    switch (AfxMessageBox(MessageParent(), FormatString(61440, {name}), MsgIcon::Question,
+                          MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+        return DoFileSave();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CVantryApp::QueryEndSession() {
+    const bool ok = SaveModified();
+    // Answered once: the session's end closes the window without asking again.
+    m_sessionEnding = ok;
+    return ok;
+}
+
+void CVantryApp::OnAppAbout() {
+    CAboutDlg dlg(m_frame);
+    RunModal(&dlg);
+}
+
+void CVantryApp::OnVisitWebSite() {
+    Services().shell->OpenUrl(QString::fromLatin1(kMakerWebSite));
+}
+
+int CVantryApp::ActiveHelpContext() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    for (; w; w = w->parentWidget()) {
+        const int context = w->property("helpContext").toInt();
+        if (context > 0)
+            return context;
+    }
+    return 0;
+}
+
+void CVantryApp::BringToFront() {
+    if (!m_frame)
+        return;
+    if (m_frame->isMinimized())
+        m_frame->showNormal();
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target || !target->isEnabled() || !target->isVisible())
+        target = m_frame;
+    if (target->isMinimized())
+        target->showNormal();
+    target->raise();
+    target->activateWindow();
+}
+
+bool CVantryApp::eventFilter(QObject* watched, QEvent* event) {
+    // The user works on after the session's end was answered: it was cancelled, so ask again at close.
+    if (m_sessionEnding && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        m_sessionEnding = false;
+    // F1 in a modal window (a dialog, a message box): the help of that window.
+    if (event->type() == QEvent::KeyPress && QApplication::activeModalWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 &&
+            (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+            Services().shell->ShowHelp(ActiveHelpContext());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,96 @@
+// CVantryApp: the application object: the start-up sequence (profile, recent files, command line,
+// other sessions, start-up file), the one calendar with its frame and view, and the commands of files,
+// help and the About box.
+#pragma once
+
+#include "app/commandlineinfo.h"
+#include "app/recentfilelist.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class CMainFrame;
+class CVantryDoc;
+class CVantryView;
+class ISessionFinder;
+class QWidget;
+struct SDocResult;
+
+// The maker's web page, opened by "Visit Our Web Site".
+extern const char* const kMakerWebSite;
+
+class CVantryApp : public QObject {
+    Q_OBJECT
+
+public:
+    // sessions: how other sessions are found and this one is published; null: the local sockets.
+    explicit CVantryApp(std::shared_ptr<ISessionFinder> sessions = {}, QObject* parent = nullptr);
+    ~CVantryApp() override;
+    // The application object while one exists.
+    static CVantryApp* Instance();
+
+    // The start-up in its order. False ends the session at once, without a window left;
+    // GetExitCode then says with which code.
+    bool InitInstance(const QStringList& arguments);
+    int GetExitCode() const { return m_exitCode; }
+    // The request of the command line (ShellCommand numbers); -1 until it was parsed.
+    int GetShellRequest() const { return m_shellRequest; }
+
+    CVantryDoc* GetDocument() const { return m_doc.get(); }
+    CMainFrame* GetMainFrame() const;
+    CVantryView* GetView() const;
+    CRecentFileList& GetRecentFileList() { return m_recentFiles; }
+
+    // File commands. Each returns whether it did what it was asked.
+    bool OnFileNew();
+    bool OnFileOpen();
+    // Opens a calendar (after the save prompt); an open path is not read again.
+    bool OpenDocumentFile(const QString& path);
+    bool OnOpenRecentFile(int index);
+    bool DoFileSave();
+    // Saves under path; an empty path asks for a name first (Save As).
+    bool DoSave(const QString& path);
+    // Offers to save a modified calendar: false when the user cancels or saving fails.
+    bool SaveModified();
+    // The desktop session is ending: the save prompt; false asks to cancel the ending.
+    bool QueryEndSession();
+
+    void OnAppAbout();
+    void OnVisitWebSite();
+    // The help context of the active window ("helpContext" property up its parents), 0 for none.
+    static int ActiveHelpContext();
+
+    // Raises this session's window (its open modal dialog first), restoring it when minimised.
+    void BringToFront();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class OpenResult {
+        Opened,
+        Cancelled, // the save prompt was cancelled
+        Failed,
+    };
+
+    void CreateDocTemplate();
+    void RegisterCommands();
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool OpenStartupFile(int choice);
+    OpenResult OpenDocumentFileEx(const QString& path);
+    void ShowDocMessages(const SDocResult& result);
+    void AfterNewOrOpen();
+    void AddToRecentFiles(const QString& path);
+    QWidget* MessageParent() const;
+
+    std::shared_ptr<ISessionFinder> m_sessions;
+    CRecentFileList m_recentFiles{4};
+    int m_shellRequest = -1;
+    int m_exitCode = 0;
+    bool m_sessionEnding = false;
+    std::unique_ptr<CVantryDoc> m_doc;
+    QPointer<CMainFrame> m_frame;
+    QPointer<CVantryView> m_view;
+};

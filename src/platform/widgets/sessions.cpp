@@ -1,0 +1,250 @@
+// Session sockets: the private folder, the server each session runs and the finder a new session uses.
+// Protocol: one request line ("TITLE" or "RAISE"), one answer line ("T <title>" or "OK"), UTF-8.
+#include "platform/widgets/sessions.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kMaxLine = 4096; // longest request or answer accepted
+constexpr int kServerIdleMs = 3000;  // a client that says nothing is dropped after this
+const char kSocketPrefix[] = "session-";
+const char kSocketSuffix[] = ".sock";
+
+// A title must stay one line.
+QString OneLine(QString text) {
+    text.replace(u'\n', u' ').replace(u'\r', u' ');
+    return text;
+}
+
+// Whether path is a socket owned by this user (lstat: links are not followed).
+bool IsOwnSocket(const QString& path) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &st) != 0)
+        return false;
+    return S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+} // namespace
+
+bool IsPeerSameUser(qintptr socketDescriptor) {
+#if defined(SO_PEERCRED)
+    struct ucred cred {};
+    socklen_t length = sizeof cred;
+    if (::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0)
+        return false;
+    return cred.uid == ::geteuid();
+#else
+    Q_UNUSED(socketDescriptor);
+    return true; // the private folder alone keeps other users out
+#endif
+}
+
+bool IsPrivateFolder(const QString& folder, QString* error) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(folder);
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (::lstat(native.constData(), &st) != 0)
+        return fail(QStringLiteral("%1 does not exist").arg(folder));
+    if (!S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("%1 is not a folder").arg(folder));
+    if (st.st_uid != ::geteuid())
+        return fail(QStringLiteral("%1 belongs to another user").arg(folder));
+    if ((st.st_mode & 077) != 0)
+        return fail(QStringLiteral("%1 is open to other users").arg(folder));
+    return true;
+}
+
+QString SessionFolder(QString* error) {
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no runtime folder");
+        return {};
+    }
+    const QString folder = QDir(base).filePath(QStringLiteral("orvana"));
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        if (error)
+            *error = QStringLiteral("cannot create %1").arg(folder);
+        return {};
+    }
+    if (!IsPrivateFolder(folder, error))
+        return {};
+    return folder;
+}
+
+CSessionServer::CSessionServer(std::function<QString()> title, std::function<void()> raise, QObject* parent)
+    : QObject(parent), m_title(std::move(title)), m_raise(std::move(raise)),
+      m_server(new QLocalServer(this)) {
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &CSessionServer::OnNewConnection);
+}
+
+CSessionServer::~CSessionServer() {
+    m_server->close();
+}
+
+bool CSessionServer::Listen(const QString& folder) {
+    if (folder.isEmpty() || !IsPrivateFolder(folder))
+        return false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString name = QStringLiteral("%1%2-%3%4")
+                                 .arg(QLatin1String(kSocketPrefix))
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                 .arg(QLatin1String(kSocketSuffix));
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path))
+            continue;
+        if (m_server->listen(path))
+            return true;
+    }
+    return false;
+}
+
+QString CSessionServer::SocketPath() const {
+    return m_server->fullServerName();
+}
+
+void CSessionServer::OnNewConnection() {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!IsPeerSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
+        QTimer::singleShot(kServerIdleMs, socket, [socket] { socket->abort(); });
+        if (socket->bytesAvailable() > 0)
+            OnReadyRead(socket);
+    }
+}
+
+void CSessionServer::OnReadyRead(QLocalSocket* socket) {
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kMaxLine)
+            socket->abort();
+        return;
+    }
+    const QByteArray request = socket->readLine(kMaxLine).trimmed();
+    if (request == "TITLE") {
+        socket->write("T " + OneLine(m_title ? m_title() : QString()).toUtf8() + '\n');
+    } else if (request == "RAISE") {
+        socket->write("OK\n");
+        socket->flush();
+        // Answer first: bringing the window forward may run for a while (a restore, a repaint).
+        if (m_raise)
+            QTimer::singleShot(0, this, [this] { m_raise(); });
+    } else {
+        socket->abort();
+        return;
+    }
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+CLocalSessionFinder::CLocalSessionFinder(QString folder) : m_folder(std::move(folder)) {}
+
+CLocalSessionFinder::~CLocalSessionFinder() = default;
+
+QString CLocalSessionFinder::Folder() const {
+    return m_folder.isEmpty() ? SessionFolder() : m_folder;
+}
+
+QString CLocalSessionFinder::Ask(const QString& path, const QByteArray& request, bool& ok) {
+    ok = false;
+    if (!IsOwnSocket(path))
+        return {};
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(m_timeoutMs)) {
+        // Nobody listens: the session that made the socket has ended without removing it.
+        const auto error = socket.error();
+        if (error == QLocalSocket::ConnectionRefusedError || error == QLocalSocket::ServerNotFoundError)
+            QLocalServer::removeServer(path);
+        return {};
+    }
+    if (!IsPeerSameUser(socket.socketDescriptor()))
+        return {};
+    socket.write(request + '\n');
+    const QDeadlineTimer deadline(m_timeoutMs);
+    while (!socket.canReadLine()) {
+        if (socket.bytesAvailable() > kMaxLine || deadline.hasExpired() ||
+            socket.state() != QLocalSocket::ConnectedState)
+            break;
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    }
+    if (!socket.canReadLine())
+        return {};
+    const QByteArray line = socket.readLine(kMaxLine);
+    socket.abort();
+    ok = true;
+    return QString::fromUtf8(line).chopped(line.endsWith('\n') ? 1 : 0);
+}
+
+QList<SSessionInfo> CLocalSessionFinder::FindSessions() {
+    QList<SSessionInfo> sessions;
+    const QString folder = Folder();
+    if (folder.isEmpty() || !IsPrivateFolder(folder))
+        return sessions;
+    const QString own = m_server ? m_server->SocketPath() : QString();
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        {QStringLiteral("%1*%2").arg(QLatin1String(kSocketPrefix), QLatin1String(kSocketSuffix))},
+        QDir::System | QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        if (path == own)
+            continue;
+        bool ok = false;
+        const QString answer = Ask(path, "TITLE", ok);
+        if (ok && answer.startsWith(QLatin1String("T ")))
+            sessions.append({path, answer.mid(2)});
+    }
+    return sessions;
+}
+
+bool CLocalSessionFinder::BringForward(const QString& id) {
+    // Only sockets of our own folder are ever driven.
+    const QString folder = Folder();
+    if (folder.isEmpty() || QFileInfo(id).absolutePath() != QFileInfo(folder).absoluteFilePath())
+        return false;
+    bool ok = false;
+    const QString answer = Ask(id, "RAISE", ok);
+    return ok && answer == QLatin1String("OK");
+}
+
+bool CLocalSessionFinder::Publish(std::function<QString()> title, std::function<void()> raise) {
+    const QString folder = Folder();
+    if (folder.isEmpty())
+        return false;
+    m_server = std::make_unique<CSessionServer>(std::move(title), std::move(raise));
+    if (!m_server->Listen(folder)) {
+        m_server.reset();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,83 @@
+// Other running sessions of the same user: each session serves a local socket in a folder only that
+// user can open; a new session lists them by title and can ask one to come forward.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+struct SSessionInfo {
+    QString id;    // how the finder reaches the session again (its socket's path)
+    QString title; // the title of its main window
+};
+
+class ISessionFinder {
+public:
+    virtual ~ISessionFinder() = default;
+    // A snapshot of the other sessions that answer now, in no particular order. Never blocks for long:
+    // a session that does not answer in time is left out.
+    virtual QList<SSessionInfo> FindSessions() = 0;
+    // Asks a session to bring its window forward; false when it did not answer.
+    virtual bool BringForward(const QString& id) = 0;
+    // Makes this session findable: title() answers a title request, raise() a request to come forward.
+    // Both run on the thread that called Publish.
+    virtual bool Publish(std::function<QString()> title, std::function<void()> raise) = 0;
+};
+
+// The folder of the session sockets: "orvana" under $XDG_RUNTIME_DIR (or Qt's runtime folder), made
+// with mode 0700. Empty, with the reason in error, when it cannot be made or is not this user's alone.
+QString SessionFolder(QString* error = nullptr);
+// Whether an existing folder belongs to this user alone (a real folder, owner us, no group or other
+// access); the reason in error when not.
+bool IsPrivateFolder(const QString& folder, QString* error = nullptr);
+
+// Serves one session's socket: answers "TITLE" with the title and "RAISE" by calling raise.
+// Connections from other users are closed unanswered.
+class CSessionServer : public QObject {
+    Q_OBJECT
+
+public:
+    CSessionServer(std::function<QString()> title, std::function<void()> raise, QObject* parent = nullptr);
+    ~CSessionServer() override;
+    // Listens on a new socket in folder (which must be private). False when it cannot.
+    bool Listen(const QString& folder);
+    QString SocketPath() const;
+
+private:
+    void OnNewConnection();
+    void OnReadyRead(QLocalSocket* socket);
+
+    std::function<QString()> m_title;
+    std::function<void()> m_raise;
+    QLocalServer* m_server;
+};
+
+// The real finder on the socket folder.
+class CLocalSessionFinder final : public ISessionFinder {
+public:
+    // folder empty: SessionFolder().
+    explicit CLocalSessionFinder(QString folder = QString());
+    ~CLocalSessionFinder() override;
+    QList<SSessionInfo> FindSessions() override;
+    bool BringForward(const QString& id) override;
+    bool Publish(std::function<QString()> title, std::function<void()> raise) override;
+    // How long one session may take to connect and to answer.
+    void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+private:
+    // Sends one request line and returns the answer line; empty (and ok false) without an answer.
+    QString Ask(const QString& path, const QByteArray& request, bool& ok);
+    QString Folder() const;
+
+    QString m_folder;
+    int m_timeoutMs = 500;
+    std::unique_ptr<CSessionServer> m_server;
+};
+
+// Whether the peer of a connected local socket runs as this user (true where the platform cannot say).
+bool IsPeerSameUser(qintptr socketDescriptor);

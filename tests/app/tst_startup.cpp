@@ -1,0 +1,318 @@
+// The start-up sequence: the command line, the single-session check with fake sessions, the start-up
+// file choice (with its trimming and its fallbacks) and the sample calendar.
+#include "app/alreadyrunningdlg.h"
+#include "app/dialogbuilder.h"
+#include "app/mainframe.h"
+#include "app/vantryapp.h"
+#include "profile/profile.h"
+#include "profile/settingssection.h"
+#include "store/vantrydoc.h"
+#include "testsupport.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+class TstStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void commandLine_data();
+    void commandLine();
+    void helpVersionAndErrorsShowNoWindow_data();
+    void helpVersionAndErrorsShowNoWindow();
+    void printRequestsEnd();
+
+    void startupFile_data();
+    void startupFile();
+    void unreadableStartupFileShowsItsMessage();
+
+    void otherSessions_data();
+    void otherSessions();
+    void noOtherSessionNoDialog();
+    void publishedSessionAnswersAndComesForward();
+
+    void sampleCalendar();
+
+private:
+    std::unique_ptr<CShellFixture> m_fx;
+    std::unique_ptr<CVantryApp> m_app;
+};
+
+void TstStartup::init() {
+    m_fx = std::make_unique<CShellFixture>();
+    m_app = std::make_unique<CVantryApp>(m_fx->sessions);
+}
+
+void TstStartup::cleanup() {
+    m_app.reset();
+    m_fx.reset();
+    QCOMPARE(VisibleTopLevels(), QStringList());
+}
+
+void TstStartup::commandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<bool>("sample");
+    QTest::newRow("nothing: a new calendar") << QStringList{"orvana"} << 0 << ""
+                                             << "" << false;
+    QTest::newRow("a file opens it") << QStringList{"orvana", "a.orv"} << 1 << "a.orv"
+                                     << "" << false;
+    QTest::newRow("--print FILE") << QStringList{"orvana", "--print", "a.orv"} << 2 << "a.orv"
+                                  << "" << false;
+    QTest::newRow("--print-to PRINTER FILE")
+        << QStringList{"orvana", "--print-to", "Laser", "a.orv"} << 3 << "a.orv"
+        << "Laser" << false;
+    QTest::newRow("a file after -- may start with a dash")
+        << QStringList{"orvana", "--", "-odd.orv"} << 1 << "-odd.orv"
+        << "" << false;
+    QTest::newRow("--sample opens the sample") << QStringList{"orvana", "--sample"} << 1 << ""
+                                               << "" << true;
+}
+
+void TstStartup::commandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, request);
+    QFETCH(QString, file);
+    QFETCH(QString, printer);
+    QFETCH(bool, sample);
+    const CCommandLineInfo info = CCommandLineInfo::Parse(args);
+    QCOMPARE(info.m_action, CommandLineAction::Run);
+    QCOMPARE(int(info.m_shellCommand), request);
+    QCOMPARE(info.m_fileName, file);
+    QCOMPARE(info.m_printerName, printer);
+    QCOMPARE(info.m_sample, sample);
+}
+
+void TstStartup::helpVersionAndErrorsShowNoWindow_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("--help") << QStringList{"orvana", "--help"} << 0;
+    QTest::newRow("--version") << QStringList{"orvana", "--version"} << 0;
+    QTest::newRow("an unknown option") << QStringList{"orvana", "--frobnicate"} << 2;
+    QTest::newRow("two files") << QStringList{"orvana", "a.orv", "b.orv"} << 2;
+    QTest::newRow("--print without a file") << QStringList{"orvana", "--print"} << 2;
+    QTest::newRow("--print-to without a printer") << QStringList{"orvana", "--print-to"} << 2;
+}
+
+void TstStartup::helpVersionAndErrorsShowNoWindow() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QVERIFY(!m_app->InitInstance(args));
+    QCOMPARE(m_app->GetExitCode(), exitCode);
+    QVERIFY(!m_app->GetMainFrame());
+    QCOMPARE(m_fx->sessions->findCalls, 0);
+}
+
+void TstStartup::printRequestsEnd() {
+    // Printing comes later: the request is parsed and stored, then the session ends with an error.
+    const QString file = WriteCalendar(m_fx->Path(QStringLiteral("print.orv")), {QStringLiteral("Lunch")});
+    m_fx->sessions->sessions = {{QStringLiteral("s"), QStringLiteral("Untitled - Orvana")}};
+    QVERIFY(!m_app->InitInstance({QStringLiteral("orvana"), QStringLiteral("--print"), file}));
+    QCOMPARE(m_app->GetShellRequest(), 2);
+    QCOMPARE(m_app->GetExitCode(), 1);
+    QVERIFY(!m_app->GetMainFrame());
+    QCOMPARE(m_fx->modal->Runs(), 0);
+}
+
+void TstStartup::startupFile_data() {
+    QTest::addColumn<int>("choice");          // -1: never written
+    QTest::addColumn<QString>("startupName"); // "%1" stands for the path of cal.orv
+    QTest::addColumn<QString>("recentFile1");
+    QTest::addColumn<QString>("commandLine"); // "%2" stands for other.orv
+    QTest::addColumn<QString>("opened");      // "", "%1" or "%2"
+    QTest::newRow("0 opens the named file without the blanks around it") << 0 << "  \t%1  "
+                                                                         << ""
+                                                                         << ""
+                                                                         << "%1";
+    QTest::newRow("0 with a blank name starts a new calendar") << 0 << "   "
+                                                               << ""
+                                                               << ""
+                                                               << "";
+    QTest::newRow("1 opens the most recent file") << 1 << ""
+                                                  << "%1"
+                                                  << ""
+                                                  << "%1";
+    QTest::newRow("1 with an empty list starts a new calendar") << 1 << "%2"
+                                                                << ""
+                                                                << ""
+                                                                << "";
+    QTest::newRow("2 opens no file") << 2 << "%1"
+                                     << "%1"
+                                     << ""
+                                     << "";
+    QTest::newRow("7 reads as 2: no file") << 7 << "%1"
+                                           << "%1"
+                                           << ""
+                                           << "";
+    QTest::newRow("never set reads as 2: no file") << -1 << "%1"
+                                                   << "%1"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("a command-line file wins over choice 0") << 0 << "%1"
+                                                            << ""
+                                                            << "%2"
+                                                            << "%2";
+    QTest::newRow("a command-line file wins over choice 1") << 1 << ""
+                                                            << "%1"
+                                                            << "%2"
+                                                            << "%2";
+    QTest::newRow("a command-line file that cannot be opened gives a new calendar, not the start-up file")
+        << 0 << "%1"
+        << ""
+        << "%3"
+        << "";
+}
+
+void TstStartup::startupFile() {
+    QFETCH(int, choice);
+    QFETCH(QString, startupName);
+    QFETCH(QString, recentFile1);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, opened);
+    const QString cal = WriteCalendar(m_fx->Path(QStringLiteral("cal.orv")), {QStringLiteral("Dentist")});
+    const QString other = WriteCalendar(m_fx->Path(QStringLiteral("other.orv")), {QStringLiteral("Meeting")});
+    const QString missing = m_fx->Path(QStringLiteral("missing.orv"));
+    auto fill = [&](QString s) {
+        return s.replace(QLatin1String("%1"), cal)
+            .replace(QLatin1String("%2"), other)
+            .replace(QLatin1String("%3"), missing);
+    };
+    if (choice >= 0)
+        QVERIFY(CProfile::WriteProfileInt(QStringLiteral("Settings"),
+                                          QStringLiteral("StartupFileRadioButton"), choice));
+    QVERIFY(CSettingsSection::WriteStartupFileName(fill(startupName)));
+    if (!recentFile1.isEmpty())
+        QVERIFY(CProfile::WriteProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1"),
+                                             fill(recentFile1)));
+    QStringList args{QStringLiteral("orvana")};
+    if (!commandLine.isEmpty())
+        args << fill(commandLine);
+
+    QVERIFY(m_app->InitInstance(args));
+    CMainFrame* frame = m_app->GetMainFrame();
+    QVERIFY(frame && frame->isVisible());
+    CVantryDoc* doc = m_app->GetDocument();
+    QCOMPARE(doc->GetPathName(), fill(opened));
+    QVERIFY(!doc->IsModified());
+    if (opened.isEmpty()) {
+        QCOMPARE(doc->GetEventCount(), 0);
+        QCOMPARE(frame->GetTitleText(), QStringLiteral("Untitled - Orvana"));
+    } else {
+        QCOMPARE(doc->GetEventCount(), 1);
+        QCOMPARE(frame->GetTitleText(), QFileInfo(fill(opened)).fileName() + QStringLiteral(" - Orvana"));
+        // The opened file heads the recent-file list.
+        QCOMPARE(CProfile::GetProfileString(QStringLiteral("Recent File List"), QStringLiteral("File1")),
+                 fill(opened));
+    }
+    QCOMPARE(m_app->GetShellRequest(), commandLine.isEmpty() ? 0 : 1);
+}
+
+void TstStartup::unreadableStartupFileShowsItsMessage() {
+    // A damaged start-up file: the store's messages, in order, then a new calendar.
+    const QString damaged = m_fx->Path(QStringLiteral("damaged.orv"));
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex("0300000005000000ffff"));
+    f.close();
+    CVantryDoc oracle;
+    const SDocResult expected = oracle.OnOpenDocument(damaged);
+    QVERIFY(!expected.ok);
+    QVERIFY(!expected.messages.isEmpty());
+
+    QVERIFY(CSettingsSection::WriteStartupFileRadioButton(0));
+    QVERIFY(CSettingsSection::WriteStartupFileName(damaged));
+    QVERIFY(m_app->InitInstance({QStringLiteral("orvana")}));
+    QCOMPARE(m_app->GetDocument()->GetPathName(), QString());
+    QCOMPARE(m_fx->boxes->Shown().size(), expected.messages.size());
+    for (qsizetype i = 0; i < expected.messages.size(); ++i) {
+        QCOMPARE(m_fx->boxes->Shown()[i].text, expected.messages[i].text);
+        QCOMPARE(m_fx->boxes->Shown()[i].icon, MsgIcon::Warning);
+        QCOMPARE(m_fx->boxes->Shown()[i].buttons, MsgButtons::Ok);
+    }
+}
+
+void TstStartup::otherSessions_data() {
+    QTest::addColumn<int>("button");  // pressed in the dialog
+    QTest::addColumn<int>("row");     // selected before; -1: none
+    QTest::addColumn<bool>("starts"); // this session goes on
+    QTest::addColumn<QString>("broughtForward");
+    QTest::newRow("Cancel ends without a window") << 2 << 0 << false << "";
+    QTest::newRow("Go To Existing brings the chosen one forward and ends") << 1043 << 1 << false << "/s/work";
+    QTest::newRow("Go To Existing without a selection starts one more session") << 1043 << -1 << true << "";
+    QTest::newRow("Go To New starts one more session") << 1044 << 0 << true << "";
+}
+
+void TstStartup::otherSessions() {
+    QFETCH(int, button);
+    QFETCH(int, row);
+    QFETCH(bool, starts);
+    QFETCH(QString, broughtForward);
+    m_fx->sessions->sessions = {{QStringLiteral("/s/work"), QStringLiteral("Work.orv - Orvana")},
+                                {QStringLiteral("/s/home"), QStringLiteral("Home.orv - Orvana")}};
+    QStringList listed;
+    bool noParent = false;
+    m_fx->modal->Add([&](QDialog* dlg) {
+        noParent = dlg->parentWidget() == nullptr;
+        auto* list = GetDlgItemAs<QListWidget>(dlg, 1042);
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        if (row < 0)
+            list->clearSelection();
+        else
+            list->setCurrentRow(row);
+        GetDlgItemAs<QPushButton>(dlg, button)->click();
+        return dlg->result();
+    });
+    QCOMPARE(m_app->InitInstance({QStringLiteral("orvana")}), starts);
+    QCOMPARE(m_fx->modal->Runs(), 1);
+    QVERIFY(noParent);
+    QCOMPARE(listed, (QStringList{"Home.orv - Orvana", "Work.orv - Orvana"}));
+    QCOMPARE(m_fx->sessions->broughtForward,
+             broughtForward.isEmpty() ? QStringList() : QStringList{broughtForward});
+    if (starts) {
+        QVERIFY(m_app->GetMainFrame()->isVisible());
+    } else {
+        QCOMPARE(m_app->GetExitCode(), 0);
+        QVERIFY(!m_app->GetMainFrame());
+        QVERIFY(!m_fx->sessions->publishedTitle);
+    }
+}
+
+void TstStartup::noOtherSessionNoDialog() {
+    QVERIFY(m_app->InitInstance({QStringLiteral("orvana")}));
+    QCOMPARE(m_fx->sessions->findCalls, 1);
+    QCOMPARE(m_fx->modal->Runs(), 0);
+}
+
+void TstStartup::publishedSessionAnswersAndComesForward() {
+    const QString file = WriteCalendar(m_fx->Path(QStringLiteral("Family.orv")), {QStringLiteral("Lunch")});
+    QVERIFY(m_app->InitInstance({QStringLiteral("orvana"), file}));
+    QVERIFY(m_fx->sessions->publishedTitle);
+    QCOMPARE(m_fx->sessions->publishedTitle(), QStringLiteral("Family.orv - Orvana"));
+    CMainFrame* frame = m_app->GetMainFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    frame->showMinimized();
+    QTRY_VERIFY(frame->isMinimized());
+    m_fx->sessions->publishedRaise();
+    QTRY_VERIFY(!frame->isMinimized());
+    QVERIFY(frame->isVisible());
+}
+
+void TstStartup::sampleCalendar() {
+    QVERIFY(m_app->InitInstance({QStringLiteral("orvana"), QStringLiteral("--sample")}));
+    CVantryDoc* doc = m_app->GetDocument();
+    QVERIFY(doc->GetPathName().startsWith(m_fx->Path(QStringLiteral("data"))));
+    QCOMPARE(QFileInfo(doc->GetPathName()).fileName(), QStringLiteral("Sample Calendar.orv"));
+    QVERIFY(doc->GetEventCount() > 10);
+    QCOMPARE(m_app->GetMainFrame()->GetTitleText(), QStringLiteral("Sample Calendar.orv - Orvana"));
+    QCOMPARE(m_fx->boxes->Shown().size(), 0);
+}
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"
