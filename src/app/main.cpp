@@ -1,5 +1,6 @@
 // orvana: the desktop program.
 #include "app/vantryapp.h"
+#include "platform/localetexts.h"
 #include "platform/widgets/resources.h"
 #include "res/strings.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    LocaleTexts::PinUserLocale();
     InitOrvanaResources();
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("orvana"), QIcon(QStringLiteral(":/icons/orvana.svg"))));

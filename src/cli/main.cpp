@@ -1,5 +1,6 @@
 // orvana-cli: the headless tool over the calendar core (no widgets, no display).
 #include "cli/clicommands.h"
+#include "platform/localetexts.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -18,6 +19,7 @@ bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvana-cli"));
+    LocaleTexts::PinUserLocale();
     QByteArray out;
     QByteArray err;
     CliStatus status = RunCli(QCoreApplication::arguments(), out, err);

@@ -8,42 +8,57 @@
 #include "platform/archive.h"
 #include "res/strings.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysIn(int month, int year) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-bool IsWeekdayNumber(int dow) { return dow >= 2 && dow <= 6; }
+constexpr bool IsWeekdayNumber(int dow) {
+    return dow >= 2 && dow <= 6;
+}
+
+// kWeekdaysInRun[d - 1][r]: weekdays among r (0..6) consecutive days of which the first has day-of-week
+// number d.
+constexpr std::array<std::array<int, 7>, 7> kWeekdaysInRun = [] {
+    std::array<std::array<int, 7>, 7> table{};
+    for (int d = 1; d <= 7; ++d)
+        for (int r = 1, dow = d; r < 7; ++r, dow = dow % 7 + 1)
+            table[size_t(d - 1)][size_t(r)] =
+                table[size_t(d - 1)][size_t(r - 1)] + (IsWeekdayNumber(dow) ? 1 : 0);
+    return table;
+}();
 
 // Weekdays (weekend days when weekend) among the first `count` days of a month whose day 1 falls on
 // day-of-week number dow1.
 int CountKind(int dow1, int count, bool weekend) {
-    int n = (count / 7) * (weekend ? 2 : 5);
-    for (int i = 0, dow = dow1; i < count % 7; ++i, dow = dow % 7 + 1)
-        n += IsWeekdayNumber(dow) != weekend ? 1 : 0;
-    return n;
+    const int weekdays = (count / 7) * 5 + kWeekdaysInRun[size_t(dow1 - 1)][size_t(count % 7)];
+    return weekend ? count - weekdays : weekdays;
 }
 
 bool PositionOnFields(const SDateFields& f, int ordinal, int dayKind) {
     if (f.year < 0)
         return false;
-    const int dim = DaysIn(f.month, f.year);
     if (ordinal == kOrdinalLast) {
         if (dayKind >= 1 && dayKind <= 7)
-            return f.dayOfWeek == dayKind && f.day + 7 > dim;
+            return f.dayOfWeek == dayKind && f.day + 7 > DaysIn(f.month, f.year);
         switch (dayKind) {
         case kDayKindDay:
-            return f.day == dim;
+            return f.day == DaysIn(f.month, f.year);
         case kDayKindWeekday: // next weekday: Friday +3, other weekdays +1
-            return IsWeekdayNumber(f.dayOfWeek) && f.day + (f.dayOfWeek == 6 ? 3 : 1) > dim;
+            return IsWeekdayNumber(f.dayOfWeek) &&
+                   f.day + (f.dayOfWeek == 6 ? 3 : 1) > DaysIn(f.month, f.year);
         case kDayKindWeekendDay: // next weekend day: Saturday +1, Sunday +6
-            return !IsWeekdayNumber(f.dayOfWeek) && f.day + (f.dayOfWeek == 7 ? 1 : 6) > dim;
+            return !IsWeekdayNumber(f.dayOfWeek) &&
+                   f.day + (f.dayOfWeek == 7 ? 1 : 6) > DaysIn(f.month, f.year);
         default:
             return false;
         }
@@ -52,7 +67,7 @@ bool PositionOnFields(const SDateFields& f, int ordinal, int dayKind) {
         return false;
     if (dayKind >= 1 && dayKind <= 7)
         return f.dayOfWeek == dayKind && (f.day + 6) / 7 == ordinal + 1;
-    const int dow1 = ((f.dayOfWeek - 1 - (f.day - 1)) % 7 + 7) % 7 + 1;
+    const int dow1 = ((f.dayOfWeek - f.day) % 7 + 7) % 7 + 1;
     switch (dayKind) {
     case kDayKindDay:
         return f.day == ordinal + 1;
@@ -71,7 +86,9 @@ bool MonthsApart(const SDateFields& date, const SDateFields& start, int interval
     return ((12 * date.year + date.month) - (12 * start.year + start.month)) % interval == 0;
 }
 
-QString OrdinalText(int ordinal) { return ordinal >= 0 && ordinal <= 4 ? LoadString(300 + ordinal) : QString(); }
+QString OrdinalText(int ordinal) {
+    return ordinal >= 0 && ordinal <= 4 ? LoadString(300 + ordinal) : QString();
+}
 
 QString DayKindText(int kind) {
     if (kind >= 1 && kind <= 7)
@@ -79,6 +96,88 @@ QString DayKindText(int kind) {
     if (kind >= 8 && kind <= 10)
         return LoadString(394 + kind);
     return {};
+}
+
+// Weekly test. The first day of the week is asked for only when the answer depends on it: reading
+// the locale costs more than the rest of the test.
+template <typename FirstDay>
+bool OccursWeekly(const CEventRepeat& rule, const COleDateTime& start, const COleDateTime& date,
+                  FirstDay&& firstDayOfWeek) {
+    long dateDay = 0;
+    long startDay = 0;
+    if (!date.GetDayNumber(dateDay) || !start.GetDayNumber(startDay))
+        return false;
+    const int dow = COleDateTime::DayOfWeekOf(dateDay);
+    if (!rule.m_weekdays[size_t(dow - 1)] || rule.m_first == 0)
+        return false;
+    const int startDow = COleDateTime::DayOfWeekOf(startDay);
+    const int interval = rule.m_first;
+    const double dateLinear = COleDateTime::ToLinear(date.m_dt);
+    const double startLinear = COleDateTime::ToLinear(start.m_dt);
+    // A whole-day value is its own snapped day number.
+    if (double(dateDay) == dateLinear && double(startDay) == startLinear) {
+        // Whole days, date on or after start: the date's week never begins before the start's week, and
+        // with q = 7a + r days between them the week count is a, or a + 1 when r reaches past the end
+        // of the start's week.
+        const int q = int(dateLinear - startLinear);
+        const int a = q / 7;
+        if (interval == 1 || interval == -1)
+            return true;
+        if (q % 7 == 0)
+            return a % interval == 0;
+        if (a % interval != 0 && (a + 1) % interval != 0)
+            return false;
+    }
+    const int f = firstDayOfWeek();
+    // First days of the start's week and of the date's week.
+    const double s = startLinear - (startDow - f + 7) % 7;
+    const double t = dateLinear - (dow - f + 7) % 7;
+    if (t < s)
+        return false;
+    const int weeks = int(dateLinear - s) / 7;
+    return weeks % interval == 0;
+}
+
+template <typename FirstDay>
+bool OccursOnWith(const CEventRepeat& rule, const COleDateTime& start, const COleDateTime& date,
+                  bool checkEnd, FirstDay&& firstDayOfWeek) {
+    if (!rule.m_on || date < start)
+        return false;
+    if (checkEnd && rule.m_to.IsValid() && date > rule.m_to)
+        return false;
+    if (!date.IsValid() || !start.IsValid())
+        return false;
+    switch (RepeatKind(rule.m_kind)) {
+    case RepeatKind::Daily: {
+        if (rule.m_first == 0)
+            return false;
+        const double days = COleDateTime::ToLinear(date.m_dt) - COleDateTime::ToLinear(start.m_dt);
+        if (!(days < 1e9)) // a damaged date far outside the calendar (or not a number)
+            return false;
+        return int(days) % rule.m_first == 0;
+    }
+    case RepeatKind::Weekly:
+        return OccursWeekly(rule, start, date, firstDayOfWeek);
+    case RepeatKind::MonthlyByDay: {
+        const SDateFields f = date.GetFields();
+        return f.day == rule.m_first && MonthsApart(f, start.GetFields(), rule.m_second);
+    }
+    case RepeatKind::MonthlyByPosition: {
+        const SDateFields f = date.GetFields();
+        // The position needs the date alone; the start's fields matter only on a matching day.
+        return PositionOnFields(f, rule.m_first, rule.m_second) &&
+               MonthsApart(f, start.GetFields(), rule.m_third);
+    }
+    case RepeatKind::YearlyByDate: {
+        const SDateFields f = date.GetFields();
+        return f.month == rule.m_first && f.day == rule.m_second;
+    }
+    case RepeatKind::YearlyByPosition: {
+        const SDateFields f = date.GetFields();
+        return f.month == rule.m_third && PositionOnFields(f, rule.m_first, rule.m_second);
+    }
+    }
+    return false;
 }
 
 } // namespace
@@ -105,71 +204,24 @@ void CEventRepeat::SetRule(int kind, int first, int second, int third, const Wee
 }
 
 bool CEventRepeat::OccursOn(const COleDateTime& start, const COleDateTime& date, bool checkEnd) const {
-    if (!m_on)
-        return false;
-    return OccursOn(start, date, checkEnd, m_kind == int(RepeatKind::Weekly) ? GetFirstDayOfWeek() : 1);
+    return OccursOnWith(*this, start, date, checkEnd, [] { return GetFirstDayOfWeek(); });
 }
 
 bool CEventRepeat::OccursOn(const COleDateTime& start, const COleDateTime& date, bool checkEnd,
                             int firstDayOfWeek) const {
-    if (!m_on || date < start)
-        return false;
-    if (checkEnd && m_to.IsValid() && date > m_to)
-        return false;
-    if (!date.IsValid() || !start.IsValid())
-        return false;
-    const double dateLinear = COleDateTime::ToLinear(date.m_dt);
-    const double startLinear = COleDateTime::ToLinear(start.m_dt);
-    switch (RepeatKind(m_kind)) {
-    case RepeatKind::Daily: {
-        if (m_first == 0)
-            return false;
-        return long(dateLinear - startLinear) % m_first == 0;
-    }
-    case RepeatKind::Weekly: {
-        const SDateFields f = date.GetFields();
-        if (f.year < 0 || !m_weekdays[size_t(f.dayOfWeek - 1)])
-            return false;
-        const int startDow = start.GetDayOfWeek();
-        if (startDow < 0 || m_first == 0)
-            return false;
-        // First days of the start's week and of the date's week.
-        const double s = startLinear - (startDow - firstDayOfWeek + 7) % 7;
-        const double t = dateLinear - (f.dayOfWeek - firstDayOfWeek + 7) % 7;
-        if (t < s)
-            return false;
-        const long weeks = long(dateLinear - s) / 7;
-        return weeks % m_first == 0;
-    }
-    case RepeatKind::MonthlyByDay: {
-        const SDateFields f = date.GetFields();
-        return f.day == m_first && MonthsApart(f, start.GetFields(), m_second);
-    }
-    case RepeatKind::MonthlyByPosition: {
-        const SDateFields f = date.GetFields();
-        return MonthsApart(f, start.GetFields(), m_third) && PositionOnFields(f, m_first, m_second);
-    }
-    case RepeatKind::YearlyByDate: {
-        const SDateFields f = date.GetFields();
-        return f.month == m_first && f.day == m_second;
-    }
-    case RepeatKind::YearlyByPosition: {
-        const SDateFields f = date.GetFields();
-        return f.month == m_third && PositionOnFields(f, m_first, m_second);
-    }
-    }
-    return false;
+    return OccursOnWith(*this, start, date, checkEnd, [firstDayOfWeek] { return firstDayOfWeek; });
 }
 
 COleDateTime CEventRepeat::GetNextOccurrence(const COleDateTime& from) const {
-    static const COleDateTime kLastDay(kLastTrackedYear, 12, 31, 0, 0, 0);
-    if (!from.IsValid())
+    // The walk ends with the last day of 2100, whatever the time of day carried by from.
+    static const COleDateTime kEnd(kLastTrackedYear + 1, 1, 1, 0, 0, 0);
+    if (!m_on || !from.IsValid())
         return COleDateTime::Invalid();
     const int firstDay = GetFirstDayOfWeek();
     const COleDateTimeSpan oneDay(1.0);
-    for (COleDateTime d = from; d.IsValid() && d <= kLastDay; d += oneDay)
+    for (COleDateTime d = from; d.IsValid() && d < kEnd; d += oneDay)
         if (OccursOn(from, d, false, firstDay))
-            return d;
+            return d.GetYear() <= kLastTrackedYear ? d : COleDateTime::Invalid();
     return COleDateTime::Invalid();
 }
 
@@ -218,7 +270,11 @@ void CEventRepeat::Serialize(CArchive& ar) {
 }
 
 QString FormatReordered(int id, std::initializer_list<CFormatArg> args) {
-    QString text = FormatString(id, args);
+    return ReorderGroups(FormatString(id, args));
+}
+
+QString ReorderGroups(const QString& formatted) {
+    QString text = formatted;
     // Collect the groups "{k...}" in order of appearance, without the digit.
     QStringList groups;
     for (qsizetype from = 0;;) {
@@ -231,6 +287,7 @@ QString FormatReordered(int id, std::initializer_list<CFormatArg> args) {
         groups << text.mid(open + 2, qMax<qsizetype>(0, close - open - 2));
         from = close + 1;
     }
+    // Replace the first remaining group, as often as groups were collected, by the text its digit names.
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const qsizetype open = text.indexOf(u'{');
         const qsizetype close = text.indexOf(u'}');

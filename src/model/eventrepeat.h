@@ -14,12 +14,12 @@ class CFormatArg;
 
 // Kind of a recurrence rule; the meaning of the three values depends on it.
 enum class RepeatKind : std::int32_t {
-    Daily = 0,            // first = interval in days
-    Weekly = 1,           // first = interval in weeks; weekday flags
-    MonthlyByDay = 2,     // first = day of month, second = interval in months
+    Daily = 0,             // first = interval in days
+    Weekly = 1,            // first = interval in weeks; weekday flags
+    MonthlyByDay = 2,      // first = day of month, second = interval in months
     MonthlyByPosition = 3, // first = ordinal, second = day kind, third = interval in months
-    YearlyByDate = 4,     // first = month, second = day of month
-    YearlyByPosition = 5, // first = ordinal, second = day kind, third = month
+    YearlyByDate = 4,      // first = month, second = day of month
+    YearlyByPosition = 5,  // first = ordinal, second = day kind, third = month
 };
 
 // Ordinals: 0 first .. 3 fourth, 4 last. Day kinds: 1..7 a named weekday (1 = Sunday), 8 day,
@@ -40,7 +40,8 @@ public:
     // Whether the rule, counted from start, occurs on date; checkEnd honours the "To" date.
     bool OccursOn(const COleDateTime& start, const COleDateTime& date, bool checkEnd) const;
     // The same with the first day of the week given (1 = Sunday .. 7 = Saturday), for loops over many days.
-    bool OccursOn(const COleDateTime& start, const COleDateTime& date, bool checkEnd, int firstDayOfWeek) const;
+    bool OccursOn(const COleDateTime& start, const COleDateTime& date, bool checkEnd,
+                  int firstDayOfWeek) const;
     // First day on or after from on which the rule counted from from occurs, ignoring the "To" date;
     // invalid when there is none up to 31 December 2100. May walk the whole tracked range.
     COleDateTime GetNextOccurrence(const COleDateTime& from) const;
@@ -62,11 +63,14 @@ public:
     std::int32_t m_first = 0;
     std::int32_t m_second = 0;
     std::int32_t m_third = 0;
-    WeekdayFlags m_weekdays{}; // 1 when the rule occurs on that day of the week; Sunday first
+    WeekdayFlags m_weekdays{};                // 1 when the rule occurs on that day of the week; Sunday first
     COleDateTime m_to = COleDateTime::Null(); // last day (inclusive); null = effective indefinitely
 };
 
 // Formats a numbered sentence, then moves its "{k...}" groups into the places of later "{k}" marks.
 QString FormatReordered(int id, std::initializer_list<CFormatArg> args);
+// The reordering step of FormatReordered on an already formatted text: "on {2March} {15}" becomes
+// "on 5 March". A digit outside the groups stands for the empty text.
+QString ReorderGroups(const QString& formatted);
 // Whether the date satisfies an ordinal and day kind within its month.
 bool MatchesPosition(const COleDateTime& date, int ordinal, int dayKind);

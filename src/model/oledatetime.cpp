@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -11,7 +12,9 @@ using namespace std::chrono;
 // Day 0 of the OLE calendar.
 constexpr sys_days kOleEpoch = sys_days{1899y / December / 30};
 
-bool InRange(double value) { return value >= COleDateTime::kMinDate && value <= COleDateTime::kMaxDate; }
+bool InRange(double value) {
+    return value >= COleDateTime::kMinDate && value <= COleDateTime::kMaxDate;
+}
 
 } // namespace
 
@@ -52,23 +55,50 @@ double COleDateTime::FromLinear(double linear) {
     return f + (f - linear);
 }
 
+bool COleDateTime::SplitSnapped(long& day, long& secondOfDay) const {
+    if (m_status != DateTimeStatus::Valid || !InRange(m_dt))
+        return false;
+    // Half a second away from zero on the value is half a second forward on the linear day. The range
+    // check above keeps the seconds well inside 64 bits and exact in a double, so this is a plain floor.
+    const double scaled = ToLinear(m_dt) * 86400.0 + 0.5;
+    std::int64_t seconds = std::int64_t(scaled);
+    if (double(seconds) > scaled)
+        --seconds;
+    std::int64_t d = seconds / 86400;
+    std::int64_t s = seconds % 86400;
+    if (s < 0) {
+        s += 86400;
+        --d;
+    }
+    day = long(d);
+    secondOfDay = long(s);
+    return true;
+}
+
+bool COleDateTime::GetDayNumber(long& day) const {
+    long second = 0;
+    return SplitSnapped(day, second);
+}
+
+int COleDateTime::DayOfWeekOf(long day) {
+    // Day 0, 30 December 1899, was a Saturday (7).
+    return int(((day % 7) + 7 + 6) % 7) + 1;
+}
+
 SDateFields COleDateTime::GetFields() const {
     SDateFields f;
-    if (m_status != DateTimeStatus::Valid || !InRange(m_dt))
+    long dayNumber = 0;
+    long secOfDay = 0;
+    if (!SplitSnapped(dayNumber, secOfDay))
         return f;
-    // Half a second away from zero on the value is half a second forward on the linear day.
-    const double seconds = std::floor(ToLinear(m_dt) * 86400.0 + 0.5);
-    const double dayNumber = std::floor(seconds / 86400.0);
-    const long secOfDay = long(seconds - dayNumber * 86400.0);
-    const sys_days date = kOleEpoch + days{long(dayNumber)};
-    const year_month_day ymd{date};
+    const year_month_day ymd{kOleEpoch + days{dayNumber}};
     f.year = int(ymd.year());
     f.month = int(unsigned(ymd.month()));
     f.day = int(unsigned(ymd.day()));
     f.hour = int(secOfDay / 3600);
     f.minute = int(secOfDay / 60 % 60);
     f.second = int(secOfDay % 60);
-    f.dayOfWeek = int(weekday{date}.c_encoding()) + 1;
+    f.dayOfWeek = DayOfWeekOf(dayNumber);
     return f;
 }
 

@@ -69,6 +69,12 @@ public:
     int GetSecond() const { return GetFields().second; }
     int GetDayOfWeek() const { return GetFields().dayOfWeek; }
 
+    // The whole day number (0 = 30 December 1899) after snapping to the nearest second; false when the
+    // date cannot be split. Cheaper than GetFields where only the day matters.
+    bool GetDayNumber(long& day) const;
+    // Day-of-week number (1 = Sunday .. 7 = Saturday) of a whole day number.
+    static int DayOfWeekOf(long day);
+
     // Linear day number: the fraction of a negative value counts forward, so this one is monotonic.
     static double ToLinear(double value);
     static double FromLinear(double linear);
@@ -91,4 +97,8 @@ public:
 
     double m_dt = 0.0;
     DateTimeStatus m_status = DateTimeStatus::Valid;
+
+private:
+    // Day number and second of day after snapping; false when not valid or out of range.
+    bool SplitSnapped(long& day, long& secondOfDay) const;
 };

@@ -40,6 +40,18 @@ QString TimeWithSeconds() {
 
 namespace LocaleTexts {
 
+void PinUserLocale() {
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty())
+            continue;
+        QLocale::setDefault(value == QLatin1String("C") || value == QLatin1String("POSIX") ? QLocale::c()
+                                                                                            : QLocale(value));
+        return;
+    }
+    QLocale::setDefault(QLocale(QLocale::system().name()));
+}
+
 QString LongDate(QDate date) { return QLocale().toString(date, QLocale::LongFormat); }
 QString ShortDate(QDate date) { return QLocale().toString(date, QLocale::ShortFormat); }
 QString ClockTime(QTime time) { return QLocale().toString(time, TimeWithSeconds()); }

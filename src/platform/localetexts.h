@@ -8,6 +8,11 @@
 
 namespace LocaleTexts {
 
+// Makes the user's locale (LC_ALL, else LC_TIME, else LANG) the default for the whole run. A process's
+// locale is fixed by its environment, and a plain default answers much faster than the system locale,
+// which Qt asks its back end for at every call. Tests set their own default instead.
+void PinUserLocale();
+
 QString LongDate(QDate date);
 QString ShortDate(QDate date);
 // Time of day with seconds, without a time zone.
