@@ -1,5 +1,6 @@
 // Speed of the recurrence rule: OccursOn over a year of days per rule kind, and the longest
 // GetNextOccurrence search (a rule with no occurrence from 1900 to the end of 2100).
+#include "platform/localetexts.h"
 #include "model/calendar.h"
 #include "model/eventrepeat.h"
 
@@ -137,13 +138,16 @@ void RegisterAll() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // "--locale=de_DE" makes that the default QLocale; without it the system locale stays the default,
-    // as in the program.
+    // The user's locale is pinned as the default, as the programs do at start; "--locale=de_DE" pins
+    // that one instead, "--system-locale" leaves Qt's system locale as the default.
+    LocaleTexts::PinUserLocale();
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--locale=", 0) == 0)
             QLocale::setDefault(QLocale(QString::fromStdString(arg.substr(9))));
+        else if (arg == "--system-locale")
+            QLocale::setDefault(QLocale::system());
         else
             args.push_back(argv[i]);
     }
