@@ -78,14 +78,18 @@ bool ValidateIntField(QLineEdit* edit, int min, int max, int blankMessageId, int
     return ValidateIntFieldText(edit, min, max, LoadString(blankMessageId), LoadString(rangeMessageId), value);
 }
 
-bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId) {
+QString StripBlanks(const QString& text) {
     static const QString kBlanks = QStringLiteral(" \t\r\n\v\f");
     qsizetype b = 0, e = text.size();
     while (b < e && kBlanks.contains(text[b]))
         ++b;
     while (e > b && kBlanks.contains(text[e - 1]))
         --e;
-    if (b < e)
+    return text.mid(b, e - b);
+}
+
+bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId) {
+    if (!StripBlanks(text).isEmpty())
         return true;
     edit->clear();
     AfxMessageBox(edit->window(), LoadString(messageId), MsgIcon::Warning, MsgButtons::Ok, kHelpBlank);

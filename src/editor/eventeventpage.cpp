@@ -66,17 +66,6 @@ bool IsHourSpin(int spinId) {
     return spinId == kBeginHourSpin || spinId == kEndHourSpin;
 }
 
-// Space, tab, CR, LF, vertical tab and form feed at both ends removed.
-QString StripBlanks(const QString& text) {
-    static const QString kBlanks = QStringLiteral(" \t\r\n\v\f");
-    qsizetype b = 0, e = text.size();
-    while (b < e && kBlanks.contains(text[b]))
-        ++b;
-    while (e > b && kBlanks.contains(text[e - 1]))
-        --e;
-    return text.mid(b, e - b);
-}
-
 // Line breaks as the calendar file keeps them: CR LF.
 QString WithCrLf(const QString& text) {
     QString out = text;
