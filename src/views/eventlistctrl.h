@@ -1,5 +1,6 @@
 // CEventListCtrl: the sortable report list of events shared by the month view and the reminder,
-// expired-events and search-results windows; it draws its own rows and keeps its columns in the profile.
+// expired-events and search-results windows; it draws its own rows, keeps its columns in the profile
+// and carries the operations those windows run on the selected events (eventlistops.cpp).
 #pragma once
 
 #include "store/vantrydoc.h"
@@ -11,6 +12,13 @@
 class CEventItem;
 class CEventListModel;
 class QCollator;
+
+// What TransferSelected does with the selected events.
+enum class TransferAction {
+    Delete, // after ConfirmDeletion; the events leave the store
+    Cut,    // copies to the store's clipboard, then the events leave the store; no prompt
+    Copy,   // copies to the store's clipboard; the list and the store stay
+};
 
 class CEventListCtrl : public QTreeView {
     Q_OBJECT
@@ -49,6 +57,32 @@ public:
     EventList KeepSelected(const EventList& events) const;
     // Every column back to its default width (its title plus "XXX").
     void RestoreColumnWidths();
+
+    // Operations on the selected rows and the store. Message boxes and dialogs are parented to the list.
+
+    // Deletes, cuts or copies the selected events, walking the rows from the last (so the clipboard holds
+    // them in reverse row order). Cut and Copy first empty the clipboard. False when nothing was selected
+    // or the deletion was declined.
+    bool TransferSelected(CVantryDoc& store, TransferAction action);
+    // Removes every listed event from the store and empties the list; asks nothing.
+    void DeleteAllEvents(CVantryDoc& store);
+    // Pastes the store's clipboard onto day, in clipboard order: a repeating copy starts on its first
+    // occurrence on or after day, any other copy on day. An event that CheckPastedRepeat refuses ends the
+    // paste; those pasted before it stay. The copies that fall on day get rows, the last selected alone.
+    void PasteEvents(CVantryDoc& store, const COleDateTime& day);
+    // Whether a placed copy may be pasted: refuses (message 560) a repeating copy without occurrence up to
+    // 2100; asks (message 561) about one whose start lies after its "To" date, OK making it effective
+    // indefinitely.
+    bool CheckPastedRepeat(CEventItem& event);
+    // Acknowledges the reminders of the selected events now and removes their rows.
+    void AcknowledgeSelected(CVantryDoc& store);
+    // Shows the first selected event in the event text dialog, titled with day.
+    void DisplaySelected(const COleDateTime& day);
+    // With exactly one row selected, runs the event sheet in Modify mode on its event; after OK the start
+    // date moves to the next occurrence, the store files the event again and its row is updated (or
+    // removed when the event no longer falls on day). Returns the sheet's result (kIdOk, kIdCancel), 0
+    // when not exactly one row is selected; edited receives the event (null when none).
+    int ModifySelected(const COleDateTime& day, CVantryDoc& store, CEventItem** edited = nullptr);
 
     // Rows.
     int GetItemCount() const;

@@ -94,6 +94,7 @@ CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* paren
       m_clockTimer(new QTimer(this)) {
     BuildForm();
     RegisterCommands();
+    RegisterEventCommands();
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CVantryView::OnTimerTick);
     if (m_doc) {

@@ -1,5 +1,5 @@
-// CVantryView: the month view filling the main window: the month grid, navigation and the selected
-// day's event list.
+// CVantryView: the month view filling the main window: the month grid, navigation, the selected
+// day's event list and the event commands that work on it.
 #pragma once
 
 #include "model/oledatetime.h"
@@ -11,6 +11,7 @@
 #include <map>
 
 class CCommandRouter;
+class CEventItem;
 class CEventListCtrl;
 class CUpDown;
 class CVantryDoc;
@@ -80,6 +81,24 @@ public:
     bool CanMoveByMonths(int months) const;
     bool CanMoveByYears(int years) const;
 
+    // Event commands of the Events menu, the buttons and the accelerators (vantryviewevents.cpp).
+    // Add: a new event on the selected date through the event sheet; on OK the view moves to its first
+    // occurrence with its row alone selected.
+    void OnEventAdd();
+    // Display and Modify act with exactly one row selected; Modify moves the view to the start date.
+    void OnEventDisplay();
+    void OnEventModify();
+    // Delete (with the prompt), Cut and Copy act on the selected rows; Paste onto the selected date.
+    void OnEventDelete();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    // Their enable rules for the menu, toolbar, accelerators and context menus.
+    bool CanAddEvent() const;
+    bool CanActOnOneEvent() const;
+    bool CanActOnEvents() const;
+    bool CanPasteEvents() const;
+
     // One tick of the one-second clock timer: day change and clock label.
     void OnTimerTick();
 
@@ -100,6 +119,9 @@ protected:
 private:
     void BuildForm();
     void RegisterCommands();
+    void RegisterEventCommands();
+    // Shows the month of the event's start date, selects that day and the event's row alone.
+    void GoToEvent(const CEventItem* event);
     void OneTimeSetUp();
     void OnYearBoxChanged();
     void OnMonthBoxChanged(int index);

@@ -1,0 +1,141 @@
+// The month view's event commands: Add, Display, Modify, Delete, Cut, Copy and Paste on the selected
+// date and the event list, with their enable rules and the buttons of the form.
+#include "app/commandrouter.h"
+#include "editor/eventsheet.h"
+#include "model/calendar.h"
+#include "model/eventitem.h"
+#include "store/vantrydoc.h"
+#include "views/eventlistctrl.h"
+#include "views/vantryview.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kAddButton = 1057;
+constexpr int kDisplayButton = 1060;
+constexpr int kModifyButton = 1059;
+constexpr int kDeleteButton = 1089;
+
+constexpr int kCmdAdd = 32771;
+constexpr int kCmdModify = 32772;
+constexpr int kCmdDisplay = 32773;
+constexpr int kCmdDelete = 32774;
+constexpr int kCmdCopy = 57634;
+constexpr int kCmdCut = 57635;
+constexpr int kCmdPaste = 57637;
+
+} // namespace
+
+void CVantryView::RegisterEventCommands() {
+    SetButtonCommand(kAddButton, [this] { OnEventAdd(); });
+    SetButtonCommand(kDisplayButton, [this] { OnEventDisplay(); });
+    SetButtonCommand(kModifyButton, [this] { OnEventModify(); });
+    SetButtonCommand(kDeleteButton, [this] { OnEventDelete(); });
+    if (!m_router)
+        return;
+    struct SCommand {
+        int id;
+        void (CVantryView::*handler)();
+        bool (CVantryView::*enabled)() const;
+    };
+    const SCommand commands[] = {
+        {kCmdAdd, &CVantryView::OnEventAdd, &CVantryView::CanAddEvent},
+        {kCmdDisplay, &CVantryView::OnEventDisplay, &CVantryView::CanActOnOneEvent},
+        {kCmdModify, &CVantryView::OnEventModify, &CVantryView::CanActOnOneEvent},
+        {kCmdDelete, &CVantryView::OnEventDelete, &CVantryView::CanActOnEvents},
+        {kCmdCut, &CVantryView::OnEditCut, &CVantryView::CanActOnEvents},
+        {kCmdCopy, &CVantryView::OnEditCopy, &CVantryView::CanActOnEvents},
+        {kCmdPaste, &CVantryView::OnEditPaste, &CVantryView::CanPasteEvents},
+    };
+    for (const SCommand& c : commands) {
+        m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
+        m_router->SetUpdater(c.id, this, [this, e = c.enabled](CCmdUI& ui) { ui.Enable((this->*e)()); });
+    }
+}
+
+bool CVantryView::CanAddEvent() const {
+    return m_doc && IsYearValid();
+}
+
+bool CVantryView::CanActOnOneEvent() const {
+    return m_doc && IsYearValid() && m_eventList->GetSelectedCount() == 1;
+}
+
+bool CVantryView::CanActOnEvents() const {
+    return m_doc && IsYearValid() && m_eventList->GetSelectedCount() >= 1;
+}
+
+bool CVantryView::CanPasteEvents() const {
+    return m_doc && IsYearValid() && m_doc->GetClipboardCount() > 0;
+}
+
+void CVantryView::GoToEvent(const CEventItem* event) {
+    m_selectedDate = event->GetStartDate();
+    FillMonthGrid(false);
+    SelectDay(m_selectedDate.GetDay(), true);
+    m_eventList->SelectEvent(event, true);
+    UpdateEventButtons();
+}
+
+void CVantryView::OnEventAdd() {
+    if (!CanAddEvent())
+        return;
+    auto event = std::make_unique<CEventItem>();
+    event->SetStartDate(m_selectedDate);
+    // Cancel: the new event is dropped and nothing changes.
+    if (CEventSheet::Run(this, *event, false, m_selectedDate) != kIdOk)
+        return;
+    // The event starts on its first occurrence on or after the chosen day.
+    const COleDateTime next = event->GetNextOccurrence(event->GetStartDate());
+    if (next.IsValid())
+        event->SetStartDate(next);
+    const CEventItem* added = event.get();
+    m_doc->AddEvent(std::move(event));
+    GoToEvent(added);
+}
+
+void CVantryView::OnEventDisplay() {
+    if (CanActOnOneEvent())
+        m_eventList->DisplaySelected(m_selectedDate);
+}
+
+void CVantryView::OnEventModify() {
+    if (!CanActOnOneEvent())
+        return;
+    CEventItem* event = nullptr;
+    if (m_eventList->ModifySelected(DayOf(m_selectedDate), *m_doc, &event) != kIdOk || !event)
+        return;
+    // Also when it was modified from a later day on which it recurs.
+    GoToEvent(event);
+}
+
+void CVantryView::OnEventDelete() {
+    if (!CanActOnEvents())
+        return;
+    m_eventList->TransferSelected(*m_doc, TransferAction::Delete);
+    // Declined or not, the buttons and the cells (a day may have lost its last event) are brought up to date.
+    UpdateEventButtons();
+    RepaintDayCells();
+}
+
+void CVantryView::OnEditCut() {
+    if (!CanActOnEvents())
+        return;
+    m_eventList->TransferSelected(*m_doc, TransferAction::Cut);
+    UpdateEventButtons();
+    RepaintDayCells();
+}
+
+void CVantryView::OnEditCopy() {
+    if (CanActOnEvents())
+        m_eventList->TransferSelected(*m_doc, TransferAction::Copy);
+}
+
+void CVantryView::OnEditPaste() {
+    if (!CanPasteEvents())
+        return;
+    m_eventList->PasteEvents(*m_doc, DayOf(m_selectedDate));
+    UpdateEventButtons();
+    RepaintDayCells();
+}
