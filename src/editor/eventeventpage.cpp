@@ -5,7 +5,7 @@
 #include "app/dialoghelpers.h"
 #include "editor/eventsheet.h"
 #include "editor/pagecontrols.h"
-#include "editor/spinarrows.h"
+#include "platform/widgets/spinarrows.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
 #include "res/strings.h"

@@ -6,7 +6,7 @@
 #include "app/commandrouter.h"
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
-#include "editor/spinarrows.h"
+#include "platform/widgets/spinarrows.h"
 #include "profile/settingssection.h"
 #include "store/vantrydoc.h"
 #include "views/eventlistctrl.h"

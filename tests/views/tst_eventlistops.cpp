@@ -6,7 +6,7 @@
 
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
-#include "editor/spinarrows.h"
+#include "platform/widgets/spinarrows.h"
 #include "store/vantrydoc.h"
 #include "views/eventlistctrl.h"
 

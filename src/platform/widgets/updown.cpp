@@ -1,26 +1,17 @@
 // Up-down arrows for a numeric edit.
 #include "platform/widgets/updown.h"
 
+#include "platform/widgets/spinarrows.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-CUpDown::CUpDown(QWidget* parent)
-    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+CUpDown::CUpDown(QWidget* parent) : QWidget(parent), m_arrows(new CSpinArrows(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QToolButton* b : {m_up, m_down}) {
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        layout->addWidget(b);
-    }
-    m_up->setArrowType(Qt::UpArrow);
-    m_down->setArrowType(Qt::DownArrow);
-    connect(m_up, &QToolButton::clicked, this, [this] { Step(1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
+    layout->addWidget(m_arrows);
+    connect(m_arrows, &CSpinArrows::Stepped, this, &CUpDown::Step);
 }
 
 void CUpDown::SetBuddy(QLineEdit* edit) {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
+class CSpinArrows;
 
 class CUpDown : public QWidget {
     Q_OBJECT
@@ -33,8 +33,7 @@ protected:
 
 private:
     QLineEdit* m_buddy = nullptr;
-    QToolButton* m_up;
-    QToolButton* m_down;
+    CSpinArrows* m_arrows;
     int m_lower = 0;
     int m_upper = 100;
 };

@@ -1,5 +1,5 @@
 // Direction-only spin arrows.
-#include "editor/spinarrows.h"
+#include "platform/widgets/spinarrows.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
