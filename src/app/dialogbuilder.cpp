@@ -4,6 +4,7 @@
 #include "platform/widgets/updown.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -123,6 +124,8 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
     QWidget* previous = nullptr;
     // Group boxes are drawn behind the controls placed inside them.
     std::vector<QWidget*> groups;
+    // Radio buttons form one exclusive group from a "Group" button up to the next one.
+    QButtonGroup* radios = nullptr;
     for (const SControlTemplate& c : tmpl.controls) {
         QWidget* w = factory ? factory(c, host) : nullptr;
         if (!w)
@@ -140,6 +143,11 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
             w->hide();
         if (c.kind == CtlKind::GroupBox)
             groups.push_back(w);
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            if (!radios || (c.style & CtlStyle::Group))
+                radios = new QButtonGroup(host);
+            radios->addButton(radio);
+        }
         if (auto* updown = qobject_cast<CUpDown*>(w))
             if (auto* edit = qobject_cast<QLineEdit*>(previous))
                 updown->SetBuddy(edit);
