@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 CArchive::CArchive() : m_storing(true) {}
@@ -13,6 +14,18 @@ CArchive::CArchive(QByteArray bytes) : m_bytes(std::move(bytes)), m_storing(fals
 void CArchive::SetError(ArchiveError error) {
     if (m_error == ArchiveError::None)
         m_error = error;
+}
+
+void CArchive::FailSchema(std::int32_t version) {
+    if (m_error != ArchiveError::None)
+        return;
+    m_error = ArchiveError::BadSchema;
+    m_badSchema = version;
+}
+
+void CArchive::Reserve(qsizetype n) {
+    if (m_storing && m_bytes.size() < m_size + n)
+        m_bytes.resize(m_size + n);
 }
 
 bool CArchive::Take(void* out, qsizetype n) {
@@ -54,70 +67,94 @@ void CArchive::String(QString& value) {
         value = ReadString();
 }
 
+char* CArchive::Grow(qsizetype n) {
+    // The buffer runs ahead of the bytes written (doubling when full) and is cut to size in Bytes().
+    if (m_bytes.size() - m_size < n)
+        m_bytes.resize(qMax(m_size + n, qMax<qsizetype>(2 * m_bytes.size(), 256)));
+    char* at = m_bytes.data() + m_size;
+    m_size += n;
+    return at;
+}
+
+const QByteArray& CArchive::Bytes() const {
+    if (m_storing && m_bytes.size() != m_size)
+        m_bytes.resize(m_size);
+    return m_bytes;
+}
+
 void CArchive::WriteInt32(std::int32_t value) {
-    char b[4];
-    qToLittleEndian(value, b);
-    m_bytes.append(b, 4);
+    qToLittleEndian(value, Grow(4));
 }
 
 void CArchive::WriteUInt16(std::uint16_t value) {
-    char b[2];
-    qToLittleEndian(value, b);
-    m_bytes.append(b, 2);
+    qToLittleEndian(value, Grow(2));
 }
 
 void CArchive::WriteDouble(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, 8);
-    char b[8];
-    qToLittleEndian(bits, b);
-    m_bytes.append(b, 8);
+    qToLittleEndian(bits, Grow(8));
 }
 
 void CArchive::WriteLength(qint64 n) {
     if (n < 255) {
-        m_bytes.append(char(n));
+        *Grow(1) = char(n);
     } else if (n < 0xFFFE) {
-        m_bytes.append(char(0xFF));
+        *Grow(1) = char(0xFF);
         WriteUInt16(std::uint16_t(n));
     } else {
-        m_bytes.append(char(0xFF));
+        *Grow(1) = char(0xFF);
         WriteUInt16(0xFFFF);
         WriteInt32(std::int32_t(n));
     }
 }
 
 void CArchive::WriteString(const QString& value) {
+    const qsizetype n = value.size();
+    const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
+    // Plain ASCII, the common case, goes straight into the buffer.
+    if (std::all_of(chars, chars + n, [](char16_t c) { return c < 0x80; })) {
+        WriteLength(n);
+        char* out = Grow(n);
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char(chars[i]);
+        return;
+    }
     if (Cp1252::CanEncode(value)) {
         const QByteArray bytes = Cp1252::Encode(value);
         WriteLength(bytes.size());
-        m_bytes.append(bytes);
+        std::memcpy(Grow(bytes.size()), bytes.constData(), size_t(bytes.size()));
         return;
     }
     // The UTF-16 form: 0xFF, 0xFFFE, then the length in characters and the UTF-16LE text.
-    m_bytes.append(char(0xFF));
+    *Grow(1) = char(0xFF);
     WriteUInt16(0xFFFE);
-    WriteLength(value.size());
-    for (const QChar c : value)
-        WriteUInt16(c.unicode());
+    WriteLength(n);
+    char* out = Grow(2 * n);
+    for (qsizetype i = 0; i < n; ++i)
+        qToLittleEndian<std::uint16_t>(chars[i], out + 2 * i);
+}
+
+template <class T> T CArchive::ReadFixed() {
+    if (m_error == ArchiveError::None && Remaining() >= qsizetype(sizeof(T))) {
+        const T value = qFromLittleEndian<T>(m_bytes.constData() + m_pos);
+        m_pos += qsizetype(sizeof(T));
+        return value;
+    }
+    SetError(ArchiveError::EndOfFile);
+    return T(0);
 }
 
 std::int32_t CArchive::ReadInt32() {
-    char b[4];
-    Take(b, 4);
-    return qFromLittleEndian<std::int32_t>(b);
+    return ReadFixed<std::int32_t>();
 }
 
 std::uint16_t CArchive::ReadUInt16() {
-    char b[2];
-    Take(b, 2);
-    return qFromLittleEndian<std::uint16_t>(b);
+    return ReadFixed<std::uint16_t>();
 }
 
 double CArchive::ReadDouble() {
-    char b[8];
-    Take(b, 8);
-    const std::uint64_t bits = qFromLittleEndian<std::uint64_t>(b);
+    const std::uint64_t bits = ReadFixed<std::uint64_t>();
     double value;
     std::memcpy(&value, &bits, 8);
     return value;

@@ -25,9 +25,16 @@ public:
     ArchiveError Error() const { return m_error; }
     bool Failed() const { return m_error != ArchiveError::None; }
     void SetError(ArchiveError error);
-    // Bytes not yet read.
+    // Abandons a read on a version this program does not read, keeping the version for the message.
+    void FailSchema(std::int32_t version);
+    // The version given to FailSchema; 0 when none.
+    std::int32_t BadSchemaVersion() const { return m_badSchema; }
+    // Bytes not yet read (when loading).
     qsizetype Remaining() const { return m_bytes.size() - m_pos; }
-    const QByteArray& Bytes() const { return m_bytes; }
+    // The bytes read from, or all bytes written so far.
+    const QByteArray& Bytes() const;
+    // Room for n more bytes when storing, so a large calendar is not copied while it grows.
+    void Reserve(qsizetype n);
 
     // Each transfers in the archive's direction: writes the value when storing, reads into it when loading.
     void Int32(std::int32_t& value);
@@ -46,12 +53,18 @@ public:
 
 private:
     bool Take(void* out, qsizetype n);
+    // A little-endian integer of the type's size; zero at the end of the bytes.
+    template <class T> T ReadFixed();
+    // Room for n more bytes at the end of the buffer when storing.
+    char* Grow(qsizetype n);
     // Reads a length in the one-, three- or seven-byte form; -1 on error.
     qint64 ReadLength(std::uint8_t first);
     void WriteLength(qint64 n);
 
-    QByteArray m_bytes;
-    qsizetype m_pos = 0;
+    mutable QByteArray m_bytes; // when storing, may run ahead of m_size until Bytes() cuts it
+    qsizetype m_size = 0;       // bytes written, when storing
+    qsizetype m_pos = 0;        // next byte to read, when loading
     bool m_storing;
     ArchiveError m_error = ArchiveError::None;
+    std::int32_t m_badSchema = 0;
 };

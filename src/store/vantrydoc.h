@@ -67,6 +67,8 @@ public:
     EventList GetAllEvents() const;
     // The day table's array for a date key, or null when the key was never used.
     const CEventArray* FindDayArray(const QString& key) const;
+    // Number of entries in the repeating list.
+    int GetRepeatingCount() const { return int(m_repeating.size()); }
 
     // Search results (filled by SearchEvents).
     int GetSearchResultCount() const;
@@ -118,6 +120,8 @@ Q_SIGNALS:
 
 private:
     CEventArray& ArrayFor(const QString& key);
+    // The array of the date's key, creating it on first use.
+    CEventArray& ArrayFor(const COleDateTime& date);
 
     std::map<QString, std::unique_ptr<CEventArray>> m_dayTable; // date key -> events of that start date
     std::vector<CEventItem*> m_repeating;                       // stored events whose rule is on
@@ -126,4 +130,7 @@ private:
     std::unordered_set<const CEventItem*> m_seen;
     QString m_path;
     bool m_modified = false;
+    // The array last reached by date, and its year, month and day: a file's records come day by day.
+    CEventArray* m_lastArray = nullptr;
+    std::int64_t m_lastDay = 0;
 };

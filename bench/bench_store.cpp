@@ -1,0 +1,165 @@
+// Speed of the event store on a generated calendar of 100,000 events over 20 years, 1,000 of them
+// repeating: opening and saving the file, one month grid of day listings, one reminder check.
+#include "model/calendar.h"
+#include "store/vantrydoc.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kEvents = 100000;
+constexpr int kRepeating = 1000;
+constexpr int kFirstYear = 2000;
+constexpr int kYears = 20;
+
+// The calendar: single events spread over 2000..2019, a fifth with reminders; repeating events of
+// every rule kind, half with reminders, a third with a "To" date.
+void Generate(CVantryDoc& doc) {
+    std::mt19937 rng(20240229);
+    const COleDateTime first(kFirstYear, 1, 1, 0, 0, 0);
+    const int days = int((COleDateTime(kFirstYear + kYears, 1, 1, 0, 0, 0) - first).GetDays());
+    const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    for (int i = 0; i < kEvents; ++i) {
+        auto e = std::make_unique<CEventItem>();
+        e->SetDescription(QStringLiteral("Event %1 with a short description").arg(i));
+        if (pick(3) == 0)
+            e->SetDetails(QStringLiteral("Details of event %1\r\non a second line").arg(i));
+        e->SetPriority(1 + pick(10));
+        e->SetStartDate(first + COleDateTimeSpan(double(pick(days))));
+        e->m_begin.Set(pick(24), pick(4) * 15, true);
+        if (pick(2))
+            e->m_end.Set(qMin(23, e->m_begin.GetHour() + 1), e->m_begin.GetMinute(), true);
+        const bool repeating = i % (kEvents / kRepeating) == 0;
+        if (repeating) {
+            WeekdayFlags weekdays{};
+            weekdays[size_t(pick(7))] = 1;
+            weekdays[size_t(pick(7))] = 1;
+            switch (pick(6)) {
+            case 0:
+                e->m_repeat.SetRule(int(RepeatKind::Daily), 1 + pick(14), 0, 0, weekdays);
+                break;
+            case 1:
+                e->m_repeat.SetRule(int(RepeatKind::Weekly), 1 + pick(4), 0, 0, weekdays);
+                break;
+            case 2:
+                e->m_repeat.SetRule(int(RepeatKind::MonthlyByDay), 1 + pick(31), 1 + pick(3), 0, weekdays);
+                break;
+            case 3:
+                e->m_repeat.SetRule(int(RepeatKind::MonthlyByPosition), pick(5), 1 + pick(10), 1 + pick(3),
+                                    weekdays);
+                break;
+            case 4:
+                e->m_repeat.SetRule(int(RepeatKind::YearlyByDate), 1 + pick(12), 1 + pick(28), 0, weekdays);
+                break;
+            default:
+                e->m_repeat.SetRule(int(RepeatKind::YearlyByPosition), pick(5), 1 + pick(10), 1 + pick(12),
+                                    weekdays);
+                break;
+            }
+            if (pick(3) == 0)
+                e->m_repeat.SetEndDate(e->GetStartDate() + COleDateTimeSpan(double(365 * (1 + pick(10)))));
+        }
+        if (pick(repeating ? 2 : 5) == 0)
+            e->m_notify.SetReminder(pick(3), 1 + pick(20));
+        doc.AddEvent(std::move(e));
+    }
+    doc.SetModifiedFlag(false);
+}
+
+struct SFixture {
+    QTemporaryDir dir;
+    QString path;
+    CVantryDoc doc;
+    SFixture() : path(dir.filePath("bench.orv")) {
+        Generate(doc);
+        if (!doc.OnSaveDocument(path, false).ok)
+            std::abort();
+    }
+};
+
+SFixture& Fixture() {
+    static SFixture fixture;
+    return fixture;
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+// Opening into an empty store (the store of the generated calendar, emptied untimed first), so one
+// calendar is in memory at a time.
+void BM_OpenDocument(benchmark::State& state) {
+    SFixture& f = Fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.doc.DeleteContents();
+        state.ResumeTiming();
+        if (!f.doc.OnOpenDocument(f.path).ok)
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(f.doc.GetEventCount());
+    }
+    state.counters["events"] = f.doc.GetEventCount();
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDocument(benchmark::State& state) {
+    SFixture& f = Fixture();
+    const QString path = f.dir.filePath("saved.orv");
+    for (auto _ : state) {
+        f.doc.SetModifiedFlag(true);
+        if (!f.doc.OnSaveDocument(path, true).ok)
+            state.SkipWithError("save failed");
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+// The bytes alone, without the file system.
+void BM_SaveToBytes(benchmark::State& state) {
+    SFixture& f = Fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.doc.SaveToBytes());
+}
+BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
+
+// One month grid: 42 consecutive days from the Sunday before 1 June 2010.
+void BM_MonthGrid(benchmark::State& state) {
+    SFixture& f = Fixture();
+    EventList list;
+    size_t listed = 0;
+    for (auto _ : state) {
+        listed = 0;
+        COleDateTime day(2010, 5, 30, 0, 0, 0);
+        for (int i = 0; i < 42; ++i, day += COleDateTimeSpan(1.0)) {
+            f.doc.GetEventsOnDay(day, list);
+            listed += size_t(list.size());
+        }
+        benchmark::DoNotOptimize(listed);
+    }
+    state.counters["listed"] = double(listed);
+}
+BENCHMARK(BM_MonthGrid)->Unit(benchmark::kMillisecond);
+
+void BM_DueReminders(benchmark::State& state) {
+    SFixture& f = Fixture();
+    EventList due;
+    const COleDateTime moment(2010, 6, 15, 10, 30, 0);
+    for (auto _ : state) {
+        f.doc.GetDueReminders(moment, due);
+        benchmark::DoNotOptimize(due.size());
+    }
+    state.counters["due"] = double(due.size());
+}
+BENCHMARK(BM_DueReminders)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

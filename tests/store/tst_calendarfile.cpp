@@ -1,0 +1,768 @@
+// The calendar file: its bytes, round trips of every field, damaged input, file errors and the
+// ".BAK" backup with the safe replacement of the old file.
+#include "model/calendar.h"
+#include "platform/archive.h"
+#include "res/strings.h"
+#include "store/vantrydoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+COleDateTime Day(int y, int m, int d) {
+    return COleDateTime(y, m, d, 0, 0, 0);
+}
+
+std::unique_ptr<CEventItem> MakeEvent(const QString& text, const COleDateTime& day, int hour = 9,
+                                      int minute = 0) {
+    auto event = std::make_unique<CEventItem>();
+    event->SetDescription(text);
+    event->SetStartDate(day);
+    event->m_begin.Set(hour, minute, true);
+    return event;
+}
+
+// Little-endian pieces of an expected file, written from the format's table.
+QByteArray I32(std::int32_t v) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((std::uint32_t(v) >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray U16(std::uint16_t v) {
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8));
+}
+
+QByteArray Hex(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
+
+bool SameDate(const COleDateTime& a, const COleDateTime& b) {
+    return a.GetStatus() == b.GetStatus() && a.m_dt == b.m_dt;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList Texts(const SDocResult& result) {
+    QStringList texts;
+    for (const SDocMessage& m : result.messages)
+        texts << m.text;
+    return texts;
+}
+
+bool AllWarnings(const SDocResult& result) {
+    return std::all_of(result.messages.cbegin(), result.messages.cend(),
+                       [](const SDocMessage& m) { return m.icon == MessageIcon::Warning; });
+}
+
+QStringList FilesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A calendar of a few events on several days, with every kind of field set.
+void FillSample(CVantryDoc& doc, int events = 3) {
+    for (int i = 0; i < events; ++i) {
+        auto e =
+            MakeEvent(QStringLiteral("event %1").arg(i), Day(1999, 1 + i % 12, 1 + i % 28), i % 24, i % 60);
+        e->SetDetails(QStringLiteral("details of %1\r\nsecond line").arg(i));
+        if (i % 2)
+            e->m_repeat.SetRule(int(RepeatKind::Daily), 1 + i % 5, 0, 0, {});
+        doc.AddEvent(std::move(e));
+    }
+}
+
+bool IsRoot() {
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+const QString kUnexpected = QStringLiteral("Unexpected file format.");
+
+} // namespace
+
+class TstCalendarFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyCalendarBytes();
+    void recordLayout();
+    void stringForms_data();
+    void stringForms();
+    void everyFieldRoundTrips_data();
+    void everyFieldRoundTrips();
+    void resavesByteForByte();
+    void loadingFilesThroughAddEvent();
+    void acceptedFiles_data();
+    void acceptedFiles();
+    void damagedFiles_data();
+    void damagedFiles();
+    void mutatedFilesNeverCrash();
+    void zeroLengthFileOpensEmpty();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void accessDenied();
+    void backupName_data();
+    void backupName();
+    void saveKeepsBackup();
+    void saveWithoutBackupOption();
+    void saveOfBakFileMakesNoBackup();
+    void saveUnderNewNameMakesNoBackup();
+    void failedBackupRenameWarnsAndSaves();
+    void failedWriteKeepsOldFile();
+    void unwritableTargets_data();
+    void unwritableTargets();
+    void savePreservesPermissions();
+    void saveThroughSymlink();
+    void saveAsTakesNewPath();
+};
+
+void TstCalendarFile::emptyCalendarBytes() {
+    CVantryDoc doc;
+    QCOMPARE(doc.SaveToBytes(), Hex("0100000000000000"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.orv");
+    QVERIFY(doc.OnSaveDocument(path, true).ok);
+    QCOMPARE(ReadAll(path), Hex("0100000000000000"));
+
+    CVantryDoc loaded;
+    FillSample(loaded);
+    const SDocResult result = loaded.OnOpenDocument(path);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(loaded.GetEventCount(), 0);
+    QVERIFY(!loaded.IsModified());
+    QCOMPARE(loaded.GetTitle(), QString("empty.orv"));
+}
+
+void TstCalendarFile::recordLayout() {
+    CVantryDoc doc;
+    auto e = MakeEvent("Staff", Day(1999, 3, 5), 9, 30);
+    e->SetPriority(3);
+    e->m_end.Set(10, 45, true);
+    e->m_notify.SetReminder(int(NotifyUnit::Minutes), 15);
+    WeekdayFlags days{};
+    days[1] = days[4] = 1; // Monday and Thursday
+    e->m_repeat.SetRule(int(RepeatKind::Weekly), 2, 0, 0, days);
+    doc.AddEvent(std::move(e));
+
+    auto second = MakeEvent(QString::fromUtf8("\xce\xa9"), Day(1999, 3, 5), 0, 0); // Greek capital omega
+    second->SetPriority(10);
+    second->m_notify.SetReminder(int(NotifyUnit::Days), 2);
+    second->m_notify.SetAcknowledged(COleDateTime(1999, 3, 4, 12, 0, 0));
+    second->m_repeat.SetRule(int(RepeatKind::YearlyByPosition), 4, 9, 12, {});
+    second->m_repeat.SetEndDate(Day(2000, 1, 1));
+    second->m_begin.Set(0, 0, false);
+    doc.AddEvent(std::move(second));
+
+    const QByteArray nullDate = I32(2) + Hex("0000000000000000");
+    const QByteArray march5 = Hex("00000000"
+                                  "0000000000b0e140");
+    QByteArray expected = I32(1) + I32(2);
+    // First record.
+    expected += Hex("05") + "Staff" + Hex("00");
+    expected += I32(3) + march5;
+    expected += I32(9) + I32(30) + I32(1) + I32(10) + I32(45) + I32(1);
+    expected += I32(1) + I32(15) + nullDate + U16(0);
+    expected += I32(1) + nullDate + I32(2) + I32(0) + I32(0);
+    expected += I32(0) + I32(1) + I32(0) + I32(0) + I32(1) + I32(0) + I32(0) + U16(1);
+    // Second record: the UTF-16 string form, valid acknowledged and "To" dates.
+    expected += Hex("fffeff01a903") + Hex("00");
+    expected += I32(10) + march5;
+    expected += I32(0) + I32(0) + I32(0) + I32(0) + I32(0) + I32(0);
+    expected += I32(1) + I32(2) + I32(0) + Hex("00000000f0afe140") + U16(2); // 4 March 1999 12:00
+    expected += I32(1) + I32(0) + Hex("00000000c0d5e140");                   // 1 January 2000
+    expected += I32(4) + I32(9) + I32(12) + QByteArray(28, '\0') + U16(5);
+
+    const QByteArray bytes = doc.SaveToBytes();
+    QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+    QCOMPARE(bytes.size(), 8 + (120 + 7) + (120 + 7));
+}
+
+void TstCalendarFile::stringForms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("prefix"); // the length prefix written before the text bytes
+    QTest::addColumn<QByteArray>("body");
+    const auto ascii = [](int n) { return QString(n, u'x'); };
+    QTest::newRow("empty") << QString() << Hex("00") << QByteArray();
+    QTest::newRow("254 bytes: one length byte") << ascii(254) << Hex("fe") << QByteArray(254, 'x');
+    QTest::newRow("255 bytes: FF and 16 bits") << ascii(255) << Hex("ffff00") << QByteArray(255, 'x');
+    QTest::newRow("65533 bytes: still 16 bits") << ascii(65533) << Hex("fffdff") << QByteArray(65533, 'x');
+    QTest::newRow("65534 bytes: FF FFFF and 32 bits") << ascii(65534)
+                                                      << Hex("ffffff"
+                                                             "feff0000")
+                                                      << QByteArray(65534, 'x');
+    QTest::newRow("cp1252 letters are one byte each")
+        << QString::fromUtf8("\xe2\x82\xac \xc3\xa9\xc3\xbf") << Hex("04") << Hex("8020e9ff");
+    QTest::newRow("undefined cp1252 bytes survive")
+        << QString(QChar(0x81)) + QChar(0x9D) << Hex("02") << Hex("819d");
+    QTest::newRow("text beyond cp1252 in the UTF-16 form")
+        << QString::fromUtf8("a\xce\xa9\xf0\x9f\x98\x80") << Hex("fffeff04")
+        << Hex("6100a9033dd800de"); // a, omega, and an emoji as a surrogate pair
+    QTest::newRow("long UTF-16 text with a 16-bit count") << QString(300, QChar(0x3A9))
+                                                          << Hex("fffeff"
+                                                                 "ff2c01")
+                                                          << QByteArray(); // body built below
+}
+
+void TstCalendarFile::stringForms() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, prefix);
+    QFETCH(QByteArray, body);
+    if (body.isEmpty() && !text.isEmpty()) // UTF-16 rows too long to spell out
+        for (const QChar c : text)
+            body += U16(c.unicode());
+
+    CVantryDoc doc;
+    auto e = MakeEvent(text, Day(1999, 3, 5));
+    e->SetDetails(text);
+    doc.AddEvent(std::move(e));
+    const QByteArray bytes = doc.SaveToBytes();
+    QCOMPARE(bytes.mid(8, prefix.size()).toHex(), prefix.toHex());
+    QCOMPARE(bytes.mid(8 + prefix.size(), body.size()).toHex(), body.toHex());
+    QCOMPARE(bytes.size(), 8 + 120 + 2 * (prefix.size() + body.size()));
+
+    CVantryDoc loaded;
+    QVERIFY(loaded.LoadFromBytes(bytes, "x.orv").ok);
+    const EventList all = loaded.GetAllEvents();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all[0]->GetDescription(), text);
+    QCOMPARE(all[0]->GetDetails(), text);
+}
+
+void TstCalendarFile::everyFieldRoundTrips_data() {
+    QTest::addColumn<int>("kind");
+    for (int kind = -1; kind <= 5; ++kind)
+        QTest::addRow("%s", kind < 0 ? "not repeating" : qPrintable(QStringLiteral("rule kind %1").arg(kind)))
+            << kind;
+}
+
+void TstCalendarFile::everyFieldRoundTrips() {
+    QFETCH(int, kind);
+    CVantryDoc doc;
+    auto e = std::make_unique<CEventItem>();
+    e->SetDescription(QString::fromUtf8("Dentist \xe2\x80\x93 bring card"));
+    e->SetDetails("Line 1\r\nLine 2\ttabbed");
+    e->SetPriority(7);
+    e->SetStartDate(Day(2024, 2, 29));
+    e->m_begin.Set(23, 59, true);
+    e->m_end.Set(13, 7, kind % 2 == 0);
+    e->m_notify.SetReminder(int(NotifyUnit::Hours), 23);
+    e->m_notify.SetAcknowledged(COleDateTime(2024, 2, 28, 22, 15, 33));
+    if (kind >= 0) {
+        WeekdayFlags days = {1, 0, 1, 0, 0, 1, 1};
+        e->m_repeat.SetRule(kind, 3, 2, 4, days);
+        e->m_repeat.SetEndDate(Day(2099, 12, 31));
+    }
+    const CEventItem original(*e);
+    doc.AddEvent(std::move(e));
+    const QByteArray bytes = doc.SaveToBytes();
+
+    CVantryDoc loaded;
+    QVERIFY(loaded.LoadFromBytes(bytes, "x.orv").ok);
+    QCOMPARE(loaded.GetEventCount(), 1);
+    const CEventItem& got = *loaded.GetAllEvents().at(0);
+    QCOMPARE(got.GetDescription(), original.GetDescription());
+    QCOMPARE(got.GetDetails(), original.GetDetails());
+    QCOMPARE(got.GetPriority(), 7);
+    QCOMPARE(got.GetStartDate().m_dt, original.GetStartDate().m_dt);
+    QCOMPARE(got.GetStartDate().GetStatus(), DateTimeStatus::Valid);
+    QVERIFY(got.m_begin == original.m_begin);
+    QVERIFY(got.m_end == original.m_end);
+    QCOMPARE(got.m_notify.m_on, original.m_notify.m_on);
+    QCOMPARE(got.m_notify.m_unit, original.m_notify.m_unit);
+    QCOMPARE(got.m_notify.m_amount, original.m_notify.m_amount);
+    QVERIFY(SameDate(got.m_notify.GetAcknowledged(), original.m_notify.GetAcknowledged()));
+    QCOMPARE(got.m_repeat.m_on, original.m_repeat.m_on);
+    QCOMPARE(got.m_repeat.m_kind, original.m_repeat.m_kind);
+    QCOMPARE(got.m_repeat.m_first, original.m_repeat.m_first);
+    QCOMPARE(got.m_repeat.m_second, original.m_repeat.m_second);
+    QCOMPARE(got.m_repeat.m_third, original.m_repeat.m_third);
+    QVERIFY(got.m_repeat.m_weekdays == original.m_repeat.m_weekdays);
+    QVERIFY(SameDate(got.m_repeat.GetEndDate(), original.m_repeat.GetEndDate()));
+    // Run-time fields take their defaults.
+    QCOMPARE(got.GetDueOccurrence().GetStatus(), DateTimeStatus::Invalid);
+    QVERIFY(!got.m_notify.IsNewlyDue());
+    QCOMPARE(loaded.GetRepeatingCount(), kind >= 0 ? 1 : 0);
+    QCOMPARE(loaded.SaveToBytes(), bytes);
+}
+
+void TstCalendarFile::resavesByteForByte() {
+    // Events added out of date order and a status outside 0..2 in a date field: read and written
+    // back, the file comes out the same.
+    CVantryDoc doc;
+    doc.AddEvent(MakeEvent("late", Day(2100, 12, 31)));
+    doc.AddEvent(MakeEvent("early", Day(1900, 1, 1)));
+    doc.AddEvent(MakeEvent("late again", Day(2100, 12, 31)));
+    auto odd = MakeEvent("odd", Day(1999, 1, 1));
+    odd->m_notify.SetAcknowledged(COleDateTime(1234.5, DateTimeStatus(7)));
+    doc.AddEvent(std::move(odd));
+    FillSample(doc, 40);
+    const QByteArray first = doc.SaveToBytes();
+
+    CVantryDoc loaded;
+    QVERIFY(loaded.LoadFromBytes(first, "x.orv").ok);
+    const QByteArray second = loaded.SaveToBytes();
+    QCOMPARE(second, first);
+    CVantryDoc again;
+    QVERIFY(again.LoadFromBytes(second, "x.orv").ok);
+    QCOMPARE(again.SaveToBytes(), first);
+
+    const CEventArray* day = again.FindDayArray(GetDateKey(Day(2100, 12, 31)));
+    QVERIFY(day);
+    QCOMPARE(day->GetSize(), 2);
+    QCOMPARE(day->GetAt(0)->GetDescription(), QString("late"));
+    QCOMPARE(day->GetAt(1)->GetDescription(), QString("late again"));
+}
+
+void TstCalendarFile::loadingFilesThroughAddEvent() {
+    // A weekly Monday rule filed under a Tuesday loads unchanged and lists on Mondays only.
+    CVantryDoc doc;
+    auto weekly = MakeEvent("mondays", Day(1999, 1, 5));
+    WeekdayFlags monday{};
+    monday[1] = 1;
+    weekly->m_repeat.SetRule(int(RepeatKind::Weekly), 1, 0, 0, monday);
+    doc.AddEvent(std::move(weekly));
+    doc.AddEvent(MakeEvent("single", Day(1999, 1, 5)));
+
+    CVantryDoc loaded;
+    QVERIFY(loaded.LoadFromBytes(doc.SaveToBytes(), "x.orv").ok);
+    QVERIFY(!loaded.IsModified());
+    QCOMPARE(loaded.GetRepeatingCount(), 1);
+    EventList list;
+    loaded.GetEventsOnDay(Day(1999, 1, 5), list);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0]->GetDescription(), QString("single"));
+    loaded.GetEventsOnDay(Day(1999, 1, 11), list);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0]->GetDescription(), QString("mondays"));
+    QCOMPARE(list[0]->GetStartDate().m_dt, Day(1999, 1, 5).m_dt);
+}
+
+void TstCalendarFile::acceptedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("events");
+    CVantryDoc one;
+    one.AddEvent(MakeEvent("one", Day(1999, 3, 5)));
+    const QByteArray record = one.SaveToBytes();
+    QTest::newRow("zero length") << QByteArray() << 0;
+    QTest::newRow("count 0") << Hex("0100000000000000") << 0;
+    QTest::newRow("negative count") << Hex("01000000ffffffff") << 0;
+    QTest::newRow("negative count, trailing record") << Hex("0100000000000080") + record.mid(8) << 0;
+    QTest::newRow("count 0, trailing bytes") << Hex("0100000000000000deadbeef") << 0;
+    QTest::newRow("one record, trailing bytes") << record + QByteArray(500, '\x7f') << 1;
+}
+
+void TstCalendarFile::acceptedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, events);
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.LoadFromBytes(bytes, "x.orv");
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(doc.GetEventCount(), events);
+    QVERIFY(!doc.IsModified());
+}
+
+void TstCalendarFile::damagedFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("otherVersion"); // message 502 comes first
+    QTest::addColumn<int>("version");
+    CVantryDoc two;
+    FillSample(two, 2);
+    const QByteArray valid = two.SaveToBytes();
+    const QByteArray pad(200, '\0');
+    const QByteArray header = Hex("0100000001000000");
+
+    QTest::newRow("version 2") << Hex("0200000000000000") << true << 2;
+    QTest::newRow("version 0 before good records") << Hex("00000000") + valid.mid(4) << true << 0;
+    QTest::newRow("version -1") << Hex("ffffffff") << true << -1;
+    QTest::newRow("version 2 alone") << Hex("02000000") << true << 2;
+    QTest::newRow("three bytes") << Hex("010000") << false << 0;
+    QTest::newRow("version without count") << Hex("01000000") << false << 0;
+    QTest::newRow("count without records") << header << false << 0;
+    QTest::newRow("count far beyond the file") << Hex("01000000ffffff7f") + pad << false << 0;
+    QTest::newRow("count one more than the records") << Hex("0100000003000000") + valid.mid(8) << false << 0;
+    QTest::newRow("last record cut short") << valid.left(valid.size() - 1) << false << 0;
+    QTest::newRow("second record cut in its dates") << valid.left(valid.size() - 60) << false << 0;
+    QTest::newRow("string length beyond the file") << header + Hex("ffffffffffff7f") + pad << false << 0;
+    QTest::newRow("16-bit string length beyond the file") << header + Hex("ff00ff") + pad << false << 0;
+    QTest::newRow("negative 32-bit string length") << header + Hex("ffffff00000080") + pad << false << 0;
+    QTest::newRow("UTF-16 length beyond the file") << header + Hex("fffeffffffffffff3f") + pad << false << 0;
+    QTest::newRow("UTF-16 byte count overflowing 32 bits")
+        << header + Hex("fffeffffffffffff7f") + pad << false << 0;
+    QTest::newRow("UTF-16 marker at the end") << header + Hex("fffe") << false << 0;
+    QTest::newRow("details cut short") << header + Hex("00ff0001") + pad << false << 0;
+}
+
+void TstCalendarFile::damagedFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, otherVersion);
+    QFETCH(int, version);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.orv");
+    WriteAll(path, bytes);
+
+    CVantryDoc doc;
+    FillSample(doc);
+    doc.SetPathName(dir.filePath("previous.orv"));
+    doc.CopyToClipboard(doc.GetAllEvents().at(0));
+    const SDocResult result = doc.OnOpenDocument(path);
+
+    QVERIFY(!result.ok);
+    QStringList expected;
+    if (otherVersion)
+        expected << FormatString(502, {QDir::toNativeSeparators(path), version});
+    expected << kUnexpected;
+    QCOMPARE(Texts(result), expected);
+    QVERIFY(AllWarnings(result));
+    QVERIFY(expected.first().contains(path) || !otherVersion);
+    // Nothing of the damaged file and nothing of the previous calendar remains.
+    QCOMPARE(doc.GetEventCount(), 0);
+    QCOMPARE(doc.GetRepeatingCount(), 0);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(doc.GetTitle(), QString("Untitled"));
+    QCOMPARE(doc.GetClipboardCount(), 1);
+    QCOMPARE(ReadAll(path), bytes); // the file itself is left alone
+}
+
+void TstCalendarFile::mutatedFilesNeverCrash() {
+    // Random damage to a good file: every load either succeeds or leaves an empty store.
+    CVantryDoc sample;
+    FillSample(sample, 6);
+    const QByteArray valid = sample.SaveToBytes();
+    QRandomGenerator rng(1999);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = valid;
+        switch (round % 3) {
+        case 0:
+            for (int i = 0, n = 1 + int(rng.bounded(4)); i < n; ++i)
+                bytes[int(rng.bounded(bytes.size()))] = char(rng.bounded(256));
+            break;
+        case 1:
+            bytes.truncate(int(rng.bounded(bytes.size())));
+            break;
+        default:
+            bytes = Hex("01000000") + QByteArray(int(rng.bounded(600)), '\0');
+            for (int i = 4; i < bytes.size(); ++i)
+                bytes[i] = char(rng.bounded(256));
+            break;
+        }
+        CVantryDoc doc;
+        const SDocResult result = doc.LoadFromBytes(bytes, "x.orv");
+        if (!result.ok) {
+            QCOMPARE(doc.GetEventCount(), 0);
+            QCOMPARE(Texts(result).last(), kUnexpected);
+        } else {
+            // Whatever was read saves and reads back to the same bytes.
+            const QByteArray saved = doc.SaveToBytes();
+            CVantryDoc again;
+            QVERIFY(again.LoadFromBytes(saved, "x.orv").ok);
+            QCOMPARE(again.SaveToBytes(), saved);
+        }
+    }
+}
+
+void TstCalendarFile::zeroLengthFileOpensEmpty() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zero.orv");
+    WriteAll(path, QByteArray());
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnOpenDocument(path);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(doc.GetEventCount(), 0);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(doc.GetPathName(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(doc.GetTitle(), QString("zero.orv"));
+}
+
+void TstCalendarFile::unreadableFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "missing.orv"
+                                  << "%1 was not found.";
+    QTest::newRow("missing folder") << "nowhere/missing.orv"
+                                    << "%1 was not found.";
+    QTest::newRow("a folder") << "folder.orv"
+                              << "%1 is a folder, not a file.";
+}
+
+void TstCalendarFile::unreadableFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder.orv"));
+    const QString path = dir.filePath(name);
+
+    // The open calendar is not touched when the file cannot be read at all.
+    CVantryDoc doc;
+    FillSample(doc);
+    doc.SetPathName(dir.filePath("current.orv"));
+    const SDocResult result = doc.OnOpenDocument(path);
+    QVERIFY(!result.ok);
+    QCOMPARE(Texts(result), QStringList({message.arg(path)}));
+    QVERIFY(AllWarnings(result));
+    QCOMPARE(doc.GetEventCount(), 3);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(doc.GetTitle(), QString("current.orv"));
+}
+
+void TstCalendarFile::accessDenied() {
+    if (IsRoot())
+        QSKIP("file permissions do not bind the super-user");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("locked.orv");
+    WriteAll(path, Hex("0100000000000000"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    CVantryDoc doc;
+    const SDocResult open = doc.OnOpenDocument(path);
+    QVERIFY(!open.ok);
+    QCOMPARE(Texts(open), QStringList({QString("Access to %1 was denied.").arg(path)}));
+
+    // A read-only calendar is not replaced behind the user's back.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    FillSample(doc);
+    const SDocResult save = doc.OnSaveDocument(path, true);
+    QVERIFY(!save.ok);
+    QCOMPARE(Texts(save), QStringList({QString("Access to %1 was denied.").arg(path)}));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(ReadAll(path), Hex("0100000000000000"));
+}
+
+void TstCalendarFile::backupName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("last four replaced") << "/cal/home.orv"
+                                        << "/cal/home.BAK";
+    QTest::newRow("windows path") << "C:\\Cal\\home.orv"
+                                  << "C:\\Cal\\home.BAK";
+    QTest::newRow("a .BAK file") << "/cal/home.BAK"
+                                 << "";
+    QTest::newRow("a .bak file, any case") << "/cal/home.bAk"
+                                           << "";
+    QTest::newRow("no extension: still the last four") << "/cal/calendar"
+                                                       << "/cal/cale.BAK";
+    QTest::newRow("four-letter name") << "/cal/a.or"
+                                      << "/cal/.BAK";
+    QTest::newRow("short name stays in its folder") << "/cal/ab"
+                                                    << "/cal/ab.BAK";
+    QTest::newRow("too short") << "abc"
+                               << "";
+}
+
+void TstCalendarFile::backupName() {
+    QFETCH(QString, path);
+    QFETCH(QString, backup);
+    QCOMPARE(CVantryDoc::GetBackupName(path), backup);
+}
+
+void TstCalendarFile::saveKeepsBackup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    const QString backup = dir.filePath("home.BAK");
+    WriteAll(path, "current file");
+    WriteAll(backup, "older backup");
+
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(ReadAll(backup), QByteArray("current file"));
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"})); // no temporary file left
+}
+
+void TstCalendarFile::saveWithoutBackupOption() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    WriteAll(path, "current file");
+    CVantryDoc doc;
+    FillSample(doc);
+    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.orv"}));
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
+}
+
+void TstCalendarFile::saveOfBakFileMakesNoBackup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.bak");
+    WriteAll(path, Hex("0100000000000000"));
+    CVantryDoc doc;
+    QVERIFY(doc.OnOpenDocument(path).ok);
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(doc.GetPathName(), true);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.bak"}));
+    QCOMPARE(doc.GetEventCount(), 3);
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
+}
+
+void TstCalendarFile::saveUnderNewNameMakesNoBackup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.orv");
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"new.orv"}));
+}
+
+void TstCalendarFile::failedBackupRenameWarnsAndSaves() {
+    // The backup name is taken by a folder that cannot be deleted: warning 533, and the save goes on.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    const QString backup = dir.filePath("home.BAK");
+    WriteAll(path, "current file");
+    QVERIFY(QDir(dir.path()).mkdir("home.BAK"));
+    WriteAll(backup + "/keep", "x");
+
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(result.ok);
+    QCOMPARE(Texts(result), QStringList({QString("Warning:  Cannot save backup file %1.").arg(backup)}));
+    QVERIFY(AllWarnings(result));
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+}
+
+void TstCalendarFile::failedWriteKeepsOldFile() {
+#ifdef Q_OS_UNIX
+    // A file-size limit makes the write fail half-way, as a full disk would.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    const QString backup = dir.filePath("home.BAK");
+    WriteAll(path, "current file");
+    WriteAll(backup, "older backup");
+    CVantryDoc doc;
+    FillSample(doc, 200);
+    doc.SetPathName(path);
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!result.ok);
+    QCOMPARE(Texts(result), QStringList({"Failed to save document."}));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(ReadAll(path), QByteArray("current file"));
+    QCOMPARE(ReadAll(backup), QByteArray("older backup"));
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
+void TstCalendarFile::unwritableTargets_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder does not exist") << "nowhere/home.orv"
+                                           << "%1 cannot be saved because its folder does not exist.";
+    QTest::newRow("path is a folder") << "folder.orv"
+                                      << "%1 is a folder, not a file.";
+}
+
+void TstCalendarFile::unwritableTargets() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder.orv"));
+    const QString path = dir.filePath(name);
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(!result.ok);
+    QCOMPARE(Texts(result), QStringList({message.arg(path)}));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(doc.GetTitle(), QString("Untitled"));
+    QCOMPARE(FilesIn(dir.path()), QStringList({"folder.orv"}));
+}
+
+void TstCalendarFile::savePreservesPermissions() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shared.orv");
+    WriteAll(path, "current file");
+    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, perms));
+    CVantryDoc doc;
+    FillSample(doc);
+    QVERIFY(doc.OnSaveDocument(path, true).ok);
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
+}
+
+void TstCalendarFile::saveThroughSymlink() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/home.orv");
+    const QString link = dir.filePath("link.orv");
+    WriteAll(real, "current file");
+    QVERIFY(QFile::link(real, link));
+    CVantryDoc doc;
+    FillSample(doc);
+    QVERIFY(doc.OnSaveDocument(link, true).ok);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(ReadAll(link), doc.SaveToBytes());
+    QCOMPARE(ReadAll(dir.filePath("real/home.BAK")), QByteArray("current file"));
+    QCOMPARE(doc.GetPathName(), QFileInfo(link).absoluteFilePath());
+}
+
+void TstCalendarFile::saveAsTakesNewPath() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.orv");
+    const QString second = dir.filePath("second.orv");
+    CVantryDoc doc;
+    FillSample(doc);
+    QVERIFY(doc.OnSaveDocument(first, true).ok);
+    doc.AddEvent(MakeEvent("more", Day(2000, 1, 1)));
+    QVERIFY(doc.IsModified());
+    QVERIFY(doc.OnSaveDocument(second, true).ok);
+    QCOMPARE(doc.GetTitle(), QString("second.orv"));
+    QVERIFY(!doc.IsModified());
+
+    CVantryDoc loaded;
+    QVERIFY(loaded.OnOpenDocument(second).ok);
+    QCOMPARE(loaded.GetEventCount(), 4);
+    QVERIFY(loaded.OnOpenDocument(first).ok);
+    QCOMPARE(loaded.GetEventCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TstCalendarFile)
+#include "tst_calendarfile.moc"
