@@ -6,6 +6,20 @@
 #include "platform/archive.h"
 #include "res/strings.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kSecondsPerDay = 86400;
+
+// A moment as whole seconds on the linear day scale.
+qint64 Seconds(const COleDateTime& moment) {
+    return std::llround(COleDateTime::ToLinear(moment.m_dt) * double(kSecondsPerDay));
+}
+
+} // namespace
+
 void CEventItem::Copy(const CEventItem& source) {
     m_description = source.m_description;
     m_details = source.m_details;
@@ -48,46 +62,56 @@ COleDateTime CEventItem::GetBeginDateTime() const {
 
 bool CEventItem::IsReminderDue(const COleDateTime& now) {
     m_dueOccurrence = COleDateTime::Invalid();
-    if (!m_notify.IsOn())
+    if (!m_notify.IsOn() || !now.IsValid())
         return false;
-    const COleDateTimeSpan lead = m_notify.GetLeadTime();
+    // Moments compare in whole seconds: a sum of day fractions can fall a hair short of the moment it
+    // names, which would make a reminder come due a minute late.
+    const qint64 lead = std::llround(m_notify.GetLeadTime().m_span * kSecondsPerDay);
+    const qint64 nowSecs = Seconds(now);
     const COleDateTime& ack = m_notify.GetAcknowledged();
-    const COleDateTime nowPlusLead = now + lead;
+    const bool acknowledged = ack.IsValid();
+    const qint64 ackSecs = acknowledged ? Seconds(ack) : 0;
 
     if (!m_repeat.IsOn()) {
         const COleDateTime begin = GetBeginDateTime();
-        if (nowPlusLead < begin)
+        if (!begin.IsValid() || nowSecs + lead < Seconds(begin))
             return false;
-        if (ack.IsValid() && ack + lead >= begin)
+        if (acknowledged && ackSecs + lead >= Seconds(begin))
             return false;
         m_dueOccurrence = begin;
         return true;
     }
 
     const COleDateTime& to = m_repeat.GetEndDate();
-    const COleDateTimeSpan oneDay(1.0);
-    if (to.IsValid() && to + oneDay < now)
+    if (to.IsValid() && Seconds(to) + kSecondsPerDay < nowSecs)
         return false;
+    // A lead beyond the editor's largest (99 days) only comes from a damaged file; the walk stops at that
+    // distance so such an event cannot make every reminder check run through years of days.
+    const qint64 walkLead = std::min<qint64>(lead, 99 * kSecondsPerDay);
+    const qint64 limit = nowSecs + walkLead + kSecondsPerDay;
     const COleDateTime from = DayOf(now - COleDateTimeSpan(99.0));
-    const COleDateTime limit = nowPlusLead + oneDay;
+    const COleDateTimeSpan oneDay(1.0);
     const COleDateTimeSpan beginTime(0, m_begin.GetHour(), m_begin.GetMinute(), 0);
     const int firstDay = GetFirstDayOfWeek();
     COleDateTime found;
+    qint64 foundSecs = 0;
     bool haveFound = false;
-    for (COleDateTime d = from; d.IsValid() && d <= limit; d += oneDay) {
+    for (COleDateTime d = from; d.IsValid() && Seconds(d) <= limit; d += oneDay) {
         if (!m_repeat.OccursOn(m_startDate, d, true, firstDay))
             continue;
         const COleDateTime occurrence = d + beginTime;
-        if (occurrence <= nowPlusLead) {
+        const qint64 occurrenceSecs = Seconds(occurrence);
+        if (occurrenceSecs <= nowSecs + lead) {
             found = occurrence;
+            foundSecs = occurrenceSecs;
             haveFound = true;
         }
-        if (haveFound && found + lead >= now)
+        if (haveFound && foundSecs + lead >= nowSecs)
             break;
     }
-    if (!haveFound || nowPlusLead < found)
+    if (!haveFound || nowSecs + lead < foundSecs)
         return false;
-    if (ack.IsValid() && ack + lead >= found)
+    if (acknowledged && ackSecs + lead >= foundSecs)
         return false;
     m_dueOccurrence = found;
     return true;

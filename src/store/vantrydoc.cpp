@@ -525,13 +525,13 @@ SDocResult CVantryDoc::OnSaveDocument(const QString& path, bool saveBackup) {
     if (saveBackup)
         backup = GetBackupName(target);
     bool backedUp = false;
-    if (!backup.isEmpty()) {
+    // The old backup goes only when a file takes its place: with nothing at the path it may be the last
+    // copy of a calendar.
+    if (!backup.isEmpty() && QFileInfo::exists(target)) {
         QFile::remove(backup); // failure ignored: the rename below reports it
-        if (QFileInfo::exists(target)) {
-            backedUp = QFile::rename(target, backup);
-            if (!backedUp)
-                result.messages << Warning(FormatString(533, {QDir::toNativeSeparators(backup)}));
-        }
+        backedUp = QFile::rename(target, backup);
+        if (!backedUp)
+            result.messages << Warning(FormatString(533, {QDir::toNativeSeparators(backup)}));
     }
 
     if (!file.commit()) {

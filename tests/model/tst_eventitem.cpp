@@ -219,6 +219,12 @@ void TstEventItem::reminderDue_data() {
     both("single: not due at 08:44:59", single, At(1999, 1, 10, 8, 44, 59), none);
     both("single: due at 08:45:00", single, At(1999, 1, 10, 8, 45), begin);
     both("single: still due on 20 January", single, At(1999, 1, 20, 12, 0), begin);
+    // 08:03 minus 15 minutes as day fractions lands a hair before 08:03: the reminder is due at 07:48:00
+    // sharp all the same, not a minute later.
+    both("single: due to the second where fractions fall short", Event(Day(1999, 1, 10), 8, 3, 0, 15),
+         At(1999, 1, 10, 7, 48), At(1999, 1, 10, 8, 3));
+    both("daily: due to the second where fractions fall short",
+         Repeating(Event(Day(1999, 1, 1), 8, 3, 0, 15), 0, 1), At(1999, 1, 10, 7, 48), At(1999, 1, 10, 8, 3));
     both("single: still due years later", single, At(2010, 6, 1, 0, 0), begin);
     both("single: acknowledged at 08:50", Acknowledged(single, At(1999, 1, 10, 8, 50)),
          At(1999, 1, 10, 9, 30), none);
@@ -296,6 +302,12 @@ void TstEventItem::reminderDue_data() {
     ruleOff.m_repeat.SetOn(false);
     both("rule off: the start date's reminder", ruleOff, At(1999, 3, 1, 0, 0), At(1999, 1, 1, 9, 0));
     both("invalid now", daily, COleDateTime::Invalid(), none);
+
+    // A damaged file's lead of 2,900,000 days: the walk stays bounded, the answers as for any lead.
+    both("damaged lead: a rule that never occurs", Repeating(Event(Day(1999, 4, 1), 9, 0, 2, 2900000), 2, 31, 12),
+         At(1999, 5, 1, 9, 0), none);
+    both("damaged lead: a daily rule", Repeating(Event(Day(1999, 1, 1), 9, 0, 2, 2900000), 0, 1),
+         At(1999, 5, 1, 9, 0), At(1999, 1, 22, 9, 0));
 }
 
 void TstEventItem::reminderDue() {

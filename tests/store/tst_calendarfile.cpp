@@ -131,6 +131,7 @@ private Q_SLOTS:
     void saveWithoutBackupOption();
     void saveOfBakFileMakesNoBackup();
     void saveUnderNewNameMakesNoBackup();
+    void saveUnderNewNameKeepsAnOldBackup();
     void failedBackupRenameWarnsAndSaves();
     void failedWriteKeepsOldFile();
     void unwritableTargets_data();
@@ -636,6 +637,22 @@ void TstCalendarFile::saveUnderNewNameMakesNoBackup() {
     QVERIFY(result.ok);
     QVERIFY(result.messages.isEmpty());
     QCOMPARE(FilesIn(dir.path()), QStringList({"new.orv"}));
+}
+
+// With nothing at the path there is nothing to back up, and the old backup may be the last copy of a
+// calendar whose file was deleted: it stays.
+void TstCalendarFile::saveUnderNewNameKeepsAnOldBackup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    const QString backup = dir.filePath("home.BAK");
+    WriteAll(backup, "the last copy");
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(ReadAll(backup), QByteArray("the last copy"));
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
 }
 
 void TstCalendarFile::failedBackupRenameWarnsAndSaves() {
