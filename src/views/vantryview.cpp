@@ -8,6 +8,7 @@
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/updown.h"
+#include "res/commandids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "views/eventlistctrl.h"
@@ -42,18 +43,6 @@ constexpr int kDeleteButton = 1089;
 constexpr int kHintLabel = 1090;
 constexpr int kCalendarGroup = 1091;
 constexpr int kClockLabel = 1051;
-
-// Commands of the Calendar menu.
-constexpr int kCmdNextDay = 32779;
-constexpr int kCmdPreviousDay = 32780;
-constexpr int kCmdNextMonth = 32781;
-constexpr int kCmdPreviousMonth = 32782;
-constexpr int kCmdNextYear = 32783;
-constexpr int kCmdPreviousYear = 32784;
-constexpr int kCmdNextWeek = 32785;
-constexpr int kCmdPreviousWeek = 32786;
-constexpr int kCmdToday = 32787;
-constexpr int kCmdRestoreColumnWidths = 32822;
 
 constexpr int kMainMenu = 128;
 constexpr int kCalendarPopup = 1;

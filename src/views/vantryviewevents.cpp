@@ -4,6 +4,7 @@
 #include "editor/eventsheet.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
+#include "res/commandids.h"
 #include "store/vantrydoc.h"
 #include "views/eventlistctrl.h"
 #include "views/vantryview.h"
@@ -16,14 +17,6 @@ constexpr int kAddButton = 1057;
 constexpr int kDisplayButton = 1060;
 constexpr int kModifyButton = 1059;
 constexpr int kDeleteButton = 1089;
-
-constexpr int kCmdAdd = 32771;
-constexpr int kCmdModify = 32772;
-constexpr int kCmdDisplay = 32773;
-constexpr int kCmdDelete = 32774;
-constexpr int kCmdCopy = 57634;
-constexpr int kCmdCut = 57635;
-constexpr int kCmdPaste = 57637;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "editor/eventtextdlg.h"
 #include "platform/widgets/spinarrows.h"
 #include "profile/settingssection.h"
+#include "res/commandids.h"
 #include "store/vantrydoc.h"
 #include "views/eventlistctrl.h"
 #include "views/vantryview.h"
@@ -23,17 +24,6 @@
 using namespace ViewTest;
 
 namespace {
-
-constexpr int kCmdAdd = 32771;
-constexpr int kCmdModify = 32772;
-constexpr int kCmdDisplay = 32773;
-constexpr int kCmdDelete = 32774;
-constexpr int kCmdCopy = 57634;
-constexpr int kCmdCut = 57635;
-constexpr int kCmdPaste = 57637;
-constexpr int kCmdRestoreColumnWidths = 32822;
-constexpr int kCmdNextDay = 32779;
-constexpr int kCmdToday = 32787;
 
 // Commands of windows that do not exist yet: offered nowhere.
 constexpr int kLaterWindowCommands[] = {32792, 32793, 32791, 32794, 32813, 32798, 57607, 57608, 57609};

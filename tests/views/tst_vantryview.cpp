@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/widgets/updown.h"
 #include "profile/profile.h"
+#include "res/commandids.h"
 #include "res/commands.h"
 #include "store/vantrydoc.h"
 #include "views/eventlistctrl.h"
@@ -29,15 +30,6 @@
 
 namespace {
 
-constexpr int kCmdNextDay = 32779;
-constexpr int kCmdPreviousDay = 32780;
-constexpr int kCmdNextMonth = 32781;
-constexpr int kCmdPreviousMonth = 32782;
-constexpr int kCmdNextYear = 32783;
-constexpr int kCmdPreviousYear = 32784;
-constexpr int kCmdNextWeek = 32785;
-constexpr int kCmdPreviousWeek = 32786;
-constexpr int kCmdToday = 32787;
 constexpr int kNavigation[] = {kCmdPreviousDay,   kCmdNextDay,   kCmdPreviousWeek, kCmdNextWeek,
                                kCmdPreviousMonth, kCmdNextMonth, kCmdPreviousYear, kCmdNextYear};
 
