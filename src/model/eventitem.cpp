@@ -13,7 +13,12 @@ namespace {
 
 constexpr qint64 kSecondsPerDay = 86400;
 
-// A moment as whole seconds on the linear day scale.
+// Valid and inside the representable range; a damaged file can hold a "valid" 1e300 or NaN.
+bool Usable(const COleDateTime& moment) {
+    return moment.IsValid() && moment.m_dt >= COleDateTime::kMinDate && moment.m_dt <= COleDateTime::kMaxDate;
+}
+
+// A usable moment as whole seconds on the linear day scale.
 qint64 Seconds(const COleDateTime& moment) {
     return std::llround(COleDateTime::ToLinear(moment.m_dt) * double(kSecondsPerDay));
 }
@@ -62,19 +67,19 @@ COleDateTime CEventItem::GetBeginDateTime() const {
 
 bool CEventItem::IsReminderDue(const COleDateTime& now) {
     m_dueOccurrence = COleDateTime::Invalid();
-    if (!m_notify.IsOn() || !now.IsValid())
+    if (!m_notify.IsOn() || !Usable(now))
         return false;
     // Moments compare in whole seconds: a sum of day fractions can fall a hair short of the moment it
     // names, which would make a reminder come due a minute late.
     const qint64 lead = std::llround(m_notify.GetLeadTime().m_span * kSecondsPerDay);
     const qint64 nowSecs = Seconds(now);
     const COleDateTime& ack = m_notify.GetAcknowledged();
-    const bool acknowledged = ack.IsValid();
+    const bool acknowledged = Usable(ack);
     const qint64 ackSecs = acknowledged ? Seconds(ack) : 0;
 
     if (!m_repeat.IsOn()) {
         const COleDateTime begin = GetBeginDateTime();
-        if (!begin.IsValid() || nowSecs + lead < Seconds(begin))
+        if (!Usable(begin) || nowSecs + lead < Seconds(begin))
             return false;
         if (acknowledged && ackSecs + lead >= Seconds(begin))
             return false;
@@ -83,7 +88,7 @@ bool CEventItem::IsReminderDue(const COleDateTime& now) {
     }
 
     const COleDateTime& to = m_repeat.GetEndDate();
-    if (to.IsValid() && Seconds(to) + kSecondsPerDay < nowSecs)
+    if (Usable(to) && Seconds(to) + kSecondsPerDay < nowSecs)
         return false;
     // A lead beyond the editor's largest (99 days) only comes from a damaged file; the walk stops at that
     // distance so such an event cannot make every reminder check run through years of days.

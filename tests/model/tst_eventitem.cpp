@@ -306,6 +306,16 @@ void TstEventItem::reminderDue_data() {
     // A damaged file's lead of 2,900,000 days: the walk stays bounded, the answers as for any lead.
     both("damaged lead: a rule that never occurs", Repeating(Event(Day(1999, 4, 1), 9, 0, 2, 2900000), 2, 31, 12),
          At(1999, 5, 1, 9, 0), none);
+    // A damaged file's dates with a valid status but far outside the calendar count as no date.
+    both("damaged acknowledgement: single", Acknowledged(single, COleDateTime(1e300, DateTimeStatus::Valid)),
+         At(1999, 1, 10, 9, 0), begin);
+    both("damaged acknowledgement: daily",
+         Acknowledged(Repeating(Event(Day(1999, 1, 1), 9, 0, 0, 15), 0, 1),
+                      COleDateTime(-1e300, DateTimeStatus::Valid)),
+         At(1999, 1, 10, 9, 0), At(1999, 1, 10, 9, 0));
+    CEventItem damagedStart = single;
+    damagedStart.m_startDate = COleDateTime(std::nan(""), DateTimeStatus::Valid);
+    both("damaged start date: single", damagedStart, At(1999, 1, 10, 9, 0), none);
     both("damaged lead: a daily rule", Repeating(Event(Day(1999, 1, 1), 9, 0, 2, 2900000), 0, 1),
          At(1999, 5, 1, 9, 0), At(1999, 1, 22, 9, 0));
 }
