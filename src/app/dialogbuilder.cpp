@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,32 @@
 #include <QTreeWidget>
 
 namespace {
+
+// Alt with a letter that no mnemonic of the dialog claims reaches the focused edit, and Qt's edits would
+// type the letter. As in any dialog, such a key types nothing.
+class CAltKeyFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                !key->text().isEmpty() && key->text().at(0).isLetterOrNumber()) {
+                QApplication::beep();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QObject* AltKeyFilter() {
+    static CAltKeyFilter* filter = new CAltKeyFilter(QCoreApplication::instance());
+    return filter;
+}
 
 QWidget* MakeStandard(const SControlTemplate& c, QWidget* parent) {
     using namespace CtlStyle;
@@ -41,9 +68,11 @@ QWidget* MakeStandard(const SControlTemplate& c, QWidget* parent) {
             edit->setPlainText(c.caption);
             edit->setReadOnly(c.style & ReadOnly);
             edit->setTabChangesFocus(true);
+            edit->installEventFilter(AltKeyFilter());
             return edit;
         }
         auto* edit = new QLineEdit(c.caption, parent);
+        edit->installEventFilter(AltKeyFilter());
         edit->setReadOnly(c.style & ReadOnly);
         if (c.limit > 0)
             edit->setMaxLength(c.limit);
