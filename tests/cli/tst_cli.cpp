@@ -4,6 +4,7 @@
 #include "model/eventitem.h"
 #include "platform/archive.h"
 #include "store/vantrydoc.h"
+#include "testdates.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@
 #include <QTest>
 
 namespace {
-
-COleDateTime Day(int year, int month, int day) {
-    return COleDateTime(year, month, day, 0, 0, 0);
-}
 
 std::unique_ptr<CEventItem> MakeEvent(const QString& description, const COleDateTime& start, int hour,
                                       int minute) {

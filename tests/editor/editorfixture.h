@@ -9,6 +9,8 @@
 #include "platform/clock.h"
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/services.h"
+#include "quietwarnings.h"
+#include "testdates.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,10 +20,6 @@
 #include <memory>
 
 namespace EditorTest {
-
-inline COleDateTime Day(int year, int month, int day) {
-    return COleDateTime(year, month, day, 0, 0, 0);
-}
 
 // A plain event on a day: 09:30 to 10:15, priority 3, no reminder, no rule.
 inline CEventItem MakeEvent(const COleDateTime& start) {
@@ -78,20 +76,6 @@ template <typename T> T* Item(const QWidget* host, int id) {
     if (!w)
         qFatal("no control %d of the expected kind", id);
     return w;
-}
-
-// The offscreen platform warns about every fixed-size window; nothing to learn from it.
-inline void QuietSizeHintWarnings() {
-    static QtMessageHandler previous = nullptr;
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("propagateSizeHints")) && previous)
-                previous(type, context, text);
-        });
 }
 
 // Installs scripted message boxes and a fixed clock for each test; restores the locale afterwards.

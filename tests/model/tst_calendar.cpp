@@ -1,7 +1,7 @@
 // The calendar toolkit: date keys, same-day and weekday tests, month lengths, the tracked range, the
 // local clock and the locale texts in a Sunday-first 12-hour and Monday-first 24-hour locales.
 #include "model/calendar.h"
-#include "modeltest.h"
+#include "testdates.h"
 #include "platform/clock.h"
 
 #include <QLocale>

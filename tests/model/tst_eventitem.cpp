@@ -3,7 +3,7 @@
 // end-time ordering.
 #include "model/calendar.h"
 #include "model/eventitem.h"
-#include "modeltest.h"
+#include "testdates.h"
 
 #include <QLocale>
 #include <QTest>

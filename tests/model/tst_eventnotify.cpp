@@ -1,7 +1,7 @@
 // CEventNotify: defaults, lead times and the reminder lines of the Display Event text.
 #include "model/calendar.h"
 #include "model/eventnotify.h"
-#include "modeltest.h"
+#include "testdates.h"
 
 #include <QLocale>
 #include <QTest>

@@ -3,7 +3,7 @@
 // occurrence test with a literal day-by-day one.
 #include "model/calendar.h"
 #include "model/eventrepeat.h"
-#include "modeltest.h"
+#include "testdates.h"
 #include "res/strings.h"
 
 #include <QLocale>

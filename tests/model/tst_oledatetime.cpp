@@ -2,7 +2,7 @@
 // arithmetic, snapping to the second and the field getters, with a loop over every representable day.
 #include "model/calendar.h"
 #include "model/oledatetime.h"
-#include "modeltest.h"
+#include "testdates.h"
 
 #include <QTest>
 

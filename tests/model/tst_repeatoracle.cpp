@@ -20,7 +20,7 @@
 // RRULE form (they never occur, which the rule's own tests check).
 #include "model/calendar.h"
 #include "model/eventrepeat.h"
-#include "modeltest.h"
+#include "testdates.h"
 
 #include <QLocale>
 #include <QTest>

@@ -4,6 +4,8 @@
 #include "platform/archive.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
+#include "storetest.h"
+#include "testdates.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +21,6 @@
 #endif
 
 namespace {
-
-COleDateTime Day(int y, int m, int d) {
-    return COleDateTime(y, m, d, 0, 0, 0);
-}
-
-std::unique_ptr<CEventItem> MakeEvent(const QString& text, const COleDateTime& day, int hour = 9,
-                                      int minute = 0) {
-    auto event = std::make_unique<CEventItem>();
-    event->SetDescription(text);
-    event->SetStartDate(day);
-    event->m_begin.Set(hour, minute, true);
-    return event;
-}
 
 // Little-endian pieces of an expected file, written from the format's table.
 QByteArray I32(std::int32_t v) {

@@ -4,14 +4,11 @@
 #include "platform/cp1252.h"
 #include "store/search.h"
 #include "store/vantrydoc.h"
+#include "testdates.h"
 
 #include <QTest>
 
 namespace {
-
-COleDateTime Day(int year, int month, int day) {
-    return COleDateTime(year, month, day, 0, 0, 0);
-}
 
 std::unique_ptr<CEventItem> MakeEvent(const QString& description, const QString& details,
                                       const COleDateTime& start = Day(1999, 3, 10)) {

@@ -3,24 +3,13 @@
 #include "model/calendar.h"
 #include "platform/clock.h"
 #include "store/vantrydoc.h"
+#include "storetest.h"
+#include "testdates.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
-
-COleDateTime Day(int y, int m, int d) {
-    return COleDateTime(y, m, d, 0, 0, 0);
-}
-
-std::unique_ptr<CEventItem> MakeEvent(const QString& text, const COleDateTime& day, int hour = 9,
-                                      int minute = 0) {
-    auto event = std::make_unique<CEventItem>();
-    event->SetDescription(text);
-    event->SetStartDate(day);
-    event->m_begin.Set(hour, minute, true);
-    return event;
-}
 
 // Weekly every `weeks` weeks on the given days (1 = Sunday .. 7 = Saturday).
 void MakeWeekly(CEventItem& event, int weeks, std::initializer_list<int> days) {
@@ -54,7 +43,8 @@ QStringList OnDay(const CVantryDoc& doc, const COleDateTime& day) {
     return Names(list);
 }
 
-QDateTime At(int y, int m, int d, int hour, int minute) {
+// A moment for the fake clock.
+QDateTime ClockAt(int y, int m, int d, int hour, int minute) {
     return QDateTime(QDate(y, m, d), QTime(hour, minute));
 }
 
@@ -99,7 +89,7 @@ private:
 };
 
 void TstVantryDoc::init() {
-    m_clock = std::make_shared<CFakeClock>(At(1999, 1, 10, 8, 0));
+    m_clock = std::make_shared<CFakeClock>(ClockAt(1999, 1, 10, 8, 0));
     SetClock(m_clock);
 }
 
@@ -469,16 +459,16 @@ void TstVantryDoc::checkNewRemindersReportsOnlyNewOnes() {
     event->m_notify.SetReminder(int(NotifyUnit::Minutes), 15);
     CEventItem* item = Add(doc, std::move(event));
 
-    m_clock->Set(At(1999, 1, 10, 8, 44));
+    m_clock->Set(ClockAt(1999, 1, 10, 8, 44));
     QVERIFY(!doc.CheckNewReminders());
     QVERIFY(!doc.IsReminderSeen(item));
 
-    m_clock->Set(At(1999, 1, 10, 8, 45));
+    m_clock->Set(ClockAt(1999, 1, 10, 8, 45));
     QVERIFY(doc.CheckNewReminders());
     QVERIFY(item->m_notify.IsNewlyDue());
     QVERIFY(doc.IsReminderSeen(item));
 
-    m_clock->Set(At(1999, 1, 10, 8, 46));
+    m_clock->Set(ClockAt(1999, 1, 10, 8, 46));
     QVERIFY(!doc.CheckNewReminders());
     QVERIFY(!item->m_notify.IsNewlyDue());
     QVERIFY(doc.IsReminderSeen(item));
@@ -487,7 +477,7 @@ void TstVantryDoc::checkNewRemindersReportsOnlyNewOnes() {
     auto second = MakeEvent("second", Day(1999, 1, 10), 9, 30);
     second->m_notify.SetReminder(int(NotifyUnit::Minutes), 15);
     CEventItem* secondItem = Add(doc, std::move(second));
-    m_clock->Set(At(1999, 1, 10, 9, 16));
+    m_clock->Set(ClockAt(1999, 1, 10, 9, 16));
     QVERIFY(doc.CheckNewReminders());
     QVERIFY(!item->m_notify.IsNewlyDue());
     QVERIFY(secondItem->m_notify.IsNewlyDue());
@@ -501,15 +491,15 @@ void TstVantryDoc::checkNewRemindersAfterAcknowledgement() {
     event->m_notify.SetReminder(int(NotifyUnit::Hours), 1);
     CEventItem* item = Add(doc, std::move(event));
 
-    m_clock->Set(At(1999, 1, 10, 8, 0));
+    m_clock->Set(ClockAt(1999, 1, 10, 8, 0));
     QVERIFY(doc.CheckNewReminders());
     item->m_notify.SetAcknowledged(COleDateTime(1999, 1, 10, 8, 10, 0));
-    m_clock->Set(At(1999, 1, 10, 8, 11));
+    m_clock->Set(ClockAt(1999, 1, 10, 8, 11));
     QVERIFY(!doc.CheckNewReminders());
     QVERIFY(!doc.IsReminderSeen(item));
-    m_clock->Set(At(1999, 1, 11, 7, 59));
+    m_clock->Set(ClockAt(1999, 1, 11, 7, 59));
     QVERIFY(!doc.CheckNewReminders());
-    m_clock->Set(At(1999, 1, 11, 8, 0));
+    m_clock->Set(ClockAt(1999, 1, 11, 8, 0));
     QVERIFY(doc.CheckNewReminders());
     QVERIFY(item->m_notify.IsNewlyDue());
 }
@@ -519,7 +509,7 @@ void TstVantryDoc::updateRepeatingListForgetsReminderNoLongerDue() {
     auto event = MakeEvent("meeting", Day(1999, 1, 10), 9);
     event->m_notify.SetReminder(int(NotifyUnit::Minutes), 15);
     CEventItem* item = Add(doc, std::move(event));
-    m_clock->Set(At(1999, 1, 10, 8, 50));
+    m_clock->Set(ClockAt(1999, 1, 10, 8, 50));
     QVERIFY(doc.CheckNewReminders());
 
     doc.UpdateRepeatingList(item); // still due: stays seen

@@ -11,6 +11,7 @@
 #include "res/commandids.h"
 #include "res/commands.h"
 #include "store/vantrydoc.h"
+#include "testdates.h"
 #include "views/eventlistctrl.h"
 #include "views/vantryview.h"
 
@@ -38,10 +39,6 @@ QLocale UsEnglish() {
 }
 QLocale UkEnglish() {
     return QLocale(QLocale::English, QLocale::UnitedKingdom);
-}
-
-COleDateTime Day(int y, int m, int d) {
-    return COleDateTime(y, m, d, 0, 0, 0);
 }
 
 QString DateText(const COleDateTime& d) {

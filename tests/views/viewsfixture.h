@@ -9,6 +9,8 @@
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/services.h"
 #include "profile/profile.h"
+#include "quietwarnings.h"
+#include "testdates.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,10 +19,6 @@
 #include <memory>
 
 namespace ViewTest {
-
-inline COleDateTime Day(int y, int m, int d) {
-    return COleDateTime(y, m, d, 0, 0, 0);
-}
 
 inline QString DateText(const COleDateTime& d) {
     return d.IsValid() ? ToQDate(d).toString(Qt::ISODate) : QStringLiteral("invalid");
@@ -52,20 +50,6 @@ inline void MakeDaily(CEventItem& e, const COleDateTime& to = COleDateTime::Null
 // Every year on a month and day.
 inline void MakeYearly(CEventItem& e, int month, int day) {
     e.m_repeat.SetRule(4, month, day, 0, WeekdayFlags{});
-}
-
-// The offscreen platform warns about every fixed-size window; nothing to learn from it.
-inline void QuietSizeHintWarnings() {
-    static QtMessageHandler previous = nullptr;
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("propagateSizeHints")) && previous)
-                previous(type, context, text);
-        });
 }
 
 // Profile, clock, message boxes and modal runs for one test.

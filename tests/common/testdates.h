@@ -1,4 +1,5 @@
-// Shared helpers of the model tests: dates by their fields, and the value types as test data.
+// Dates for tests: whole days and moments by their fields, a readable text of a date, and the date types
+// as test data.
 #pragma once
 
 #include "model/oledatetime.h"

@@ -1,0 +1,17 @@
+// Events for the store tests.
+#pragma once
+
+#include "model/eventitem.h"
+
+#include <QString>
+#include <memory>
+
+// An event with a description on a day, beginning at hour:minute.
+inline std::unique_ptr<CEventItem> MakeEvent(const QString& text, const COleDateTime& day, int hour = 9,
+                                             int minute = 0) {
+    auto event = std::make_unique<CEventItem>();
+    event->SetDescription(text);
+    event->SetStartDate(day);
+    event->m_begin.Set(hour, minute, true);
+    return event;
+}
