@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -136,9 +135,6 @@ void PolishTemplateControls(QWidget* host, const SDialogTemplate& tmpl) {
     for (size_t i = 0; i < all.size(); ++i) {
         const SControlTemplate& c = *all[i].first;
         QWidget* w = all[i].second;
-        if (c.kind == CtlKind::DropList)
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                combo->resize(combo->width(), combo->sizeHint().height());
         if (c.kind == CtlKind::UpDown && previous && previous->x() < w->x())
             previous->resize(w->x() - previous->x(), previous->height());
         if (auto* box = qobject_cast<QGroupBox*>(w); box && c.caption.contains(u'&')) {
@@ -155,15 +151,25 @@ void PolishTemplateControls(QWidget* host, const SDialogTemplate& tmpl) {
 }
 
 QButtonGroup* MakeRadioGroup(QWidget* host, std::initializer_list<int> ids) {
-    auto* group = new QButtonGroup(host);
-    group->setExclusive(true);
-    auto* stop = new CRadioGroupStop(group);
-    for (int id : ids)
-        if (auto* b = GetDlgItemAs<QAbstractButton>(host, id)) {
-            group->addButton(b, id);
-            b->installEventFilter(stop);
+    // The builder has grouped the buttons already; the group takes their ids and one Tab stop.
+    QButtonGroup* group = nullptr;
+    CRadioGroupStop* stop = nullptr;
+    for (int id : ids) {
+        auto* b = GetDlgItemAs<QAbstractButton>(host, id);
+        if (!b)
+            continue;
+        if (!group) {
+            group = b->group() ? b->group() : new QButtonGroup(host);
+            group->setExclusive(true);
+            stop = new CRadioGroupStop(group);
         }
-    return group;
+        if (b->group() == group)
+            group->setId(b, id);
+        else
+            group->addButton(b, id);
+        b->installEventFilter(stop);
+    }
+    return group ? group : new QButtonGroup(host);
 }
 
 void FocusAndSelect(QWidget* control) {

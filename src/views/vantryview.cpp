@@ -124,8 +124,6 @@ void CVantryView::BuildForm() {
         m_cells[size_t(i)] = GetDlgItemAs<CDayCell>(this, kFirstCell + i);
     Q_ASSERT(m_yearBox && m_yearSpin && m_monthBox && m_calendarGroup && m_eventsGroup && m_eventList);
 
-    // The template's height of a drop-down list includes its open list; the box itself is one line.
-    m_monthBox->resize(m_monthBox->width(), m_monthBox->sizeHint().height());
     // The arrows sit against the Year box's right edge, as tall as the box.
     m_yearSpin->setGeometry(m_yearBox->geometry().right() + 1, m_yearBox->y(), m_yearSpin->width(),
                             m_yearBox->height());
