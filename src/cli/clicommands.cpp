@@ -5,10 +5,9 @@
 #include "cli/jsonwriter.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
-#include "platform/archive.h"
 #include "store/vantrydoc.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -244,19 +243,15 @@ CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
         return fail.Usage(QStringLiteral("dump takes one calendar file"));
     const QString& path = line.positional.front();
 
-    // The store checks the file and words any problem; the records are then read again here, because
-    // the store files them by day and the dump keeps the order of the file.
-    CVantryDoc doc;
-    const SDocResult opened = doc.OnOpenDocument(path);
-    if (!opened.ok)
-        return fail.File(path, opened.messages);
-    doc.DeleteContents();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail.File(path, {SDocMessage{file.errorString()}});
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail.File(path, {SDocMessage{file.errorString()}});
+    // The store's reader gives the records in the order of the file (opening would file them by day).
+    QByteArray bytes;
+    const SDocResult read = CVantryDoc::ReadFile(path, bytes);
+    if (!read.ok)
+        return fail.File(path, read.messages);
+    std::vector<std::unique_ptr<CEventItem>> records;
+    const SDocResult parsed = CVantryDoc::ReadRecords(bytes, QFileInfo(path).absoluteFilePath(), records);
+    if (!parsed.ok)
+        return fail.File(path, parsed.messages);
 
     QByteArray text;
     CJsonWriter json(text);
@@ -265,20 +260,8 @@ CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
     json.Int(1);
     json.Key("events");
     json.BeginArray();
-    if (!bytes.isEmpty()) {
-        CArchive ar(bytes);
-        const std::int32_t version = ar.ReadInt32();
-        const std::int32_t count = ar.ReadInt32();
-        if (ar.Failed() || version != 1)
-            return fail.File(path, {SDocMessage{QStringLiteral("Unexpected file format.")}});
-        for (std::int32_t i = 0; i < count; ++i) {
-            CEventItem event;
-            event.Serialize(ar);
-            if (ar.Failed()) // the file changed since the store read it
-                return fail.File(path, {SDocMessage{QStringLiteral("Unexpected file format.")}});
-            WriteRecord(json, event);
-        }
-    }
+    for (const auto& event : records)
+        WriteRecord(json, *event);
     json.EndArray();
     json.EndObject();
     json.Finish();

@@ -86,6 +86,17 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, SDocResult& result) {
     return true;
 }
 
+// The messages of a read the archive abandoned: 502 for another version, then "Unexpected file format.".
+SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {
+    SDocResult result;
+    result.ok = false;
+    if (ar.Error() == ArchiveError::BadSchema)
+        result.messages << Warning(
+            FormatString(502, {QDir::toNativeSeparators(path), int(ar.BadSchemaVersion())}));
+    result.messages << Warning(QString::fromUtf8(kUnexpectedFormat));
+    return result;
+}
+
 // The message for a file that cannot be created or replaced at path.
 SDocMessage WriteOpenMessage(const QString& path) {
     const QFileInfo info(path);
@@ -415,6 +426,10 @@ void CVantryDoc::Serialize(CArchive& ar) {
                 entry.second->GetAt(i)->Serialize(ar);
         return;
     }
+    ReadRecords(ar, [this](std::unique_ptr<CEventItem> event) { AddEvent(std::move(event)); });
+}
+
+void CVantryDoc::ReadRecords(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink) {
     const std::int32_t version = ar.ReadInt32();
     if (ar.Failed())
         return;
@@ -435,8 +450,30 @@ void CVantryDoc::Serialize(CArchive& ar) {
         event->Serialize(ar);
         if (ar.Failed())
             return;
-        AddEvent(std::move(event));
+        sink(std::move(event));
     }
+}
+
+SDocResult CVantryDoc::ReadRecords(const QByteArray& bytes, const QString& path,
+                                   std::vector<std::unique_ptr<CEventItem>>& records) {
+    SDocResult result;
+    records.clear();
+    if (bytes.isEmpty())
+        return result;
+    CArchive ar(bytes);
+    ReadRecords(ar, [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
+    if (ar.Failed()) {
+        records.clear();
+        result = UnexpectedFormat(ar, path);
+    }
+    return result;
+}
+
+SDocResult CVantryDoc::ReadFile(const QString& path, QByteArray& bytes) {
+    SDocResult result;
+    if (!ReadWholeFile(QFileInfo(path).absoluteFilePath(), bytes, result))
+        result.ok = false;
+    return result;
 }
 
 QByteArray CVantryDoc::SaveToBytes() {
@@ -453,11 +490,7 @@ SDocResult CVantryDoc::LoadFromBytes(const QByteArray& bytes, const QString& pat
         CArchive ar(bytes);
         Serialize(ar);
         if (ar.Failed()) {
-            if (ar.Error() == ArchiveError::BadSchema)
-                result.messages << Warning(
-                    FormatString(502, {QDir::toNativeSeparators(path), int(ar.BadSchemaVersion())}));
-            result.messages << Warning(QString::fromUtf8(kUnexpectedFormat));
-            result.ok = false;
+            result = UnexpectedFormat(ar, path);
             // Events read before the error go with the rest: a new, empty calendar remains.
             OnNewDocument();
             return result;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -96,6 +97,12 @@ public:
     SDocResult OnSaveDocument(const QString& path, bool saveBackup);
     // The loading half of OnOpenDocument on bytes already read; path is only named in messages.
     SDocResult LoadFromBytes(const QByteArray& bytes, const QString& path);
+    // The records of a calendar file's bytes in the order of the file, without filing them; on failure
+    // none, and the messages of a failed open.
+    static SDocResult ReadRecords(const QByteArray& bytes, const QString& path,
+                                  std::vector<std::unique_ptr<CEventItem>>& records);
+    // The whole file, or its file error as a message.
+    static SDocResult ReadFile(const QString& path, QByteArray& bytes);
     // The whole calendar as the file holds it.
     QByteArray SaveToBytes();
     // The name the previous file is kept under when path is saved; empty when path takes no backup
@@ -119,6 +126,8 @@ Q_SIGNALS:
     void PathChanged(const QString& path);
 
 private:
+    // Version, count and records; each record read goes to sink. Failures are left on the archive.
+    static void ReadRecords(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink);
     CEventArray& ArrayFor(const QString& key);
     // The array of the date's key, creating it on first use.
     CEventArray& ArrayFor(const COleDateTime& date);
