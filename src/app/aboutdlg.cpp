@@ -1,7 +1,7 @@
 // The About box.
 #include "app/aboutdlg.h"
 
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The already-running dialog.
 #include "app/alreadyrunningdlg.h"
 
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The main window.
 #include "app/mainframe.h"
 
-#include "app/commandrouter.h"
+#include "ui/commandrouter.h"
 #include "platform/widgets/lockkeys.h"
 #include "platform/widgets/resources.h"
 #include "res/commands.h"

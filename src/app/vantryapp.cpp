@@ -3,7 +3,7 @@
 
 #include "app/aboutdlg.h"
 #include "app/alreadyrunningdlg.h"
-#include "app/commandrouter.h"
+#include "ui/commandrouter.h"
 #include "app/mainframe.h"
 #include "app/samplecalendar.h"
 #include "platform/widgets/messagebox.h"

@@ -5,6 +5,8 @@
 #include "cli/jsonwriter.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
+#include "store/calendarfile.h"
+#include "store/calendarformat.h"
 #include "store/vantrydoc.h"
 
 #include <QFileInfo>
@@ -245,11 +247,11 @@ CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
 
     // The store's reader gives the records in the order of the file (opening would file them by day).
     QByteArray bytes;
-    const SDocResult read = CVantryDoc::ReadFile(path, bytes);
+    const SDocResult read = ReadCalendarFile(path, bytes);
     if (!read.ok)
         return fail.File(path, read.messages);
     std::vector<std::unique_ptr<CEventItem>> records;
-    const SDocResult parsed = CVantryDoc::ReadRecords(bytes, QFileInfo(path).absoluteFilePath(), records);
+    const SDocResult parsed = ReadCalendarRecords(bytes, QFileInfo(path).absoluteFilePath(), records);
     if (!parsed.ok)
         return fail.File(path, parsed.messages);
 

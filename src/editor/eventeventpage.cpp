@@ -1,10 +1,10 @@
 // The Event page: loading the working copy into dialog 132, the spins, and the store-and-validate order.
 #include "editor/eventeventpage.h"
 
-#include "app/dialogbuilder.h"
-#include "app/dialoghelpers.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 #include "editor/eventsheet.h"
-#include "editor/pagecontrols.h"
+#include "ui/pagecontrols.h"
 #include "platform/widgets/spinarrows.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"

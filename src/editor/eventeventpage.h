@@ -2,7 +2,7 @@
 // the locale's 12- or 24-hour clock, priority and details.
 #pragma once
 
-#include "editor/propertysheet.h"
+#include "ui/propertysheet.h"
 #include "model/eventtime.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 // The Remind page: filling dialog 133, its enabling rules and the store-and-validate step.
 #include "editor/eventnotifypage.h"
 
-#include "app/dialogbuilder.h"
-#include "app/dialoghelpers.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 #include "editor/eventsheet.h"
-#include "editor/pagecontrols.h"
+#include "ui/pagecontrols.h"
 #include "model/calendar.h"
 #include "platform/widgets/updown.h"
 #include "res/strings.h"

@@ -2,7 +2,7 @@
 // reminds, and the withdrawal of an acknowledgement already given.
 #pragma once
 
-#include "editor/propertysheet.h"
+#include "ui/propertysheet.h"
 
 class CEventSheet;
 class QButtonGroup;

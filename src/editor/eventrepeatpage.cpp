@@ -2,10 +2,10 @@
 // loaded over them, the enabling rules and the store-and-validate order.
 #include "editor/eventrepeatpage.h"
 
-#include "app/dialogbuilder.h"
-#include "app/dialoghelpers.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 #include "editor/eventsheet.h"
-#include "editor/pagecontrols.h"
+#include "ui/pagecontrols.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/updown.h"

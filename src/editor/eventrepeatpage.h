@@ -2,7 +2,7 @@
 // with its values, and how long it is effective; defaults come from the start date.
 #pragma once
 
-#include "editor/propertysheet.h"
+#include "ui/propertysheet.h"
 #include "model/oledatetime.h"
 
 class CEventSheet;

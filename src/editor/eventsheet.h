@@ -2,7 +2,7 @@
 // working copy with the Event, Remind and Repeat pages; only OK copies the working copy back.
 #pragma once
 
-#include "editor/propertysheet.h"
+#include "ui/propertysheet.h"
 #include "model/eventitem.h"
 
 class CEventEventPage;

@@ -1,11 +1,11 @@
 // The event text dialog: the Display Event text, its Edit menu and the Close button.
 #include "editor/eventtextdlg.h"
 
-#include "app/commandrouter.h"
-#include "app/dialogbuilder.h"
-#include "app/dialoghelpers.h"
-#include "editor/pagecontrols.h"
-#include "editor/propertysheet.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/pagecontrols.h"
+#include "ui/propertysheet.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/widgets/services.h"

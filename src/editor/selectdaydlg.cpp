@@ -1,9 +1,9 @@
 // The Select Day dialog and AskDay.
 #include "editor/selectdaydlg.h"
 
-#include "app/dialogbuilder.h"
-#include "editor/pagecontrols.h"
-#include "editor/propertysheet.h"
+#include "ui/dialogbuilder.h"
+#include "ui/pagecontrols.h"
+#include "ui/propertysheet.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
 #include "res/strings.h"

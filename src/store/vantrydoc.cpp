@@ -1,48 +1,16 @@
-// The event store: day table, repeating list, clipboard, search results and seen set; reading and
-// writing the calendar file with its ".BAK" backup.
+// The event store: day table, repeating list, clipboard, search results and seen set; opening and
+// saving go through the calendar format and file.
 #include "store/vantrydoc.h"
 
 #include "model/calendar.h"
 #include "platform/archive.h"
-#include "res/strings.h"
+#include "store/calendarfile.h"
+#include "store/calendarformat.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
-#include <QtEndian>
 #include <algorithm>
 
 namespace {
-
-constexpr std::int32_t kFileVersion = 1;
-// Smallest event record: 120 fixed bytes and two empty strings of one length byte each.
-constexpr qsizetype kMinRecordSize = 122;
-// A generous guess of one record's size, to size the save buffer once.
-constexpr qsizetype kTypicalRecordSize = 192;
-
-// The framework's own texts for file errors; "%1" stands for the file's path.
-const char* const kUnexpectedFormat = "Unexpected file format.";
-const char* const kFailedToSave = "Failed to save document.";
-const char* const kNotFound = "%1 was not found.";
-const char* const kAccessDenied = "Access to %1 was denied.";
-const char* const kIsFolder = "%1 is a folder, not a file.";
-const char* const kBadPath = "%1 cannot be saved because its folder does not exist.";
-const char* const kDiskFull = "There is not enough disk space to save %1.";
-const char* const kReadError = "%1 could not be read: %2.";
-
-SDocMessage Warning(const QString& text) {
-    return SDocMessage{text, MessageIcon::Warning, 0};
-}
-
-SDocMessage FileMessage(const char* text, const QString& path) {
-    return Warning(QString::fromUtf8(text).arg(QDir::toNativeSeparators(path)));
-}
-
-SDocMessage FileMessage(const char* text, const QString& path, const QString& reason) {
-    return Warning(QString::fromUtf8(text).arg(QDir::toNativeSeparators(path), reason));
-}
 
 void EraseFirst(std::vector<CEventItem*>& list, const CEventItem* event) {
     const auto it = std::find(list.begin(), list.end(), event);
@@ -52,69 +20,6 @@ void EraseFirst(std::vector<CEventItem*>& list, const CEventItem* event) {
 
 bool Contains(const std::vector<CEventItem*>& list, const CEventItem* event) {
     return std::find(list.begin(), list.end(), event) != list.end();
-}
-
-// Reads the whole file; on failure leaves the message naming the cause.
-bool ReadWholeFile(const QString& path, QByteArray& bytes, SDocResult& result) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.messages << FileMessage(kNotFound, path);
-        return false;
-    }
-    if (info.isDir()) {
-        result.messages << FileMessage(kIsFolder, path);
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!info.isReadable() || file.error() == QFileDevice::PermissionsError)
-            result.messages << FileMessage(kAccessDenied, path);
-        else
-            result.messages << FileMessage(kReadError, path, file.errorString());
-        return false;
-    }
-    // A file of another version is refused on its first four bytes; the rest need not be read.
-    const QByteArray head = file.peek(4);
-    if (head.size() == 4 && qFromLittleEndian<std::int32_t>(head.constData()) != kFileVersion)
-        bytes = head;
-    else
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.messages << FileMessage(kReadError, path, file.errorString());
-        return false;
-    }
-    return true;
-}
-
-// The messages of a read the archive abandoned: 502 for another version, then "Unexpected file format.".
-SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {
-    SDocResult result;
-    result.ok = false;
-    if (ar.Error() == ArchiveError::BadSchema)
-        result.messages << Warning(
-            FormatString(502, {QDir::toNativeSeparators(path), int(ar.BadSchemaVersion())}));
-    result.messages << Warning(QString::fromUtf8(kUnexpectedFormat));
-    return result;
-}
-
-// The message for a file that cannot be created or replaced at path.
-SDocMessage WriteOpenMessage(const QString& path) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (info.isDir())
-        return FileMessage(kIsFolder, path);
-    if (!folder.isDir())
-        return FileMessage(kBadPath, path);
-    if ((info.exists() && !info.isWritable()) || !folder.isWritable())
-        return FileMessage(kAccessDenied, path);
-    return Warning(QString::fromUtf8(kFailedToSave));
-}
-
-SDocMessage WriteFailedMessage(const QString& path, qsizetype bytes) {
-    const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes)
-        return FileMessage(kDiskFull, path);
-    return Warning(QString::fromUtf8(kFailedToSave));
 }
 
 } // namespace
@@ -416,64 +321,10 @@ QString CVantryDoc::GetTitle() const {
 }
 
 void CVantryDoc::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        const int count = GetEventCount();
-        ar.Reserve(8 + qsizetype(count) * kTypicalRecordSize);
-        ar.WriteInt32(kFileVersion);
-        ar.WriteInt32(count);
-        for (const auto& entry : m_dayTable)
-            for (qsizetype i = 0; i < entry.second->GetSize(); ++i)
-                entry.second->GetAt(i)->Serialize(ar);
-        return;
-    }
-    ReadRecords(ar, [this](std::unique_ptr<CEventItem> event) { AddEvent(std::move(event)); });
-}
-
-void CVantryDoc::ReadRecords(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink) {
-    const std::int32_t version = ar.ReadInt32();
-    if (ar.Failed())
-        return;
-    if (version != kFileVersion) {
-        ar.FailSchema(version);
-        return;
-    }
-    const std::int32_t count = ar.ReadInt32();
-    if (ar.Failed() || count <= 0)
-        return;
-    // A count the remaining bytes cannot hold is a damaged file, refused before any record is read.
-    if (count > ar.Remaining() / kMinRecordSize) {
-        ar.SetError(ArchiveError::EndOfFile);
-        return;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        auto event = std::make_unique<CEventItem>();
-        event->Serialize(ar);
-        if (ar.Failed())
-            return;
-        sink(std::move(event));
-    }
-}
-
-SDocResult CVantryDoc::ReadRecords(const QByteArray& bytes, const QString& path,
-                                   std::vector<std::unique_ptr<CEventItem>>& records) {
-    SDocResult result;
-    records.clear();
-    if (bytes.isEmpty())
-        return result;
-    CArchive ar(bytes);
-    ReadRecords(ar, [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
-    if (ar.Failed()) {
-        records.clear();
-        result = UnexpectedFormat(ar, path);
-    }
-    return result;
-}
-
-SDocResult CVantryDoc::ReadFile(const QString& path, QByteArray& bytes) {
-    SDocResult result;
-    if (!ReadWholeFile(QFileInfo(path).absoluteFilePath(), bytes, result))
-        result.ok = false;
-    return result;
+    if (ar.IsStoring())
+        WriteCalendar(ar, GetAllEvents());
+    else
+        ReadCalendar(ar, [this](std::unique_ptr<CEventItem> event) { AddEvent(std::move(event)); });
 }
 
 QByteArray CVantryDoc::SaveToBytes() {
@@ -504,77 +355,20 @@ SDocResult CVantryDoc::OnOpenDocument(const QString& path) {
     SDocResult result;
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     QByteArray bytes;
-    if (!ReadWholeFile(fullPath, bytes, result)) {
-        result.ok = false;
+    result = ReadCalendarFile(fullPath, bytes);
+    if (!result.ok)
         return result;
-    }
     result = LoadFromBytes(bytes, fullPath);
     if (result.ok)
         SetPathName(fullPath);
     return result;
 }
 
-QString CVantryDoc::GetBackupName(const QString& path) {
-    const qsizetype n = path.size();
-    if (n < 4)
-        return {};
-    const QString tail = path.right(4);
-    if (tail.compare(QLatin1String(".BAK"), Qt::CaseInsensitive) == 0)
-        return {};
-    // Replacing characters of the folder part would put the backup outside the file's folder,
-    // and delete whatever file has that name there: such a short name gets ".BAK" appended.
-    if (tail.contains(u'/') || tail.contains(QDir::separator()))
-        return path + QLatin1String(".BAK");
-    return path.left(n - 4) + QLatin1String(".BAK");
-}
-
 SDocResult CVantryDoc::OnSaveDocument(const QString& path, bool saveBackup) {
-    SDocResult result;
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    // Through a link, the file it points to is replaced and backed up; the link stays.
-    QString target = fullPath;
-    const QFileInfo info(fullPath);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        target = info.canonicalFilePath();
-
-    const QByteArray bytes = SaveToBytes();
-    // The new file is written whole to a temporary file beside the old one (with its permissions)
-    // before the old file is touched, so a failed write never costs the only good copy.
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.ok = false;
-        result.messages << WriteOpenMessage(target);
-        return result;
+    SDocResult result = SaveCalendarFile(path, SaveToBytes(), saveBackup);
+    if (result.ok) {
+        SetPathName(QFileInfo(path).absoluteFilePath());
+        SetModifiedFlag(false);
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting(); // the temporary file goes with the QSaveFile
-        result.ok = false;
-        result.messages << WriteFailedMessage(target, bytes.size());
-        return result;
-    }
-
-    QString backup;
-    if (saveBackup)
-        backup = GetBackupName(target);
-    bool backedUp = false;
-    // The old backup goes only when a file takes its place: with nothing at the path it may be the last
-    // copy of a calendar.
-    if (!backup.isEmpty() && QFileInfo::exists(target)) {
-        QFile::remove(backup); // failure ignored: the rename below reports it
-        backedUp = QFile::rename(target, backup);
-        if (!backedUp)
-            result.messages << Warning(FormatString(533, {QDir::toNativeSeparators(backup)}));
-    }
-
-    if (!file.commit()) {
-        if (backedUp)
-            QFile::rename(backup, target); // the old file goes back in its place
-        result.ok = false;
-        result.messages << WriteFailedMessage(target, bytes.size());
-        return result;
-    }
-    SetPathName(fullPath);
-    SetModifiedFlag(false);
     return result;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/eventitem.h"
+#include "store/docresult.h"
 #include "store/eventarray.h"
 
 #include <QList>
@@ -18,26 +19,6 @@
 class CArchive;
 
 using EventList = QList<CEventItem*>;
-
-// Icon of a message for the user.
-enum class MessageIcon {
-    Warning,
-    Information,
-    Question,
-};
-
-// A message a store operation asks its caller to show, in order.
-struct SDocMessage {
-    QString text;
-    MessageIcon icon = MessageIcon::Warning;
-    int helpContext = 0;
-};
-
-// The outcome of opening or saving: success, and the messages to show (also on success: a backup warning).
-struct [[nodiscard]] SDocResult {
-    bool ok = true;
-    QList<SDocMessage> messages;
-};
 
 class CVantryDoc : public QObject {
     Q_OBJECT
@@ -97,17 +78,8 @@ public:
     SDocResult OnSaveDocument(const QString& path, bool saveBackup);
     // The loading half of OnOpenDocument on bytes already read; path is only named in messages.
     SDocResult LoadFromBytes(const QByteArray& bytes, const QString& path);
-    // The records of a calendar file's bytes in the order of the file, without filing them; on failure
-    // none, and the messages of a failed open.
-    static SDocResult ReadRecords(const QByteArray& bytes, const QString& path,
-                                  std::vector<std::unique_ptr<CEventItem>>& records);
-    // The whole file, or its file error as a message.
-    static SDocResult ReadFile(const QString& path, QByteArray& bytes);
     // The whole calendar as the file holds it.
     QByteArray SaveToBytes();
-    // The name the previous file is kept under when path is saved; empty when path takes no backup
-    // (shorter than four characters, or itself a ".BAK" file).
-    static QString GetBackupName(const QString& path);
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
     // Full path of the open file; empty for a new calendar.
@@ -126,8 +98,6 @@ Q_SIGNALS:
     void PathChanged(const QString& path);
 
 private:
-    // Version, count and records; each record read goes to sink. Failures are left on the archive.
-    static void ReadRecords(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink);
     CEventArray& ArrayFor(const QString& key);
     // The array of the date's key, creating it on first use.
     CEventArray& ArrayFor(const COleDateTime& date);

@@ -2,16 +2,16 @@
 // and the event list of the selected day.
 #include "views/vantryview.h"
 
-#include "app/commandrouter.h"
-#include "app/dialogbuilder.h"
-#include "app/dialoghelpers.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/updown.h"
 #include "res/commandids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -1,12 +1,12 @@
 // The month view's event commands: Add, Display, Modify, Delete, Cut, Copy and Paste on the selected
 // date and the event list, with their enable rules and the buttons of the form.
-#include "app/commandrouter.h"
+#include "ui/commandrouter.h"
 #include "editor/eventsheet.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "res/commandids.h"
 #include "store/vantrydoc.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 #include "views/vantryview.h"
 
 #include <memory>

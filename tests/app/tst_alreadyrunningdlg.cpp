@@ -1,7 +1,7 @@
 // The already-running dialog on fake sessions: sorted titles with the first selected, and the result
 // of every way out of it.
 #include "app/alreadyrunningdlg.h"
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "testsupport.h"
 
 #include <QListWidget>

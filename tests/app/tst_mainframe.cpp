@@ -2,8 +2,8 @@
 // with their enable rules, the status bar, the bar toggles, the fixed size that follows the view, the
 // title, help, About, and the file commands with the save prompt, the store's messages, the
 // recent-file list and dropped files.
-#include "app/commandrouter.h"
-#include "app/dialogbuilder.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
 #include "profile/profile.h"

@@ -1,7 +1,7 @@
 // The start-up sequence: the command line, the single-session check with fake sessions, the start-up
 // file choice (with its trimming and its fallbacks) and the sample calendar.
 #include "app/alreadyrunningdlg.h"
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
 #include "profile/profile.h"

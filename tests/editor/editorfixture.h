@@ -2,7 +2,7 @@
 // controls found by id, and the checks every GUI test makes (focus, no window left).
 #pragma once
 
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "editor/eventsheet.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"

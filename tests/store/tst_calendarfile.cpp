@@ -3,6 +3,7 @@
 #include "model/calendar.h"
 #include "platform/archive.h"
 #include "res/strings.h"
+#include "store/calendarfile.h"
 #include "store/vantrydoc.h"
 #include "storetest.h"
 #include "testdates.h"
@@ -570,7 +571,7 @@ void TstCalendarFile::backupName_data() {
 void TstCalendarFile::backupName() {
     QFETCH(QString, path);
     QFETCH(QString, backup);
-    QCOMPARE(CVantryDoc::GetBackupName(path), backup);
+    QCOMPARE(GetBackupName(path), backup);
 }
 
 void TstCalendarFile::saveKeepsBackup() {

@@ -3,14 +3,14 @@
 // messages, the clipboard across calendars, and the enable rules of menu, toolbar, keys and buttons.
 #include "viewsfixture.h"
 
-#include "app/commandrouter.h"
+#include "ui/commandrouter.h"
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
 #include "platform/widgets/spinarrows.h"
 #include "profile/settingssection.h"
 #include "res/commandids.h"
 #include "store/vantrydoc.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 #include "views/vantryview.h"
 
 #include <QAction>

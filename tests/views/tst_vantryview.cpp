@@ -1,8 +1,8 @@
 // Tests of the month view: the grid with either first weekday, today's cell, clicks on the grid,
 // navigation at the ends of the tracked range, the Year and Month boxes with the invalid-year state,
 // the day's event list, the cell colours, the buttons, the context menus and the clock timer.
-#include "app/commandrouter.h"
-#include "app/dialogbuilder.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/clock.h"
@@ -12,7 +12,7 @@
 #include "res/commands.h"
 #include "store/vantrydoc.h"
 #include "testdates.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 #include "views/vantryview.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // message boxes and modal runs, events made to order and the checks every GUI test ends with.
 #pragma once
 
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/clock.h"

@@ -1,8 +1,8 @@
 // The property sheet and page protocol on Qt widgets.
-#include "editor/propertysheet.h"
+#include "ui/propertysheet.h"
 
-#include "app/dialogbuilder.h"
-#include "editor/pagecontrols.h"
+#include "ui/dialogbuilder.h"
+#include "ui/pagecontrols.h"
 #include "platform/widgets/services.h"
 #include "res/strings.h"
 

@@ -1,6 +1,6 @@
 // The event list control: rows of non-owning event pointers with their texts, own row drawing,
 // header-click sorting and the column settings kept per list in the profile.
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 
 #include "model/calendar.h"
 #include "model/eventitem.h"

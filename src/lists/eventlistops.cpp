@@ -1,6 +1,6 @@
 // The operations every event list runs on its selected rows and the store: delete, cut, copy, paste,
 // delete all, acknowledge, display and modify.
-#include "app/dialoghelpers.h"
+#include "ui/dialoghelpers.h"
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
 #include "model/calendar.h"
@@ -8,7 +8,7 @@
 #include "platform/widgets/services.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 
 #include <memory>
 #include <unordered_set>

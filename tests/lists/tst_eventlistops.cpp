@@ -8,7 +8,7 @@
 #include "editor/eventtextdlg.h"
 #include "platform/widgets/spinarrows.h"
 #include "store/vantrydoc.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The dialog builder: controls named by id and placed in dialog units, the closed height of drop-down
 // lists, radio groups from each Group button, up-down arrows on the edit before them, label mnemonics,
 // template tab order, and Alt with an unclaimed letter typing nothing into an edit.
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "platform/widgets/updown.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Shared dialog helpers.
-#include "app/dialoghelpers.h"
+#include "ui/dialoghelpers.h"
 
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "model/calendar.h"
 #include "platform/widgets/messagebox.h"
 #include "profile/settingssection.h"

@@ -1,5 +1,5 @@
 // The one builder that turns dialog templates into widgets.
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 
 #include "platform/widgets/updown.h"
 

@@ -1,7 +1,7 @@
 // Helpers of the editor's pages and dialogs.
-#include "editor/pagecontrols.h"
+#include "ui/pagecontrols.h"
 
-#include "app/dialogbuilder.h"
+#include "ui/dialogbuilder.h"
 #include "platform/widgets/messagebox.h"
 #include "res/strings.h"
 

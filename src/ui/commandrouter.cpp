@@ -1,5 +1,5 @@
 // Command routing and the menus and toolbars built from the tables.
-#include "app/commandrouter.h"
+#include "ui/commandrouter.h"
 
 #include <QAction>
 #include <QFile>

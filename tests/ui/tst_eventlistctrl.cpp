@@ -4,7 +4,7 @@
 #include "model/eventitem.h"
 #include "platform/clock.h"
 #include "profile/profile.h"
-#include "views/eventlistctrl.h"
+#include "ui/eventlistctrl.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,0 +1,75 @@
+// Reading and writing the calendar file's bytes.
+#include "store/calendarformat.h"
+
+#include "platform/archive.h"
+#include "res/strings.h"
+
+#include <QDir>
+
+namespace {
+
+// Smallest event record: 120 fixed bytes and two empty strings of one length byte each.
+constexpr qsizetype kMinRecordSize = 122;
+// A generous guess of one record's size, to size the save buffer once.
+constexpr qsizetype kTypicalRecordSize = 192;
+
+} // namespace
+
+void WriteCalendar(CArchive& ar, const QList<CEventItem*>& events) {
+    ar.Reserve(8 + qsizetype(events.size()) * kTypicalRecordSize);
+    ar.WriteInt32(kCalendarFileVersion);
+    ar.WriteInt32(std::int32_t(events.size()));
+    for (CEventItem* event : events)
+        event->Serialize(ar);
+}
+
+void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink) {
+    const std::int32_t version = ar.ReadInt32();
+    if (ar.Failed())
+        return;
+    if (version != kCalendarFileVersion) {
+        ar.FailSchema(version);
+        return;
+    }
+    const std::int32_t count = ar.ReadInt32();
+    if (ar.Failed() || count <= 0)
+        return;
+    // A count the remaining bytes cannot hold is a damaged file, refused before any record is read.
+    if (count > ar.Remaining() / kMinRecordSize) {
+        ar.SetError(ArchiveError::EndOfFile);
+        return;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto event = std::make_unique<CEventItem>();
+        event->Serialize(ar);
+        if (ar.Failed())
+            return;
+        sink(std::move(event));
+    }
+}
+
+SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {
+    SDocResult result;
+    result.ok = false;
+    if (ar.Error() == ArchiveError::BadSchema)
+        result.messages << SDocMessage{
+            FormatString(502, {QDir::toNativeSeparators(path), int(ar.BadSchemaVersion())}), MessageIcon::Warning,
+            0};
+    result.messages << SDocMessage{QStringLiteral("Unexpected file format."), MessageIcon::Warning, 0};
+    return result;
+}
+
+SDocResult ReadCalendarRecords(const QByteArray& bytes, const QString& path,
+                               std::vector<std::unique_ptr<CEventItem>>& records) {
+    SDocResult result;
+    records.clear();
+    if (bytes.isEmpty())
+        return result;
+    CArchive ar(bytes);
+    ReadCalendar(ar, [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
+    if (ar.Failed()) {
+        records.clear();
+        result = UnexpectedFormat(ar, path);
+    }
+    return result;
+}

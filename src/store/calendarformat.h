@@ -1,0 +1,27 @@
+// The .orv byte format: version, record count, then the event records, little-endian through CArchive.
+#pragma once
+
+#include "model/eventitem.h"
+#include "store/docresult.h"
+
+#include <QByteArray>
+#include <QList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CArchive;
+
+// The only version this program reads and writes.
+constexpr std::int32_t kCalendarFileVersion = 1;
+
+// Writes version, count and the records in the order given.
+void WriteCalendar(CArchive& ar, const QList<CEventItem*>& events);
+// Reads version, count and records; each record read goes to sink. Failures are left on the archive.
+void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink);
+// The messages of a read the archive abandoned: 502 for another version, then "Unexpected file format.".
+SDocResult UnexpectedFormat(const CArchive& ar, const QString& path);
+// The records of a calendar file's bytes in the order of the file; on failure none, and the messages of
+// a failed open. path is only named in messages.
+SDocResult ReadCalendarRecords(const QByteArray& bytes, const QString& path,
+                               std::vector<std::unique_ptr<CEventItem>>& records);
