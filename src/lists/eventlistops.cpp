@@ -1,5 +1,6 @@
-// The operations every event list runs on its selected rows and the store: delete, cut, copy, paste,
-// delete all, acknowledge, display and modify.
+// The operations every event list runs on its selected rows, as undo steps on the store.
+#include "lists/eventlistops.h"
+
 #include "ui/dialoghelpers.h"
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
@@ -9,6 +10,8 @@
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
+#include "ui/propertysheet.h"
+#include "undo/eventcommands.h"
 
 #include <memory>
 #include <unordered_set>
@@ -28,64 +31,56 @@ bool IsStoredUnder(const CVantryDoc& store, const CEventItem* event, const COleD
 
 } // namespace
 
-bool CEventListCtrl::TransferSelected(CVantryDoc& store, TransferAction action) {
+namespace EventListOps {
+
+bool TransferSelected(CEventListCtrl& list, CEventCommands& commands, TransferAction action) {
     // Nothing selected: nothing to do, and the clipboard keeps what it holds.
-    const int selected = GetSelectedCount();
+    const int selected = list.GetSelectedCount();
     if (selected == 0)
         return false;
-    if (action == TransferAction::Delete && !ConfirmDeletion(this, selected))
+    if (action == TransferAction::Delete && !ConfirmDeletion(&list, selected))
         return false;
 
+    CVantryDoc& store = *commands.Document();
     const CWaitCursor wait;
     if (action != TransferAction::Delete)
         store.ClearClipboard(true);
-    // An event listed twice is handled once: removing it a second time would touch a deleted event.
+    // An event listed twice is handled once.
     std::unordered_set<const CEventItem*> handled;
-    bool any = false;
-    const std::vector<int> rows = GetSelectedRows();
+    EventList events;
+    const std::vector<int> rows = list.GetSelectedRows();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        CEventItem* event = GetEvent(*it);
-        if (!event)
+        CEventItem* event = list.GetEvent(*it);
+        if (!event || !handled.insert(event).second)
             continue;
-        any = true;
-        const bool first = handled.insert(event).second;
-        if (first && action != TransferAction::Delete)
+        events.append(event);
+        if (action != TransferAction::Delete)
             store.CopyToClipboard(event);
-        if (action != TransferAction::Copy) {
-            DeleteRow(*it);
-            if (first)
-                store.RemoveEvent(event);
-        }
     }
-    // Rows of an event that was removed through another of its rows go too.
     if (action != TransferAction::Copy)
-        for (int r = GetItemCount() - 1; r >= 0; --r)
-            if (handled.count(GetEvent(r)))
-                DeleteRow(r);
-    return any;
+        commands.Remove(events, action == TransferAction::Delete ? QStringLiteral("Delete") : QStringLiteral("Cut"));
+    return !events.isEmpty();
 }
 
-void CEventListCtrl::DeleteAllEvents(CVantryDoc& store) {
-    SetRedraw(false);
-    std::vector<CEventItem*> events;
+void DeleteAllEvents(CEventListCtrl& list, CEventCommands& commands) {
+    list.SetRedraw(false);
+    EventList events;
     std::unordered_set<const CEventItem*> seen;
-    for (int r = GetItemCount() - 1; r >= 0; --r)
-        if (CEventItem* e = GetEvent(r); e && seen.insert(e).second)
-            events.push_back(e);
-    // No row may point to an event while it is deleted.
-    DeleteAllRows();
-    for (CEventItem* e : events)
-        store.RemoveEvent(e);
-    SetRedraw(true);
+    for (int r = list.GetItemCount() - 1; r >= 0; --r)
+        if (CEventItem* e = list.GetEvent(r); e && seen.insert(e).second)
+            events.append(e);
+    commands.Remove(events, QStringLiteral("Delete All"));
+    list.DeleteAllRows();
+    list.SetRedraw(true);
 }
 
-bool CEventListCtrl::CheckPastedRepeat(CEventItem& event) {
+bool CheckPastedRepeat(QWidget* parent, CEventItem& event) {
     if (!event.IsRepeating())
         return true;
     const COleDateTime& start = event.GetStartDate();
     if (!start.IsValid()) {
         // Whatever the answer, the event cannot be tracked.
-        AfxMessageBox(this,
+        AfxMessageBox(parent,
                       FormatString(kPastedAfter2100String, {event.GetDescription(), kLastTrackedYear,
                                                             kFirstTrackedYear, kLastTrackedYear}),
                       MsgIcon::Warning, MsgButtons::OkCancel, kPastedAfter2100Help);
@@ -96,7 +91,7 @@ bool CEventListCtrl::CheckPastedRepeat(CEventItem& event) {
         return true;
     if (start > to) {
         const MsgResult answer =
-            AfxMessageBox(this,
+            AfxMessageBox(parent,
                           FormatString(kPastedAfterToDateString,
                                        {event.GetDescription(), FormatLongDate(start), FormatLongDate(to)}),
                           MsgIcon::Information, MsgButtons::OkCancel, kPastedAfterToDateHelp);
@@ -107,53 +102,53 @@ bool CEventListCtrl::CheckPastedRepeat(CEventItem& event) {
     return true;
 }
 
-void CEventListCtrl::PasteEvents(CVantryDoc& store, const COleDateTime& day) {
+void PasteEvents(CEventListCtrl& list, CEventCommands& commands, const COleDateTime& day) {
     const COleDateTime target = DayOf(day);
+    EventList pasted;
     {
         const CWaitCursor wait;
-        SetRedraw(false);
-        for (int i = 0; i < store.GetClipboardCount(); ++i) {
-            const CEventItem* source = store.GetClipboardEvent(i);
-            if (!source)
+        list.SetRedraw(false);
+        pasted = commands.Paste(target, [&list](CEventItem& copy) { return CheckPastedRepeat(&list, copy); });
+        const CVantryDoc& store = *commands.Document();
+        const CEventItem* last = nullptr;
+        for (CEventItem* e : pasted) {
+            if (!store.IsEventOnDay(e, target))
                 continue;
-            auto copy = std::make_unique<CEventItem>(*source);
-            copy->SetStartDate(copy->IsRepeating() ? copy->GetNextOccurrence(target) : target);
-            // A refused event ends the paste; the ones before it stay.
-            if (!CheckPastedRepeat(*copy))
-                break;
-            CEventItem* pasted = copy.get();
-            store.AddEvent(std::move(copy));
-            if (store.IsEventOnDay(pasted, target))
-                AddEventRow(pasted, true);
+            if (list.FindEventRow(e) < 0)
+                list.AddEventRow(e, false);
+            last = e;
         }
+        if (last)
+            list.SelectEvent(last, true);
     }
-    Sort();
-    SetRedraw(true);
+    list.Sort();
+    list.SetRedraw(true);
 }
 
-void CEventListCtrl::AcknowledgeSelected(CVantryDoc& store) {
-    const std::vector<int> rows = GetSelectedRows();
+void AcknowledgeSelected(CEventListCtrl& list, CEventCommands& commands) {
+    EventList events;
+    const std::vector<int> rows = list.GetSelectedRows();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        CEventItem* event = GetEvent(*it);
-        DeleteRow(*it);
-        if (!event)
-            continue;
-        event->m_notify.SetAcknowledged(GetLocalNow());
-        store.SetModifiedFlag(true);
+        CEventItem* event = list.GetEvent(*it);
+        list.DeleteRow(*it);
+        if (event && !events.contains(event))
+            events.append(event);
     }
+    commands.Acknowledge(events, GetLocalNow());
 }
 
-void CEventListCtrl::DisplaySelected(const COleDateTime& day) {
-    if (const CEventItem* event = GetFirstSelected())
-        CEventTextDlg(*event, day, this).DoModal();
+void DisplaySelected(CEventListCtrl& list, const COleDateTime& day) {
+    if (const CEventItem* event = list.GetFirstSelected())
+        CEventTextDlg(*event, day, &list).DoModal();
 }
 
-int CEventListCtrl::ModifySelected(const COleDateTime& day, CVantryDoc& store, CEventItem** edited) {
+int ModifySelected(CEventListCtrl& list, const COleDateTime& day, CEventCommands& commands,
+                   CEventItem** edited) {
     if (edited)
         *edited = nullptr;
-    if (GetSelectedCount() != 1)
+    if (list.GetSelectedCount() != 1)
         return 0;
-    CEventItem* event = GetFirstSelected();
+    CEventItem* event = list.GetFirstSelected();
     if (!event)
         return 0;
     if (edited)
@@ -163,35 +158,21 @@ int CEventListCtrl::ModifySelected(const COleDateTime& day, CVantryDoc& store, C
     // The sheet edits a copy: timers keep running inside its modal loop, and whatever they open may
     // remove the event or reload this list before the sheet returns.
     CEventItem work(*event);
-    const int result = CEventSheet::Run(this, work, true, day);
+    const int result = CEventSheet::Run(&list, work, true, day);
     if (result != kIdOk)
         return result;
+    CVantryDoc& store = *commands.Document();
     if (!IsStoredUnder(store, event, oldStart)) {
         if (edited)
             *edited = nullptr;
         return kIdCancel;
     }
-    event->Copy(work);
-
-    store.SetModifiedFlag(true);
-    // The event starts on its first occurrence on or after the start date chosen in the sheet.
-    const COleDateTime next = event->GetNextOccurrence(event->GetStartDate());
-    if (next.IsValid())
-        event->SetStartDate(next);
-    store.UpdateRepeatingList(event);
-    store.MoveEvent(event, oldStart);
-
-    int row = -1;
-    for (int r = 0; r < GetItemCount() && row < 0; ++r)
-        if (GetEvent(r) == event)
-            row = r;
-    if (row < 0)
-        return result;
-    if (store.IsEventOnDay(event, day)) {
-        UpdateEventRow(row, event);
-        Sort();
-    } else {
-        DeleteRow(row);
-    }
+    commands.Modify(event, work);
+    // The row was rewritten from the change signal; it goes when the event no longer falls on day.
+    const int row = list.FindEventRow(event);
+    if (row >= 0 && !store.IsEventOnDay(event, day))
+        list.DeleteRow(row);
     return result;
 }
+
+} // namespace EventListOps

@@ -14,3 +14,8 @@ std::unique_ptr<CEventItem> CEventArray::TakeAt(qsizetype index) {
     m_events.erase(m_events.begin() + index);
     return event;
 }
+
+void CEventArray::InsertAt(qsizetype index, std::unique_ptr<CEventItem> event) {
+    const qsizetype at = std::clamp<qsizetype>(index, 0, GetSize());
+    m_events.insert(m_events.begin() + at, std::move(event));
+}

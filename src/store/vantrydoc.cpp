@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -54,32 +55,198 @@ const CEventArray* CVantryDoc::FindDayArray(const QString& key) const {
     return it == m_dayTable.end() ? nullptr : it->second.get();
 }
 
-void CVantryDoc::AddEvent(std::unique_ptr<CEventItem> event) {
+CEventItem* CVantryDoc::FileEvent(std::unique_ptr<CEventItem> event) {
     if (!event)
-        return;
+        return nullptr;
     SetModifiedFlag(true);
     CEventItem* item = event.get();
     ArrayFor(item->GetStartDate()).Add(std::move(event));
     if (item->IsRepeating())
         m_repeating.push_back(item);
+    return item;
 }
 
-void CVantryDoc::RemoveEvent(CEventItem* event) {
-    if (!event)
+void CVantryDoc::Emit(EventChange kind, QList<const CEventItem*> events) {
+    if (events.isEmpty())
         return;
+    SEventChange change;
+    change.kind = kind;
+    change.events = std::move(events);
+    Q_EMIT EventsChanged(change);
+}
+
+CEventItem* CVantryDoc::AddEvent(std::unique_ptr<CEventItem> event) {
+    CEventItem* item = FileEvent(std::move(event));
+    if (item)
+        Emit(EventChange::Added, {item});
+    return item;
+}
+
+EventList CVantryDoc::AddEvents(std::vector<std::unique_ptr<CEventItem>> events) {
+    EventList added;
+    for (auto& event : events)
+        if (CEventItem* item = FileEvent(std::move(event)))
+            added.append(item);
+    Emit(EventChange::Added, {added.cbegin(), added.cend()});
+    return added;
+}
+
+SEventPlace CVantryDoc::PlaceOf(const CEventItem* event) const {
+    SEventPlace place;
+    if (!event)
+        return place;
+    place.key = GetDateKey(event->GetStartDate());
+    if (const CEventArray* array = FindDayArray(place.key))
+        place.dayIndex = array->Find(event);
+    const auto it = std::find(m_repeating.begin(), m_repeating.end(), event);
+    if (it != m_repeating.end())
+        place.repeatingIndex = qsizetype(it - m_repeating.begin());
+    return place;
+}
+
+bool CVantryDoc::Holds(const CEventItem* event) const {
+    return event && PlaceOf(event).dayIndex >= 0;
+}
+
+STakenEvent CVantryDoc::Take(CEventItem* event) {
+    STakenEvent taken;
+    if (!event)
+        return taken;
     SetModifiedFlag(true);
+    taken.place = PlaceOf(event);
     if (event->IsRepeating())
         EraseFirst(m_repeating, event);
     EraseFirst(m_searchResults, event);
-    CEventArray& array = ArrayFor(event->GetStartDate());
-    const qsizetype index = array.Find(event);
-    if (index < 0)
-        return;
-    // No list may keep a reference to a deleted event, whatever its rule says by now.
+    if (taken.place.dayIndex < 0) {
+        ArrayFor(taken.place.key); // looked up under its key, as filing does
+        return taken;
+    }
+    // No list may keep a reference to a removed event, whatever its rule says by now.
     std::erase(m_repeating, event);
     std::erase(m_searchResults, event);
     m_seen.erase(event);
-    array.TakeAt(index).reset();
+    taken.event = ArrayFor(taken.place.key).TakeAt(taken.place.dayIndex);
+    return taken;
+}
+
+void CVantryDoc::RemoveEvent(CEventItem* event) {
+    STakenEvent taken = Take(event);
+    if (taken.event)
+        Emit(EventChange::Removed, {taken.event.get()});
+}
+
+std::vector<STakenEvent> CVantryDoc::TakeEvents(const EventList& events) {
+    std::vector<STakenEvent> taken;
+    QList<const CEventItem*> removed;
+    std::unordered_set<const CEventItem*> handled;
+    for (CEventItem* event : events) {
+        if (!event || !handled.insert(event).second)
+            continue;
+        STakenEvent t = Take(event);
+        if (!t.event)
+            continue;
+        removed.append(t.event.get());
+        taken.push_back(std::move(t));
+    }
+    Emit(EventChange::Removed, removed);
+    return taken;
+}
+
+void CVantryDoc::RestoreEvents(std::vector<STakenEvent>& taken) {
+    QList<const CEventItem*> restored;
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        if (!it->event)
+            continue;
+        SetModifiedFlag(true);
+        CEventItem* item = it->event.get();
+        const SEventPlace& place = it->place;
+        ArrayFor(place.key.isEmpty() ? GetDateKey(item->GetStartDate()) : place.key)
+            .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex,
+                      std::move(it->event));
+        if (place.repeatingIndex >= 0)
+            m_repeating.insert(m_repeating.begin() +
+                                   std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())),
+                               item);
+        else if (item->IsRepeating())
+            m_repeating.push_back(item);
+        restored.prepend(item);
+    }
+    Emit(EventChange::Added, restored);
+}
+
+void CVantryDoc::ApplyEdit(CEventItem* event, const CEventItem& edited) {
+    if (!event)
+        return;
+    SetModifiedFlag(true);
+    const COleDateTime oldStart = event->GetStartDate();
+    event->Copy(edited);
+    // The event starts on its first occurrence on or after the start date chosen.
+    const COleDateTime next = event->GetNextOccurrence(event->GetStartDate());
+    if (next.IsValid())
+        event->SetStartDate(next);
+    UpdateRepeatingList(event);
+    MoveEvent(event, oldStart);
+    Emit(EventChange::Modified, {event});
+}
+
+void CVantryDoc::MoveToDate(CEventItem* event, const COleDateTime& startDate) {
+    if (!event)
+        return;
+    CEventItem moved(*event);
+    moved.SetStartDate(startDate);
+    ApplyEdit(event, moved);
+}
+
+void CVantryDoc::RestoreEdit(CEventItem* event, const CEventItem& values, const SEventPlace& place) {
+    if (!event)
+        return;
+    const SEventPlace now = PlaceOf(event);
+    if (now.dayIndex < 0)
+        return;
+    SetModifiedFlag(true);
+    std::unique_ptr<CEventItem> item = ArrayFor(now.key).TakeAt(now.dayIndex);
+    if (now.repeatingIndex >= 0)
+        m_repeating.erase(m_repeating.begin() + now.repeatingIndex);
+    m_lastArray = nullptr;
+    item->Copy(values);
+    ArrayFor(place.key.isEmpty() ? GetDateKey(item->GetStartDate()) : place.key)
+        .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex, std::move(item));
+    if (place.repeatingIndex >= 0)
+        m_repeating.insert(
+            m_repeating.begin() + std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())), event);
+    if (!event->IsReminderDue(GetLocalNow()))
+        m_seen.erase(event);
+    Emit(EventChange::Modified, {event});
+}
+
+std::vector<std::unique_ptr<CEventItem>> CVantryDoc::MakePasteCopies(
+    const COleDateTime& day, const std::function<bool(CEventItem&)>& accept) const {
+    const COleDateTime target = DayOf(day);
+    std::vector<std::unique_ptr<CEventItem>> copies;
+    for (const auto& source : m_clipboard) {
+        auto copy = std::make_unique<CEventItem>(*source);
+        copy->SetStartDate(copy->IsRepeating() ? copy->GetNextOccurrence(target) : target);
+        if (accept && !accept(*copy))
+            break;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+EventList CVantryDoc::PasteClipboard(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept) {
+    return AddEvents(MakePasteCopies(day, accept));
+}
+
+void CVantryDoc::SetAcknowledged(const QList<std::pair<CEventItem*, COleDateTime>>& moments) {
+    QList<const CEventItem*> changed;
+    for (const auto& [event, moment] : moments) {
+        if (!event)
+            continue;
+        event->m_notify.SetAcknowledged(moment);
+        SetModifiedFlag(true);
+        changed.append(event);
+    }
+    Emit(EventChange::Modified, changed);
 }
 
 void CVantryDoc::MoveEvent(CEventItem* event, const COleDateTime& oldStartDate) {
@@ -324,7 +491,7 @@ void CVantryDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring())
         WriteCalendar(ar, GetAllEvents());
     else
-        ReadCalendar(ar, [this](std::unique_ptr<CEventItem> event) { AddEvent(std::move(event)); });
+        ReadCalendar(ar, [this](std::unique_ptr<CEventItem> event) { FileEvent(std::move(event)); });
 }
 
 QByteArray CVantryDoc::SaveToBytes() {

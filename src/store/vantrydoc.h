@@ -20,6 +20,34 @@ class CArchive;
 
 using EventList = QList<CEventItem*>;
 
+// Where a stored event sits: the key of its day array and its index there, and its index in the
+// repeating list (-1 when it is not listed).
+struct SEventPlace {
+    QString key;
+    qsizetype dayIndex = -1;
+    qsizetype repeatingIndex = -1;
+};
+
+// An event taken out of the store with the place it had, so that it can go back exactly there.
+struct STakenEvent {
+    std::unique_ptr<CEventItem> event;
+    SEventPlace place;
+};
+
+// What a store operation did to the events it names.
+enum class EventChange {
+    Added,    // now stored (also put back by an undo)
+    Removed,  // taken out; alive while the signal runs, owned by the caller or freed afterwards
+    Modified, // still stored, fields changed (perhaps filed under another day)
+};
+
+// The payload of CVantryDoc::EventsChanged: one per store operation.
+struct SEventChange {
+    EventChange kind = EventChange::Modified;
+    QList<const CEventItem*> events;
+    bool Contains(const CEventItem* event) const { return events.contains(event); }
+};
+
 class CVantryDoc : public QObject {
     Q_OBJECT
 
@@ -27,9 +55,43 @@ public:
     explicit CVantryDoc(QObject* parent = nullptr);
     ~CVantryDoc() override;
 
-    // Store operations.
-    void AddEvent(std::unique_ptr<CEventItem> event);
+    // Store operations: every change to events goes through these; each emits EventsChanged once
+    // (nothing for an empty list) and marks the calendar modified.
+
+    // Files the event under its start date (and in the repeating list when it repeats).
+    CEventItem* AddEvent(std::unique_ptr<CEventItem> event);
+    // Files the events in order; returns them.
+    EventList AddEvents(std::vector<std::unique_ptr<CEventItem>> events);
+    // Takes an event out of every list of the store and frees it.
     void RemoveEvent(CEventItem* event);
+    // Takes the events (each once; unknown ones are skipped) out of the store, in order, with their places.
+    std::vector<STakenEvent> TakeEvents(const EventList& events);
+    // Puts taken events back at their places, the last first, so that each regains its old index.
+    // The taken list is left holding no events.
+    void RestoreEvents(std::vector<STakenEvent>& taken);
+    // Copies an edited copy over a stored event; the event then starts on its first occurrence on or
+    // after the edited start date, is filed under that date (at the end of its array when the day
+    // changed) and joins or leaves the repeating list; its reminder is no longer seen unless still due.
+    void ApplyEdit(CEventItem* event, const CEventItem& edited);
+    // Moves a stored event to another start date with the same rules as ApplyEdit.
+    void MoveToDate(CEventItem* event, const COleDateTime& startDate);
+    // Sets the fields and the place of a stored event exactly (the undo of an edit or a move).
+    void RestoreEdit(CEventItem* event, const CEventItem& values, const SEventPlace& place);
+    // Copies of the clipboard placed on day, in clipboard order: a repeating copy starts on its first
+    // occurrence on or after day, any other copy on day. accept may adjust or refuse each (a refusal
+    // ends the list; those before it stay). The copies are not stored.
+    std::vector<std::unique_ptr<CEventItem>> MakePasteCopies(
+        const COleDateTime& day, const std::function<bool(CEventItem&)>& accept = {}) const;
+    // Pastes the clipboard onto day (MakePasteCopies, then AddEvents); returns the pasted events.
+    EventList PasteClipboard(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept = {});
+    // Sets the acknowledgement moment of each event (a null moment withdraws it).
+    void SetAcknowledged(const QList<std::pair<CEventItem*, COleDateTime>>& moments);
+    // Where a stored event sits; a dayIndex of -1 when it is not stored.
+    SEventPlace PlaceOf(const CEventItem* event) const;
+    // Whether the store holds the event.
+    bool Holds(const CEventItem* event) const;
+
+    // Lower-level filing, used by the operations above (and by tests of the repeating list).
     void MoveEvent(CEventItem* event, const COleDateTime& oldStartDate);
     void UpdateRepeatingList(CEventItem* event);
     void GetEventsOnDay(const COleDateTime& day, EventList& out) const;
@@ -92,12 +154,18 @@ public:
     void Serialize(CArchive& ar);
 
 Q_SIGNALS:
+    // After each store operation, naming what it changed.
+    void EventsChanged(const SEventChange& change);
     // Before the contents are deleted; lists holding event references empty themselves.
     void ContentsDeleting();
     void ModifiedChanged(bool modified);
     void PathChanged(const QString& path);
 
 private:
+    // Files an event without a signal (loading, and the operations that signal once for many).
+    CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
+    STakenEvent Take(CEventItem* event);
+    void Emit(EventChange kind, QList<const CEventItem*> events);
     CEventArray& ArrayFor(const QString& key);
     // The array of the date's key, creating it on first use.
     CEventArray& ArrayFor(const COleDateTime& date);

@@ -1,6 +1,8 @@
 // Command routing and the menus and toolbars built from the tables.
 #include "ui/commandrouter.h"
 
+#include "res/commandids.h"
+
 #include <QAction>
 #include <QFile>
 #include <QIcon>
@@ -150,8 +152,24 @@ void CCommandRouter::FillMenu(QMenu* menu, const std::vector<SMenuItem>& items) 
 QMenu* CCommandRouter::BuildPopup(int menuId, int popupIndex, QWidget* parent) {
     const SMenuTemplate* tmpl = FindMenu(menuId);
     auto* menu = new QMenu(parent);
-    if (tmpl && popupIndex >= 0 && size_t(popupIndex) < tmpl->items.size())
-        FillMenu(menu, tmpl->items[size_t(popupIndex)].children);
+    if (tmpl && popupIndex >= 0 && size_t(popupIndex) < tmpl->items.size()) {
+        // Undo and redo head the Events menu of the menu bar only; a context menu keeps its own items.
+        std::vector<SMenuItem> items;
+        bool skipSeparator = false;
+        for (const SMenuItem& item : tmpl->items[size_t(popupIndex)].children) {
+            if (item.id == kCmdUndo || item.id == kCmdRedo) {
+                skipSeparator = true;
+                continue;
+            }
+            if (skipSeparator && item.IsSeparator()) {
+                skipSeparator = false;
+                continue;
+            }
+            skipSeparator = false;
+            items.push_back(item);
+        }
+        FillMenu(menu, items);
+    }
     return menu;
 }
 

@@ -208,19 +208,16 @@ int CEventListCtrl::CompareEvents(const CEventItem& a, const CEventItem& b, cons
     case 0:
         return collator.compare(a.GetDescription(), b.GetDescription());
     case 1:
-        return a.m_begin.GetMinuteOfDay() - b.m_begin.GetMinuteOfDay();
+        return CEventItem::CompareByBeginTime(a, b);
     case 2:
         return CEventItem::CompareByEndTime(a, b);
     case 3:
-        return a.GetPriority() - b.GetPriority();
+        return CEventItem::CompareByPriority(a, b);
     case 4:
         return collator.compare(a.GetFlagsText(), b.GetFlagsText());
     case 5:
-    case 6: {
-        const COleDateTime& da = ListDate(a);
-        const COleDateTime& db = ListDate(b);
-        return da > db ? 1 : da < db ? -1 : 0;
-    }
+    case 6:
+        return COleDateTime::Compare(ListDate(a), ListDate(b));
     default:
         return 0;
     }
@@ -346,6 +343,37 @@ std::vector<int> CEventListCtrl::GetSelectedRows() const {
 void CEventListCtrl::DeleteRow(int row) {
     if (row >= 0 && row < GetItemCount())
         m_model->Remove(row);
+}
+
+void CEventListCtrl::WatchStore(CVantryDoc* store) {
+    disconnect(m_storeConnection);
+    if (store)
+        m_storeConnection = connect(store, &CVantryDoc::EventsChanged, this, &CEventListCtrl::ApplyChange);
+}
+
+void CEventListCtrl::ApplyChange(const SEventChange& change) {
+    if (change.kind == EventChange::Added)
+        return;
+    bool touched = false;
+    for (int r = GetItemCount() - 1; r >= 0; --r) {
+        CEventItem* event = GetEvent(r);
+        if (!change.Contains(event))
+            continue;
+        touched = true;
+        if (change.kind == EventChange::Removed)
+            DeleteRow(r);
+        else
+            UpdateEventRow(r, event);
+    }
+    if (touched && change.kind == EventChange::Modified)
+        Sort();
+}
+
+int CEventListCtrl::FindEventRow(const CEventItem* event) const {
+    for (int r = 0; r < GetItemCount(); ++r)
+        if (GetEvent(r) == event)
+            return r;
+    return -1;
 }
 
 void CEventListCtrl::DeleteAllRows() {

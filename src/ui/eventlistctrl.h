@@ -1,6 +1,6 @@
 // CEventListCtrl: the sortable report list of events shared by the month view and the reminder,
 // expired-events and search-results windows; it draws its own rows, keeps its columns in the profile
-// and carries the operations those windows run on the selected events (eventlistops.cpp).
+// and follows the store's changes. The operations on the selected events are in lists/eventlistops.h.
 #pragma once
 
 #include "store/vantrydoc.h"
@@ -12,13 +12,6 @@
 class CEventItem;
 class CEventListModel;
 class QCollator;
-
-// What TransferSelected does with the selected events.
-enum class TransferAction {
-    Delete, // after ConfirmDeletion; the events leave the store
-    Cut,    // copies to the store's clipboard, then the events leave the store; no prompt
-    Copy,   // copies to the store's clipboard; the list and the store stay
-};
 
 class CEventListCtrl : public QTreeView {
     Q_OBJECT
@@ -58,31 +51,12 @@ public:
     // Every column back to its default width (its title plus "XXX").
     void RestoreColumnWidths();
 
-    // Operations on the selected rows and the store. Message boxes and dialogs are parented to the list.
-
-    // Deletes, cuts or copies the selected events, walking the rows from the last (so the clipboard holds
-    // them in reverse row order). Cut and Copy first empty the clipboard. False when nothing was selected
-    // or the deletion was declined.
-    bool TransferSelected(CVantryDoc& store, TransferAction action);
-    // Removes every listed event from the store and empties the list; asks nothing.
-    void DeleteAllEvents(CVantryDoc& store);
-    // Pastes the store's clipboard onto day, in clipboard order: a repeating copy starts on its first
-    // occurrence on or after day, any other copy on day. An event that CheckPastedRepeat refuses ends the
-    // paste; those pasted before it stay. The copies that fall on day get rows, the last selected alone.
-    void PasteEvents(CVantryDoc& store, const COleDateTime& day);
-    // Whether a placed copy may be pasted: refuses (message 560) a repeating copy without occurrence up to
-    // 2100; asks (message 561) about one whose start lies after its "To" date, OK making it effective
-    // indefinitely.
-    bool CheckPastedRepeat(CEventItem& event);
-    // Acknowledges the reminders of the selected events now and removes their rows.
-    void AcknowledgeSelected(CVantryDoc& store);
-    // Shows the first selected event in the event text dialog, titled with day.
-    void DisplaySelected(const COleDateTime& day);
-    // With exactly one row selected, runs the event sheet in Modify mode on its event; after OK the start
-    // date moves to the next occurrence, the store files the event again and its row is updated (or
-    // removed when the event no longer falls on day). Returns the sheet's result (kIdOk, kIdCancel), 0
-    // when not exactly one row is selected; edited receives the event (null when none).
-    int ModifySelected(const COleDateTime& day, CVantryDoc& store, CEventItem** edited = nullptr);
+    // Follows the store's changes: rows of removed events go, rows of modified events are rewritten and
+    // the rows sorted again. Which added events get rows is the owner's choice. Null stops following.
+    void WatchStore(CVantryDoc* store);
+    void ApplyChange(const SEventChange& change);
+    // The row of the event (the first when it has several), -1 when none.
+    int FindEventRow(const CEventItem* event) const;
 
     // Rows.
     int GetItemCount() const;
@@ -147,4 +121,5 @@ private:
     int m_sortColumn = 0;
     int m_sortDirection = 1;          // 1 ascending, -1 descending
     std::vector<int> m_defaultWidths; // pixels, per column
+    QMetaObject::Connection m_storeConnection;
 };

@@ -12,6 +12,7 @@
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
+#include "undo/eventcommands.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -79,7 +80,8 @@ bool IsTrackedYear(int year) {
 } // namespace
 
 CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_router(router), m_selectedDate(GetLocalNow()),
+    : QWidget(parent), m_doc(doc), m_router(router),
+      m_commands(doc ? new CEventCommands(doc, this) : nullptr), m_selectedDate(GetLocalNow()),
       m_clockTimer(new QTimer(this)) {
     BuildForm();
     RegisterCommands();
@@ -89,11 +91,13 @@ CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* paren
     if (m_doc) {
         // The store empties the list before it deletes the events the rows point to.
         connect(m_doc, &CVantryDoc::ContentsDeleting, this, [this] {
+            m_awaitingDay = true;
             m_eventList->DeleteAllRows();
             UpdateEventButtons();
             RepaintDayCells();
         });
         connect(m_doc, &CVantryDoc::ModifiedChanged, this, &CVantryView::RepaintDayCells);
+        connect(m_doc, &CVantryDoc::EventsChanged, this, &CVantryView::OnEventsChanged);
     }
 }
 
@@ -385,6 +389,7 @@ void CVantryView::OnDayCellClicked(int cellId) {
     GetDayCell(cellId)->update();
     m_selectedDate = COleDateTime(year, month, day, 0, 0, 0);
     m_eventsGroup->setTitle(FormatString(kEventsOnString, {FormatLongDate(m_selectedDate)}));
+    m_awaitingDay = false;
     RefreshDayEvents();
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 
 class CCommandRouter;
+class CEventCommands;
 class CEventItem;
 class CEventListCtrl;
 class CUpDown;
@@ -33,6 +34,8 @@ public:
     ~CVantryView() override;
 
     CVantryDoc* GetDocument() const { return m_doc; }
+    // The undo steps of the commands on events (null without a store).
+    CEventCommands* GetCommands() const { return m_commands; }
     // After each new or open: rebuilds the grid (the one-time set-up runs at the first call only).
     void OnInitialUpdate();
     const COleDateTime& GetSelectedDate() const { return m_selectedDate; }
@@ -93,6 +96,9 @@ public:
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
+    // Undo and redo of the commands on events.
+    void OnEditUndo();
+    void OnEditRedo();
     // Their enable rules for the menu, toolbar, accelerators and context menus.
     bool CanAddEvent() const;
     bool CanActOnOneEvent() const;
@@ -120,6 +126,8 @@ private:
     void BuildForm();
     void RegisterCommands();
     void RegisterEventCommands();
+    // After every store operation: the cells, the selected day's list and the commands.
+    void OnEventsChanged();
     // Shows the month of the event's start date, selects that day and the event's row alone.
     void GoToEvent(const CEventItem* event);
     void OneTimeSetUp();
@@ -141,10 +149,12 @@ private:
 
     CVantryDoc* m_doc;
     CCommandRouter* m_router;
+    CEventCommands* m_commands = nullptr;
     COleDateTime m_selectedDate;   // the listed day at 00:00 (after Today, the moment until its cell runs)
     int m_selectedCell = -1;       // 2001..2042, -1 for none
     bool m_filling = false;        // the grid is being rebuilt: the Year and Month boxes ignore changes
     bool m_setUpDone = false;      // the one-time set-up of the first initial update ran
+    bool m_awaitingDay = true;     // no day listed since the contents changed wholesale: changes wait
     bool m_calendarEnabled = true; // false in the invalid-year state
     int m_fillCount = 0;
 

@@ -2,11 +2,14 @@
 // date and the event list, with their enable rules and the buttons of the form.
 #include "ui/commandrouter.h"
 #include "editor/eventsheet.h"
+#include "lists/eventlistops.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "res/commandids.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
+#include "ui/propertysheet.h"
+#include "undo/eventcommands.h"
 #include "views/vantryview.h"
 
 #include <memory>
@@ -40,11 +43,51 @@ void CVantryView::RegisterEventCommands() {
         {kCmdCut, &CVantryView::OnEditCut, &CVantryView::CanActOnEvents},
         {kCmdCopy, &CVantryView::OnEditCopy, &CVantryView::CanActOnEvents},
         {kCmdPaste, &CVantryView::OnEditPaste, &CVantryView::CanPasteEvents},
+        {kCmdUndo, &CVantryView::OnEditUndo, nullptr},
+        {kCmdRedo, &CVantryView::OnEditRedo, nullptr},
     };
     for (const SCommand& c : commands) {
         m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
-        m_router->SetUpdater(c.id, this, [this, e = c.enabled](CCmdUI& ui) { ui.Enable((this->*e)()); });
+        if (c.enabled)
+            m_router->SetUpdater(c.id, this, [this, e = c.enabled](CCmdUI& ui) { ui.Enable((this->*e)()); });
     }
+    // "&Undo Delete": the step's name joins the menu text, and the command is enabled only with a step.
+    const auto stepText = [](const QString& verb, const QString& step) {
+        return step.isEmpty() ? verb : verb + u' ' + step;
+    };
+    m_router->SetUpdater(kCmdUndo, this, [this, stepText](CCmdUI& ui) {
+        const QString step = m_commands ? m_commands->UndoName() : QString();
+        ui.Enable(!step.isEmpty());
+        ui.SetText(stepText(QStringLiteral("&Undo"), step));
+    });
+    m_router->SetUpdater(kCmdRedo, this, [this, stepText](CCmdUI& ui) {
+        const QString step = m_commands ? m_commands->RedoName() : QString();
+        ui.Enable(!step.isEmpty());
+        ui.SetText(stepText(QStringLiteral("&Redo"), step));
+    });
+    if (m_commands)
+        connect(m_commands, &CEventCommands::StepsChanged, this, [this] {
+            m_router->Update(kCmdUndo);
+            m_router->Update(kCmdRedo);
+        });
+}
+
+void CVantryView::OnEventsChanged() {
+    RepaintDayCells();
+    // A calendar just opened is listed by its initial update's click on today.
+    if (!m_awaitingDay)
+        RefreshDayEvents();
+    UpdateCommands();
+}
+
+void CVantryView::OnEditUndo() {
+    if (m_commands && m_commands->CanUndo())
+        m_commands->Undo();
+}
+
+void CVantryView::OnEditRedo() {
+    if (m_commands && m_commands->CanRedo())
+        m_commands->Redo();
 }
 
 bool CVantryView::CanAddEvent() const {
@@ -83,21 +126,21 @@ void CVantryView::OnEventAdd() {
     const COleDateTime next = event->GetNextOccurrence(event->GetStartDate());
     if (next.IsValid())
         event->SetStartDate(next);
-    const CEventItem* added = event.get();
-    m_doc->AddEvent(std::move(event));
-    GoToEvent(added);
+    if (const CEventItem* added = m_commands->Add(std::move(event)))
+        GoToEvent(added);
 }
 
 void CVantryView::OnEventDisplay() {
     if (CanActOnOneEvent())
-        m_eventList->DisplaySelected(m_selectedDate);
+        EventListOps::DisplaySelected(*m_eventList, m_selectedDate);
 }
 
 void CVantryView::OnEventModify() {
     if (!CanActOnOneEvent())
         return;
     CEventItem* event = nullptr;
-    if (m_eventList->ModifySelected(DayOf(m_selectedDate), *m_doc, &event) != kIdOk || !event)
+    if (EventListOps::ModifySelected(*m_eventList, DayOf(m_selectedDate), *m_commands, &event) != kIdOk ||
+        !event)
         return;
     // Also when it was modified from a later day on which it recurs.
     GoToEvent(event);
@@ -106,7 +149,7 @@ void CVantryView::OnEventModify() {
 void CVantryView::OnEventDelete() {
     if (!CanActOnEvents())
         return;
-    m_eventList->TransferSelected(*m_doc, TransferAction::Delete);
+    EventListOps::TransferSelected(*m_eventList, *m_commands, TransferAction::Delete);
     // Declined or not, the buttons and the cells (a day may have lost its last event) are brought up to date.
     UpdateEventButtons();
     RepaintDayCells();
@@ -115,20 +158,20 @@ void CVantryView::OnEventDelete() {
 void CVantryView::OnEditCut() {
     if (!CanActOnEvents())
         return;
-    m_eventList->TransferSelected(*m_doc, TransferAction::Cut);
+    EventListOps::TransferSelected(*m_eventList, *m_commands, TransferAction::Cut);
     UpdateEventButtons();
     RepaintDayCells();
 }
 
 void CVantryView::OnEditCopy() {
     if (CanActOnEvents())
-        m_eventList->TransferSelected(*m_doc, TransferAction::Copy);
+        EventListOps::TransferSelected(*m_eventList, *m_commands, TransferAction::Copy);
 }
 
 void CVantryView::OnEditPaste() {
     if (!CanPasteEvents())
         return;
-    m_eventList->PasteEvents(*m_doc, DayOf(m_selectedDate));
+    EventListOps::PasteEvents(*m_eventList, *m_commands, DayOf(m_selectedDate));
     UpdateEventButtons();
     RepaintDayCells();
 }

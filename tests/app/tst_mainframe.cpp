@@ -39,6 +39,8 @@ const QList<QPair<QString, int>>& Accelerators() {
         {"F2", 32780},     {"F3", 32779},        {"F4", 32786},     {"F5", 32785},
         {"F6", 32782},     {"F7", 32781},        {"F8", 32784},     {"F9", 32783},
         {"F10", 32787},    {"F11", 32793},       {"F12", 32791},
+        // Undo and redo of the commands on events.
+        {"Ctrl+Z", 32900}, {"Ctrl+Y", 32901},    {"Ctrl+Shift+Z", 32901},
     };
     return keys;
 }

@@ -7,8 +7,10 @@
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
 #include "platform/widgets/spinarrows.h"
+#include "lists/eventlistops.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
+#include "undo/eventcommands.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -53,6 +55,7 @@ private:
 
     CServicesFixture m_services;
     std::unique_ptr<CVantryDoc> m_doc;
+    std::unique_ptr<CEventCommands> m_commands;
     std::unique_ptr<QWidget> m_host;
     CEventListCtrl* m_list = nullptr;
 };
@@ -61,11 +64,13 @@ void TestEventListOps::init() {
     m_services.Init(QDateTime(QDate(1999, 3, 1), QTime(10, 15, 2)));
     CEventListCtrl::ResetLastClickedColumn();
     m_doc = std::make_unique<CVantryDoc>();
+    m_commands = std::make_unique<CEventCommands>(m_doc.get());
     m_host = std::make_unique<QWidget>();
     m_list = new CEventListCtrl(m_host.get());
     m_list->resize(600, 300);
     // As the expired events window: six columns, sorted by date.
     m_list->SetUp(540, 6, 5, 0, 1);
+    m_list->WatchStore(m_doc.get());
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
 }
@@ -73,6 +78,7 @@ void TestEventListOps::init() {
 void TestEventListOps::cleanup() {
     m_host.reset();
     m_list = nullptr;
+    m_commands.reset();
     m_doc.reset();
     m_services.Cleanup();
 }
@@ -130,7 +136,7 @@ void TestEventListOps::nothingSelectedDoesNothing() {
     Add(MakeEvent("b", Day(1999, 3, 2)));
     m_doc->CopyToClipboard(a);
     Fill(m_doc->GetAllEvents());
-    QVERIFY(!m_list->TransferSelected(*m_doc, action));
+    QVERIFY(!EventListOps::TransferSelected(*m_list, *m_commands, action));
     QVERIFY(m_services.Boxes().Shown().isEmpty());
     QCOMPARE(m_doc->GetClipboardCount(), 1);
     QCOMPARE(m_doc->GetEventCount(), 2);
@@ -148,7 +154,7 @@ void TestEventListOps::copyFillsTheClipboardInReverseRowOrder() {
     Fill(m_doc->GetAllEvents());
     m_doc->CopyToClipboard(c); // replaced by the copy
     SelectRows({0, 2});
-    QVERIFY(m_list->TransferSelected(*m_doc, TransferAction::Copy));
+    QVERIFY(EventListOps::TransferSelected(*m_list, *m_commands, TransferAction::Copy));
     QCOMPARE(m_doc->GetClipboardCount(), 2);
     QCOMPARE(m_doc->GetClipboardEvent(0)->GetDescription(), QString("third"));
     QCOMPARE(m_doc->GetClipboardEvent(1)->GetDescription(), QString("first"));
@@ -176,7 +182,7 @@ void TestEventListOps::deleteAsksOnceForThree() {
     Fill(m_doc->GetAllEvents());
     SelectRows({0, 1, 3});
     m_services.Boxes().Answer(MsgResult(answer));
-    QCOMPARE(m_list->TransferSelected(*m_doc, TransferAction::Delete), deleted);
+    QCOMPARE(EventListOps::TransferSelected(*m_list, *m_commands, TransferAction::Delete), deleted);
     QCOMPARE(m_services.Boxes().Shown().size(), 1);
     QCOMPARE(m_services.Boxes().Shown()[0].text, QString("Delete selected events?"));
     QCOMPARE(RowTexts(), deleted ? QStringList({"3"}) : QStringList({"1 *", "2 *", "3", "4 *"}));
@@ -193,7 +199,7 @@ void TestEventListOps::deleteAllEventsEmptiesListAndStore() {
     Fill(m_doc->GetAllEvents());
     CEventItem* unlisted = Add(MakeEvent("not listed", Day(1999, 3, 4)));
     m_doc->SetModifiedFlag(false);
-    m_list->DeleteAllEvents(*m_doc);
+    EventListOps::DeleteAllEvents(*m_list, *m_commands);
     QVERIFY(m_services.Boxes().Shown().isEmpty());
     QCOMPARE(m_list->GetItemCount(), 0);
     QCOMPARE(m_doc->GetAllEvents(), EventList({unlisted}));
@@ -211,7 +217,7 @@ void TestEventListOps::acknowledgeSelected() {
     }
     Fill(events);
     SelectRows({0, 2});
-    m_list->AcknowledgeSelected(*m_doc);
+    EventListOps::AcknowledgeSelected(*m_list, *m_commands);
     QCOMPARE(RowTexts(), QStringList({"2"}));
     const COleDateTime now(1999, 3, 1, 10, 15, 2);
     QCOMPARE(events[0]->m_notify.GetAcknowledged().m_dt, now.m_dt);
@@ -226,7 +232,7 @@ void TestEventListOps::displaySelected() {
     Add(MakeEvent("second", Day(1999, 3, 2)));
     Fill(m_doc->GetAllEvents());
     // Nothing selected: no dialog.
-    m_list->DisplaySelected(Day(1999, 3, 17));
+    EventListOps::DisplaySelected(*m_list, Day(1999, 3, 17));
     QCOMPARE(m_services.Modal().Runs(), 0);
 
     SelectRows({0, 1});
@@ -239,7 +245,7 @@ void TestEventListOps::displaySelected() {
         dialog->accept();
         return kIdOk;
     });
-    m_list->DisplaySelected(Day(1999, 3, 17));
+    EventListOps::DisplaySelected(*m_list, Day(1999, 3, 17));
     QCOMPARE(m_services.Modal().Runs(), 1);
     // The first selected row, titled with the list's day.
     QCOMPARE(title, QString("Display Event - Wednesday, March 17, 1999"));
@@ -260,7 +266,7 @@ void TestEventListOps::modifyNeedsExactlyOneRow() {
     if (selected == 2)
         SelectRows({0, 1});
     CEventItem* edited = m_list->GetEvent(0);
-    QCOMPARE(m_list->ModifySelected(Day(1999, 3, 1), *m_doc, &edited), 0);
+    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 1), *m_commands, &edited), 0);
     QCOMPARE(edited, nullptr);
     QCOMPARE(m_services.Modal().Runs(), 0);
 }
@@ -295,7 +301,7 @@ void TestEventListOps::modifyUpdatesOrRemovesTheRow() {
         },
         ok);
     CEventItem* edited = nullptr;
-    QCOMPARE(m_list->ModifySelected(Day(1999, 3, 1), *m_doc, &edited), ok ? kIdOk : kIdCancel);
+    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 1), *m_commands, &edited), ok ? kIdOk : kIdCancel);
     QCOMPARE(edited, a);
     QCOMPARE(title, QString("Modify Event - Monday, March 1, 1999"));
     QCOMPARE(RowTexts(), rows);
@@ -332,7 +338,7 @@ void TestEventListOps::modifyPlacesRepeatingEvents() {
         sheet.SetActivePage(2);
         GetDlgItemAs<QCheckBox>(sheet.Page(2), 1092)->setChecked(false);
     });
-    QCOMPARE(m_list->ModifySelected(Day(1999, 3, 3), *m_doc), kIdOk);
+    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 3), *m_commands), kIdOk);
     QCOMPARE(DateText(e->GetStartDate()), start.toString(Qt::ISODate));
     QCOMPARE(m_doc->GetRepeatingCount(), repeating);
     QCOMPARE(m_doc->FindDayArray("19990303")->GetSize(), 0);
@@ -354,7 +360,7 @@ void TestEventListOps::modifyAfterTheListWasReloaded() {
         m_list->AddEventRow(a, false);
         GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("a renamed");
     });
-    QCOMPARE(m_list->ModifySelected(Day(1999, 3, 1), *m_doc), kIdOk);
+    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 1), *m_commands), kIdOk);
     // The edited event's own row is rewritten, not the one that sat where it was.
     QCOMPARE(RowTexts(), QStringList({"b", "a renamed"}));
     QCOMPARE(m_list->GetEvent(1), a);
@@ -373,7 +379,7 @@ void TestEventListOps::modifyOfAnEventRemovedMeanwhile() {
         GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("a renamed");
     });
     CEventItem* edited = a;
-    QCOMPARE(m_list->ModifySelected(Day(1999, 3, 1), *m_doc, &edited), kIdCancel);
+    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 1), *m_commands, &edited), kIdCancel);
     QCOMPARE(edited, nullptr);
     QCOMPARE(RowTexts(), QStringList({"b"}));
     QCOMPARE(m_doc->GetAllEvents(), EventList({b}));

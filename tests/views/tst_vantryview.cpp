@@ -721,7 +721,8 @@ void TestVantryView::eventListContextMenu() {
     QTRY_VERIFY((menu = m_view->findChild<QMenu*>()) && menu->isVisible());
     const SMenuTemplate* main = FindMenu(128);
     QVERIFY2(main && main->items.size() > 2, "main menu 128 with its Events popup");
-    QCOMPARE(menu->actions().size(), int(main->items[2].children.size()));
+    // The menu bar's Events menu alone starts with Undo, Redo and a separator.
+    QCOMPARE(menu->actions().size(), int(main->items[2].children.size()) - 3);
     menu->close();
 }
 
