@@ -1,6 +1,8 @@
 // Menus of the main window: the main menu 128.
 #include "res/commands.h"
 
+#include "res/commandids.h"
+
 namespace {
 
 SMenuItem Item(int id, const char* text) {
@@ -17,33 +19,38 @@ SMenuItem Popup(const char* text, std::vector<SMenuItem> children) {
 
 const std::vector<SMenuTemplate>& AppMenus() {
     static const std::vector<SMenuTemplate> menus = {
-        {128,
+        {kMenuMain,
          {
-             Popup("&File", {Item(57600, "&New\tCtrl+N"), Item(57601, "&Open...\tCtrl+O"),
-                             Item(57603, "&Save\tCtrl+S"), Item(57604, "Save &As..."), Separator(),
-                             Item(57607, "&Print...\tCtrl+P"), Item(57609, "Print Pre&view"),
-                             Item(57606, "P&rint Setup..."), Separator(),
-                             // The recent-file list replaces this placeholder.
-                             Item(57616, "Recent File"), Separator(), Item(57665, "E&xit")}),
+             Popup("&File",
+                   {Item(kCmdFileNew, "&New\tCtrl+N"), Item(kCmdFileOpen, "&Open...\tCtrl+O"),
+                    Item(kCmdFileSave, "&Save\tCtrl+S"), Item(kCmdFileSaveAs, "Save &As..."), Separator(),
+                    Item(kCmdFilePrint, "&Print...\tCtrl+P"), Item(kCmdFilePrintPreview, "Print Pre&view"),
+                    Item(kCmdFilePrintSetup, "P&rint Setup..."), Separator(),
+                    // The recent-file list replaces this placeholder.
+                    Item(kCmdRecentFile1, "Recent File"), Separator(), Item(kCmdExit, "E&xit")}),
              Popup("&Calendar",
-                   {Item(32780, "&Previous Day\tF2"), Item(32779, "Next &Day\tF3"), Separator(),
-                    Item(32786, "P&revious Week\tF4"), Item(32785, "&Next Week\tF5"), Separator(),
-                    Item(32782, "Pre&vious Month\tF6"), Item(32781, "Next &Month\tF7"), Separator(),
-                    Item(32784, "Prev&ious Year\tF8"), Item(32783, "Next &Year\tF9"), Separator(),
-                    Item(32787, "&Today\tF10"), Separator(), Item(32792, "&Week...")}),
-             Popup("&Events", {Item(32771, "&Add..."), Item(32773, "&Display..."), Item(32772, "&Modify..."),
-                               Item(32774, "D&elete..."), Separator(), Item(57635, "Cu&t\tCtrl+X"),
-                               Item(57634, "&Copy\tCtrl+C"), Item(57637, "&Paste\tCtrl+V"), Separator(),
-                               Item(32813, "Delete E&xpired Events..."), Separator(),
-                               Item(32822, "&Restore Column Widths")}),
-             Popup("Remin&ders", {Item(32793, "&Display Reminders...\tF11")}),
-             Popup("&Search",
-                   {Item(32791, "Sea&rch...\tF12"), Item(32794, "&View Previous Search Results...")}),
-             Popup("O&ptions", {Item(32798, "&Settings..."), Separator(), Item(59392, "&Toolbar"),
-                                Item(59393, "Status &Bar")}),
-             Popup("&Help",
-                   {Item(57667, "&Orvana Help Topics"), Item(57668, "&Using Help"), Separator(),
-                    Item(32828, "Visit Our &Web Site"), Separator(), Item(57664, "&About Orvana...")}),
+                   {Item(kCmdPreviousDay, "&Previous Day\tF2"), Item(kCmdNextDay, "Next &Day\tF3"),
+                    Separator(), Item(kCmdPreviousWeek, "P&revious Week\tF4"),
+                    Item(kCmdNextWeek, "&Next Week\tF5"), Separator(),
+                    Item(kCmdPreviousMonth, "Pre&vious Month\tF6"), Item(kCmdNextMonth, "Next &Month\tF7"),
+                    Separator(), Item(kCmdPreviousYear, "Prev&ious Year\tF8"),
+                    Item(kCmdNextYear, "Next &Year\tF9"), Separator(), Item(kCmdToday, "&Today\tF10"),
+                    Separator(), Item(kCmdViewWeek, "&Week...")}),
+             Popup("&Events", {Item(kCmdAdd, "&Add..."), Item(kCmdDisplay, "&Display..."),
+                               Item(kCmdModify, "&Modify..."), Item(kCmdDelete, "D&elete..."), Separator(),
+                               Item(kCmdCut, "Cu&t\tCtrl+X"), Item(kCmdCopy, "&Copy\tCtrl+C"),
+                               Item(kCmdPaste, "&Paste\tCtrl+V"), Separator(),
+                               Item(kCmdDeleteExpired, "Delete E&xpired Events..."), Separator(),
+                               Item(kCmdRestoreColumnWidths, "&Restore Column Widths")}),
+             Popup("Remin&ders", {Item(kCmdDisplayReminders, "&Display Reminders...\tF11")}),
+             Popup("&Search", {Item(kCmdSearch, "Sea&rch...\tF12"),
+                               Item(kCmdPreviousSearchResults, "&View Previous Search Results...")}),
+             Popup("O&ptions",
+                   {Item(kCmdSettings, "&Settings..."), Separator(), Item(kCmdToggleToolBar, "&Toolbar"),
+                    Item(kCmdToggleStatusBar, "Status &Bar")}),
+             Popup("&Help", {Item(kCmdHelpTopics, "&Orvana Help Topics"), Item(kCmdUsingHelp, "&Using Help"),
+                             Separator(), Item(kCmdVisitWebSite, "Visit Our &Web Site"), Separator(),
+                             Item(kCmdAbout, "&About Orvana...")}),
          }},
     };
     return menus;
