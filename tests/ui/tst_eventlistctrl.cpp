@@ -4,6 +4,7 @@
 #include "model/eventitem.h"
 #include "platform/clock.h"
 #include "profile/profile.h"
+#include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void ellipsisKeepsLeadingCharacters_data();
     void ellipsisKeepsLeadingCharacters();
     void drawsSelectedRowsHighlighted();
+    void followsTheStore();
 
 private:
     // A shown list of the given kind.
@@ -550,3 +552,28 @@ void TestEventListCtrl::drawsSelectedRowsHighlighted() {
 
 QTEST_MAIN(TestEventListCtrl)
 #include "tst_eventlistctrl.moc"
+
+void TestEventListCtrl::followsTheStore() {
+    // As a search results list: rows of removed events go, modified ones are rewritten and sorted again,
+    // added events get no row unless the owner gives them one.
+    CVantryDoc doc;
+    CEventItem* b = doc.AddEvent(MakeEvent({"b", "09:00"}));
+    CEventItem* c = doc.AddEvent(MakeEvent({"c", "10:00"}));
+    CEventListCtrl* list = MakeList(kSearchSection, 6, 0);
+    list->WatchStore(&doc);
+    list->AddEventRow(b, false);
+    list->AddEventRow(c, false);
+    list->Sort();
+    doc.AddEvent(MakeEvent({"a", "08:00"}));
+    QCOMPARE(Column(*list, 0), QStringList({"b", "c"}));
+    CEventItem edited(*b);
+    edited.SetDescription("d");
+    doc.ApplyEdit(b, edited);
+    QCOMPARE(Column(*list, 0), QStringList({"c", "d"}));
+    doc.RemoveEvent(c);
+    QCOMPARE(Column(*list, 0), QStringList({"d"}));
+    list->WatchStore(nullptr);
+    doc.RemoveEvent(b); // no longer followed: the owner answers for the row now
+    QCOMPARE(list->GetItemCount(), 1);
+    list->DeleteAllRows();
+}

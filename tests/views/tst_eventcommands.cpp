@@ -11,6 +11,7 @@
 #include "res/commandids.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
+#include "undo/eventcommands.h"
 #include "views/vantryview.h"
 
 #include <QAction>
@@ -44,6 +45,11 @@ protected:
 
 } // namespace
 
+class TestEventCommands;
+// A command run on the view under test.
+using ViewCommand = std::function<void(TestEventCommands&)>;
+Q_DECLARE_METATYPE(ViewCommand)
+
 class TestEventCommands : public QObject {
     Q_OBJECT
 
@@ -69,6 +75,9 @@ private Q_SLOTS:
     void enableRules();
     void invalidYearDisablesEventCommands();
     void acceleratorsRunTheCommands();
+    void undoAndRedoNameTheStep_data();
+    void undoAndRedoNameTheStep();
+    void viewFollowsTheStore();
 
 private:
     void Open(const QDateTime& now);
@@ -715,3 +724,81 @@ void TestEventCommands::acceleratorsRunTheCommands() {
 
 QTEST_MAIN(TestEventCommands)
 #include "tst_eventcommands.moc"
+
+void TestEventCommands::undoAndRedoNameTheStep_data() {
+    QTest::addColumn<ViewCommand>("command");
+    QTest::addColumn<QString>("step");
+    using Run = ViewCommand;
+    QTest::newRow("delete") << Run([](TestEventCommands& t) { QVERIFY(t.m_router->Send(kCmdDelete)); })
+                            << "Delete";
+    QTest::newRow("cut") << Run([](TestEventCommands& t) { QVERIFY(t.m_router->Send(kCmdCut)); }) << "Cut";
+    QTest::newRow("copy and paste") << Run([](TestEventCommands& t) {
+        QVERIFY(t.m_router->Send(kCmdCopy));
+        QVERIFY(t.m_router->Send(kCmdPaste));
+    }) << "Paste";
+    QTest::newRow("modify") << Run([](TestEventCommands& t) {
+        t.ScriptSheet([](CEventSheet& sheet) { GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("renamed"); });
+        QVERIFY(t.m_router->Send(kCmdModify));
+    }) << "Modify";
+    QTest::newRow("add") << Run([](TestEventCommands& t) {
+        t.ScriptSheet([](CEventSheet& sheet) { GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("new"); });
+        QVERIFY(t.m_router->Send(kCmdAdd));
+    }) << "Add";
+}
+
+void TestEventCommands::undoAndRedoNameTheStep() {
+    QFETCH(ViewCommand, command);
+    QFETCH(QString, step);
+    QVERIFY(CSettingsSection::WriteConfirmDeletions(false));
+    CEventItem* a = Add(MakeEvent("a", Day(2015, 2, 14), 8));
+    Add(MakeEvent("b", Day(2015, 2, 14), 9));
+    Open(QDateTime(QDate(2015, 2, 14), QTime(10, 0)));
+    QVERIFY(!Enabled(kCmdUndo));
+    QVERIFY(!Enabled(kCmdRedo));
+    QCOMPARE(m_router->Query(kCmdUndo).text, QString("&Undo"));
+    Select({a});
+    const QByteArray before = m_doc->SaveToBytes();
+
+    command(*this);
+    const QByteArray after = m_doc->SaveToBytes();
+    const QStringList listAfter = ListTexts();
+    QVERIFY(after != before);
+    QVERIFY(Enabled(kCmdUndo));
+    QCOMPARE(m_router->Query(kCmdUndo).text, "&Undo " + step);
+    QVERIFY(!Enabled(kCmdRedo));
+
+    QVERIFY(m_router->Send(kCmdUndo));
+    QCOMPARE(m_doc->SaveToBytes(), before);
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(DayTexts(Day(2015, 2, 14)), QStringList({"a", "b"}));
+    QCOMPARE(List()->GetItemCount(), 2); // the list follows the store
+    QVERIFY(!Enabled(kCmdUndo));
+    QCOMPARE(m_router->Query(kCmdRedo).text, "&Redo " + step);
+
+    QVERIFY(m_router->Send(kCmdRedo));
+    QCOMPARE(m_doc->SaveToBytes(), after);
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(List()->GetItemCount(), int(listAfter.size()));
+}
+
+void TestEventCommands::viewFollowsTheStore() {
+    // Changes made by no command of the view (as another window makes them) reach the list and cells.
+    CEventItem* a = Add(MakeEvent("a", Day(1999, 3, 1), 8));
+    Open(QDateTime(QDate(1999, 3, 1), QTime(10, 0)));
+    QCOMPARE(ListTexts(), QStringList({"a"}));
+    CPaintCounter cells(m_view->GetDayCell(m_view->GetSelectedCell()));
+
+    CEventItem* b = m_doc->AddEvent(MakeEvent("b", Day(1999, 3, 1), 7));
+    QCOMPARE(ListTexts(), QStringList({"b", "a"}));
+    Select({a});
+    CEventItem edited(*a);
+    edited.SetDescription("a2");
+    m_doc->ApplyEdit(a, edited);
+    QCOMPARE(ListTexts(), QStringList({"b", "a2 *"}));
+    m_doc->RemoveEvent(b);
+    QCOMPARE(ListTexts(), QStringList({"a2 *"}));
+    m_doc->MoveToDate(a, Day(1999, 3, 2));
+    QCOMPARE(ListTexts(), QStringList());
+    QVERIFY(!Enabled(kCmdDelete));
+    QTRY_VERIFY(cells.count > 0);
+}
