@@ -1,12 +1,15 @@
 // libFuzzer target for the calendar file reader: any bytes either load or fail with the format
-// message and an empty store; what loads saves and reloads to the same bytes and answers the
-// queries the month view makes right after opening.
+// message and an empty store; what loads saves and reloads to the same bytes, answers the queries
+// the month view makes right after opening, and sorts and lists as the event lists do.
 #include "model/calendar.h"
 #include "platform/clock.h"
 #include "store/vantrydoc.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -29,6 +32,47 @@ void Query(CVantryDoc& doc) {
     }
     doc.GetDueReminders(now, list);
     doc.GetExpiredEvents(DayOf(now), list);
+}
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+// Sorts the first events (the sorts are quadratic) by begin time as every listing does, and by each
+// column order of the event lists, checking that each order is consistent; then makes each row's texts.
+void SortAndList(CVantryDoc& doc) {
+    EventList events = doc.GetAllEvents().mid(0, 64);
+    CVantryDoc::SortByBeginTime(events);
+    for (qsizetype i = 1; i < events.size(); ++i)
+        Check(!CEventTime::IsEarlierThan(events[i]->m_begin, events[i - 1]->m_begin));
+
+    using Order = std::function<int(const CEventItem&, const CEventItem&)>;
+    const Order orders[] = {
+        CEventItem::CompareByBeginTime,
+        CEventItem::CompareByEndTime,
+        CEventItem::CompareByPriority,
+        [](const CEventItem& a, const CEventItem& b) {
+            return COleDateTime::Compare(a.GetStartDate(), b.GetStartDate());
+        },
+    };
+    for (const Order& order : orders) {
+        for (const CEventItem* a : events)
+            for (const CEventItem* b : events)
+                Check(Sign(order(*a, *b)) == -Sign(order(*b, *a)));
+        EventList sorted = events;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](const CEventItem* a, const CEventItem* b) { return order(*a, *b) < 0; });
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            Check(order(*sorted[i - 1], *sorted[i]) <= 0);
+    }
+
+    QStringList texts;
+    for (const CEventItem* event : events) {
+        texts << event->GetDescription() << event->m_begin.Format() << event->m_end.Format()
+              << QString::number(event->GetPriority()) << event->GetFlagsText()
+              << FormatShortDate(event->GetStartDate());
+        event->GetDescriptionLines(texts);
+    }
 }
 
 } // namespace
@@ -59,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.SaveToBytes() == saved);
 
     Query(doc);
+    SortAndList(doc);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <limits>
 
 namespace {
 
@@ -67,6 +68,33 @@ QByteArray Strings() {
     return doc.SaveToBytes();
 }
 
+// Hours, minutes and priorities at the ends of the int32 range, as only a damaged file holds them, on one
+// day (so one listing sorts them all), and a start date whose value is NaN.
+QByteArray DamagedTimes() {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row {
+        int hour, minute, endHour, endMinute, priority;
+    };
+    const Row rows[] = {{kMax, kMax, kMin, kMin, kMin},
+                        {kMin, kMin, kMax, kMax, kMax},
+                        {kMax, 0, -1, 59, 0},
+                        {-1, -1, 23, kMax, -1},
+                        {9, 30, 10, 0, 5}};
+    CVantryDoc doc;
+    int i = 0;
+    for (const Row& r : rows) {
+        auto e = MakeEvent(QStringLiteral("damaged %1").arg(i++), Day(1999, 1, 10), r.hour, r.minute);
+        e->m_end.Set(r.endHour, r.endMinute, true);
+        e->SetPriority(r.priority);
+        doc.AddEvent(std::move(e));
+    }
+    auto nan = MakeEvent(QStringLiteral("no day"), Day(1999, 1, 10), kMax, kMin);
+    nan->m_startDate.m_dt = std::numeric_limits<double>::quiet_NaN();
+    doc.AddEvent(std::move(nan));
+    return doc.SaveToBytes();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +110,7 @@ int main(int argc, char** argv) {
     ok = Write(dir, "single.orv", single) && ok;
     ok = Write(dir, "every-kind.orv", kinds) && ok;
     ok = Write(dir, "strings.orv", Strings()) && ok;
+    ok = Write(dir, "damaged-times.orv", DamagedTimes()) && ok;
     ok = Write(dir, "trailing.orv", single + QByteArray("trailing bytes")) && ok;
     ok = Write(dir, "version-2.orv", QByteArray::fromHex("0200000000000000")) && ok;
     ok = Write(dir, "truncated.orv", kinds.left(kinds.size() / 2)) && ok;

@@ -158,12 +158,21 @@ void CEventItem::GetDescriptionLines(QStringList& lines) const {
     lines << FormatString(516, {m_details});
 }
 
+int CEventItem::CompareByBeginTime(const CEventItem& a, const CEventItem& b) {
+    return CEventTime::Compare(a.m_begin, b.m_begin);
+}
+
 int CEventItem::CompareByEndTime(const CEventItem& a, const CEventItem& b) {
     const bool as = a.m_end.IsSet();
     const bool bs = b.m_end.IsSet();
     if (as && bs)
-        return a.m_end.GetMinuteOfDay() - b.m_end.GetMinuteOfDay();
+        return CEventTime::Compare(a.m_end, b.m_end);
     if (!as && !bs)
         return 0;
     return as ? -1 : 1;
+}
+
+int CEventItem::CompareByPriority(const CEventItem& a, const CEventItem& b) {
+    // Not a subtraction: 1 - (-2147483648) overflows.
+    return a.m_priority < b.m_priority ? -1 : a.m_priority > b.m_priority ? 1 : 0;
 }

@@ -50,8 +50,12 @@ public:
     bool IsExpired(const COleDateTime& before) const;
     // The Display Event text, one entry per line (replaces the list).
     void GetDescriptionLines(QStringList& lines) const;
-    // Negative when a sorts first: events with an end time come before those without.
+    // Orders of the event lists' columns: negative when a sorts first, defined for every value a
+    // damaged file can hold. Begin times by minute of day; events with an end time before those
+    // without; priorities by number.
+    static int CompareByBeginTime(const CEventItem& a, const CEventItem& b);
     static int CompareByEndTime(const CEventItem& a, const CEventItem& b);
+    static int CompareByPriority(const CEventItem& a, const CEventItem& b);
 
     QString m_description;
     QString m_details;
@@ -59,7 +63,7 @@ public:
     CEventTime m_end;
     CEventNotify m_notify;
     CEventRepeat m_repeat;
-    COleDateTime m_startDate; // midnight; the zero date until set
+    COleDateTime m_startDate;                               // midnight; the zero date until set
     COleDateTime m_dueOccurrence = COleDateTime::Invalid(); // run-time only
-    std::int32_t m_priority = 5; // 1 (high) .. 10 (low)
+    std::int32_t m_priority = 5;                            // 1 (high) .. 10 (low)
 };

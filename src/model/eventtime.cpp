@@ -5,6 +5,8 @@
 #include "platform/localetexts.h"
 
 #include <QTime>
+#include <algorithm>
+#include <limits>
 
 void CEventTime::Set(int hour, int minute, bool set) {
     m_hour = hour;
@@ -18,6 +20,13 @@ bool CEventTime::IsLaterThan(const CEventTime& a, const CEventTime& b) {
 
 bool CEventTime::IsEarlierThan(const CEventTime& a, const CEventTime& b) {
     return a.GetMinuteOfDay() < b.GetMinuteOfDay();
+}
+
+int CEventTime::Compare(const CEventTime& a, const CEventTime& b) {
+    // Both minutes of day lie within +-2^37, so their difference cannot overflow 64 bits.
+    const std::int64_t difference = a.GetMinuteOfDay() - b.GetMinuteOfDay();
+    return int(std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
 }
 
 void CEventTime::Get12Hour(int& hour12, bool& isAM) const {

@@ -16,10 +16,13 @@ public:
     int GetMinute() const { return m_minute; }
     bool IsSet() const { return m_set != 0; }
 
-    // hour * 60 + minute; the set flag is not consulted.
-    int GetMinuteOfDay() const { return m_hour * 60 + m_minute; }
+    // hour * 60 + minute; the set flag is not consulted. 64 bits wide, so that the hours and minutes
+    // of a damaged file (2147483647, negative) still give an exact value and a defined order.
+    std::int64_t GetMinuteOfDay() const { return std::int64_t(m_hour) * 60 + m_minute; }
     static bool IsLaterThan(const CEventTime& a, const CEventTime& b);
     static bool IsEarlierThan(const CEventTime& a, const CEventTime& b);
+    // The difference of the minutes of day, held to the int range: negative when a is earlier.
+    static int Compare(const CEventTime& a, const CEventTime& b);
 
     // (1..12, true for AM) of the stored hour.
     void Get12Hour(int& hour12, bool& isAM) const;

@@ -42,14 +42,25 @@ bool COleDateTime::SetDateTime(int year, int month, int day, int hour, int minut
 }
 
 double COleDateTime::ToLinear(double value) {
-    if (value >= 0)
+    // Minus infinity (a damaged file's) stays itself instead of becoming NaN below.
+    if (value >= 0 || std::isinf(value))
         return value;
     const double c = std::ceil(value);
     return c - (value - c);
 }
 
+int COleDateTime::Compare(const COleDateTime& a, const COleDateTime& b) {
+    const double la = ToLinear(a.m_dt);
+    const double lb = ToLinear(b.m_dt);
+    const bool aNaN = std::isnan(la);
+    const bool bNaN = std::isnan(lb);
+    if (aNaN || bNaN)
+        return int(aNaN) - int(bNaN);
+    return la < lb ? -1 : lb < la ? 1 : 0;
+}
+
 double COleDateTime::FromLinear(double linear) {
-    if (linear >= 0)
+    if (linear >= 0 || std::isinf(linear))
         return linear;
     const double f = std::floor(linear);
     return f + (f - linear);

@@ -88,6 +88,9 @@ public:
     }
     friend bool operator>(const COleDateTime& a, const COleDateTime& b) { return b < a; }
     friend bool operator>=(const COleDateTime& a, const COleDateTime& b) { return b <= a; }
+    // Negative, zero or positive like the operators, and a total order for sorting: a NaN value (only
+    // a damaged file holds one) sorts after every other date and equal to another NaN.
+    static int Compare(const COleDateTime& a, const COleDateTime& b);
 
     COleDateTime operator+(const COleDateTimeSpan& span) const;
     COleDateTime operator-(const COleDateTimeSpan& span) const;

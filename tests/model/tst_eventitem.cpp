@@ -8,7 +8,10 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,8 @@ private Q_SLOTS:
     void descriptionLines();
     void compareByEndTime_data();
     void compareByEndTime();
+    void columnOrdersOfDamagedEvents_data();
+    void columnOrdersOfDamagedEvents();
 };
 
 void TstEventItem::init() {
@@ -304,8 +309,8 @@ void TstEventItem::reminderDue_data() {
     both("invalid now", daily, COleDateTime::Invalid(), none);
 
     // A damaged file's lead of 2,900,000 days: the walk stays bounded, the answers as for any lead.
-    both("damaged lead: a rule that never occurs", Repeating(Event(Day(1999, 4, 1), 9, 0, 2, 2900000), 2, 31, 12),
-         At(1999, 5, 1, 9, 0), none);
+    both("damaged lead: a rule that never occurs",
+         Repeating(Event(Day(1999, 4, 1), 9, 0, 2, 2900000), 2, 31, 12), At(1999, 5, 1, 9, 0), none);
     // A damaged file's dates with a valid status but far outside the calendar count as no date.
     both("damaged acknowledgement: single", Acknowledged(single, COleDateTime(1e300, DateTimeStatus::Valid)),
          At(1999, 1, 10, 9, 0), begin);
@@ -613,6 +618,58 @@ void TstEventItem::compareByEndTime() {
     if (bEnd >= 0)
         b.m_end.Set(bEnd / 60, bEnd % 60, true);
     QCOMPARE(CEventItem::CompareByEndTime(a, b), order);
+}
+
+using EventOrder = int (*)(const CEventItem&, const CEventItem&);
+Q_DECLARE_METATYPE(EventOrder)
+
+// Times and priorities at the ends of the int32 range (a damaged file's) sort into one defined order:
+// by the exact minute of day and by the priority number, never by an overflowed difference.
+void TstEventItem::columnOrdersOfDamagedEvents_data() {
+    QTest::addColumn<EventOrder>("order");
+    QTest::addColumn<QString>("sorted");
+
+    QTest::newRow("begin time") << EventOrder(&CEventItem::CompareByBeginTime) << "BDCEA";
+    QTest::newRow("end time, unset last") << EventOrder(&CEventItem::CompareByEndTime) << "ACEDB";
+    QTest::newRow("priority") << EventOrder(&CEventItem::CompareByPriority) << "ADECB";
+}
+
+void TstEventItem::columnOrdersOfDamagedEvents() {
+    QFETCH(EventOrder, order);
+    QFETCH(QString, sorted);
+
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Row {
+        const char* name;
+        int hour, minute;
+        bool endSet;
+        int endHour, endMinute, priority;
+    };
+    const Row rows[] = {
+        {"A", kMax, kMax, true, kMin, kMin, kMin}, // +130996502467, end -130996502528
+        {"B", kMin, kMin, false, 0, 0, kMax},      // -130996502528, no end
+        {"C", 9, 30, true, 10, 0, 5},              // 570, end 600
+        {"D", -1, -1, true, kMax, 0, -1},          // -61, end 128849018820
+        {"E", 0, kMax, true, 23, kMax, 0},         // 2147483647, end 2147485027
+    };
+    std::vector<CEventItem> events(std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        events[i].SetDescription(QString::fromLatin1(r.name));
+        events[i].m_begin.Set(r.hour, r.minute, true);
+        events[i].m_end.Set(r.endHour, r.endMinute, r.endSet);
+        events[i].SetPriority(r.priority);
+    }
+    for (const CEventItem& a : events)
+        for (const CEventItem& b : events)
+            QCOMPARE(order(a, b) < 0, order(b, a) > 0);
+    std::sort(events.begin(), events.end(),
+              [&](const CEventItem& a, const CEventItem& b) { return order(a, b) < 0; });
+    QString names;
+    for (const CEventItem& e : events)
+        names += e.GetDescription();
+    QCOMPARE(names, sorted);
 }
 
 QTEST_GUILESS_MAIN(TstEventItem)

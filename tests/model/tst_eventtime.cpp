@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
+
 class TstEventTime : public QObject {
     Q_OBJECT
 
@@ -126,6 +128,16 @@ void TstEventTime::ordering_data() {
     QTest::newRow("same minute") << 10 << 30 << true << 10 << 30 << true << 0;
     QTest::newRow("a time that is not set still counts") << 8 << 0 << false << 9 << 0 << true << -1;
     QTest::newRow("neither set") << 23 << 0 << false << 0 << 0 << false << 1;
+
+    // Hours and minutes from a damaged file: the minutes of day would overflow 32 bits.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    QTest::newRow("largest hour and minute after midnight") << kMax << kMax << true << 0 << 0 << true << 1;
+    QTest::newRow("smallest hour and minute before midnight") << kMin << kMin << true << 0 << 0 << true << -1;
+    QTest::newRow("largest before smallest is later") << kMax << 0 << true << kMin << 0 << true << 1;
+    QTest::newRow("one minute apart at the top") << kMax << kMax - 1 << true << kMax << kMax << true << -1;
+    QTest::newRow("a minute can outweigh an hour") << 0 << kMax << true << kMax / 60 << 0 << true << 1;
+    QTest::newRow("negative minute") << 10 << -1 << true << 9 << 59 << true << 0;
 }
 
 void TstEventTime::ordering() {
@@ -141,7 +153,9 @@ void TstEventTime::ordering() {
     a.Set(aHour, aMinute, aSet);
     CEventTime b;
     b.Set(bHour, bMinute, bSet);
-    QCOMPARE(a.GetMinuteOfDay(), aHour * 60 + aMinute);
+    QCOMPARE(a.GetMinuteOfDay(), qint64(aHour) * 60 + aMinute);
+    QCOMPARE(CEventTime::Compare(a, b) > 0 ? 1 : CEventTime::Compare(a, b) < 0 ? -1 : 0, order);
+    QCOMPARE(CEventTime::Compare(b, a) > 0 ? 1 : CEventTime::Compare(b, a) < 0 ? -1 : 0, -order);
     QCOMPARE(CEventTime::IsEarlierThan(a, b), order < 0);
     QCOMPARE(CEventTime::IsLaterThan(a, b), order > 0);
     QCOMPARE(CEventTime::IsEarlierThan(b, a), order > 0);

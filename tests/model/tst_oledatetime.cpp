@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void linearDayNumber();
     void comparisons_data();
     void comparisons();
+    void compareIsATotalOrder_data();
+    void compareIsATotalOrder();
     void addSpan_data();
     void addSpan();
     void difference_data();
@@ -251,6 +254,42 @@ void TstOleDateTime::comparisons() {
     QCOMPARE(x >= y, order >= 0);
     QCOMPARE(y<x, order> 0);
     QCOMPARE(y >= x, order <= 0);
+    QCOMPARE(COleDateTime::Compare(x, y), order);
+    QCOMPARE(COleDateTime::Compare(y, x), -order);
+}
+
+// Values a damaged file can hold, NaN among them, still sort into one defined order: NaN last.
+void TstOleDateTime::compareIsATotalOrder_data() {
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("sorted");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN among days") << QList<double>{nan, 3.0, nan, 2.0, -1.25, -1.75}
+                                    << QList<double>{-1.25, -1.75, 2.0, 3.0, nan, nan};
+    QTest::newRow("infinities and huge values") << QList<double>{inf, 1e300, nan, -inf, -1e300, 0.0}
+                                                << QList<double>{-inf, -1e300, 0.0, 1e300, inf, nan};
+}
+
+void TstOleDateTime::compareIsATotalOrder() {
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, sorted);
+
+    QList<COleDateTime> dates;
+    for (double v : values)
+        dates << COleDateTime(v, DateTimeStatus::Valid);
+    for (const COleDateTime& a : dates)
+        for (const COleDateTime& b : dates)
+            QCOMPARE(COleDateTime::Compare(a, b), -COleDateTime::Compare(b, a));
+    std::sort(dates.begin(), dates.end(),
+              [](const COleDateTime& a, const COleDateTime& b) { return COleDateTime::Compare(a, b) < 0; });
+    QCOMPARE(dates.size(), sorted.size());
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        if (std::isnan(sorted[i]))
+            QVERIFY2(std::isnan(dates[i].m_dt), qPrintable(QString::number(i)));
+        else
+            QCOMPARE(dates[i].m_dt, sorted[i]);
+    }
 }
 
 void TstOleDateTime::addSpan_data() {
