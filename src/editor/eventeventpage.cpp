@@ -1,14 +1,16 @@
 // The Event page: loading the working copy into dialog 132, the spins, and the store-and-validate order.
 #include "editor/eventeventpage.h"
 
-#include "ui/dialogbuilder.h"
-#include "ui/dialoghelpers.h"
-#include "editor/eventsheet.h"
-#include "ui/pagecontrols.h"
-#include "platform/widgets/spinarrows.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
+#include "platform/widgets/spinarrows.h"
+#include "res/helpids.h"
+#include "res/ids_editor.h"
+#include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/pagecontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,29 +22,7 @@
 
 namespace {
 
-constexpr int kDescription = 1056;
-constexpr int kStartDate = 1060;
-constexpr int kStartSpin = 1088;
-constexpr int kEnds = 1100;
-constexpr int kBeginHour = 1102;
-constexpr int kBeginMinute = 1103;
-constexpr int kEndHour = 1104;
-constexpr int kEndMinute = 1105;
-constexpr int kBeginAmPm = 1106;
-constexpr int kEndAmPm = 1107;
-constexpr int kBeginSeparator = 1108;
-constexpr int kEndSeparator = 1109;
-constexpr int kBeginHourSpin = 1110;
-constexpr int kBeginMinuteSpin = 1111;
-constexpr int kEndHourSpin = 1112;
-constexpr int kEndMinuteSpin = 1113;
-constexpr int kPriority = 1069;
-constexpr int kPriorityValue = 1094;
-constexpr int kDetails = 1071;
-
-constexpr int kHelpEndBeforeBegin = 131;
-constexpr int kHelpAfter2100 = 132;
-constexpr int kHelpAfterTo = 133;
+using namespace EventPageIds;
 
 // The edit each spin writes into.
 int BuddyOf(int spinId) {
@@ -77,9 +57,9 @@ QString WithCrLf(const QString& text) {
 
 } // namespace
 
-CEventEventPage::CEventEventPage(CEventSheet* sheet)
-    : CPropertyPage(132), m_sheet(sheet), m_twelveHour(Is12HourClock()), m_hourMin(m_twelveHour ? 1 : 0),
-      m_hourMax(m_twelveHour ? 12 : 23),
+CEventEventPage::CEventEventPage(CEventItem& work, bool modify)
+    : CPropertyPage(kTemplateId), m_work(work), m_modify(modify), m_twelveHour(Is12HourClock()),
+      m_hourMin(m_twelveHour ? 1 : 0), m_hourMax(m_twelveHour ? 12 : 23),
       m_hourFormat(HasHourLeadingZero() ? QStringLiteral("%02d") : QStringLiteral("%d")) {}
 
 QWidget* CEventEventPage::MakeControl(const SControlTemplate& control, QWidget* parent) {
@@ -96,7 +76,7 @@ QString CEventEventPage::FormatHour(int hour) const {
 }
 
 void CEventEventPage::OnInitDialog() {
-    const CEventItem& ev = m_sheet->WorkingCopy();
+    const CEventItem& ev = m_work;
     auto* description = GetDlgItemAs<QLineEdit>(this, kDescription);
     auto* details = GetDlgItemAs<QPlainTextEdit>(this, kDetails);
     // The edits must not cut a long stored text.
@@ -110,7 +90,7 @@ void CEventEventPage::OnInitDialog() {
 
     CEventTime begin;
     CEventTime end;
-    if (m_sheet->IsModify()) {
+    if (m_modify) {
         begin = ev.m_begin;
         end = ev.m_end;
     } else {
@@ -166,9 +146,9 @@ void CEventEventPage::OnInitDialog() {
     slider->setTickInterval(1);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setValue(ev.GetPriority());
-    SetControlText(this, kPriorityValue, FormatString(400, {slider->value()}));
+    SetControlText(this, kPriorityValue, FormatString(kStrNumber, {slider->value()}));
     connect(slider, &QSlider::valueChanged, this,
-            [this](int value) { SetControlText(this, kPriorityValue, FormatString(400, {value})); });
+            [this](int value) { SetControlText(this, kPriorityValue, FormatString(kStrNumber, {value})); });
 
     auto* ends = GetDlgItemAs<QCheckBox>(this, kEnds);
     ends->setChecked(end.IsSet());
@@ -212,7 +192,7 @@ void CEventEventPage::SpinClicked(int spinId, int delta) {
 }
 
 void CEventEventPage::StepStartDate(int delta) {
-    CEventItem& ev = m_sheet->WorkingCopy();
+    CEventItem& ev = m_work;
     const COleDateTime candidate = ev.m_startDate + COleDateTimeSpan(double(delta));
     const int year = candidate.GetYear();
     if (year < kFirstTrackedYear || year > kLastTrackedYear)
@@ -231,10 +211,11 @@ void CEventEventPage::StepTime(int spinId, int delta) {
 bool CEventEventPage::ReadTime(int hourId, int minuteId, int amPmId, CEventTime& time) {
     int hour = 0;
     int minute = 0;
-    if (!ValidateIntField(GetDlgItemAs<QLineEdit>(this, hourId), m_hourMin, m_hourMax, 230,
-                          m_twelveHour ? 232 : 233, hour))
+    if (!ValidateIntField(GetDlgItemAs<QLineEdit>(this, hourId), m_hourMin, m_hourMax, kStrEnterHour,
+                          m_twelveHour ? kStrHourRange12 : kStrHourRange24, hour))
         return false;
-    if (!ValidateIntField(GetDlgItemAs<QLineEdit>(this, minuteId), 0, 59, 231, 235, minute))
+    if (!ValidateIntField(GetDlgItemAs<QLineEdit>(this, minuteId), 0, 59, kStrEnterMinute, kStrMinuteRange,
+                          minute))
         return false;
     time.SetIsSet(true);
     if (m_twelveHour)
@@ -246,14 +227,14 @@ bool CEventEventPage::ReadTime(int hourId, int minuteId, int amPmId, CEventTime&
 }
 
 bool CEventEventPage::OnKillActive() {
-    CEventItem& ev = m_sheet->WorkingCopy();
+    CEventItem& ev = m_work;
     auto* description = GetDlgItemAs<QLineEdit>(this, kDescription);
     const QString detailsText = GetDlgItemAs<QPlainTextEdit>(this, kDetails)->toPlainText();
     ev.m_description = description->text() == m_shownDescription ? m_loadedDescription : description->text();
     ev.m_details = detailsText == m_shownDetails ? m_loadedDetails : WithCrLf(detailsText);
 
     ev.m_description = StripBlanks(ev.m_description);
-    if (!ValidateNonBlank(description, ev.m_description, 234))
+    if (!ValidateNonBlank(description, ev.m_description, kStrDescriptionBlank))
         return false;
 
     if (!ReadTime(kBeginHour, kBeginMinute, kBeginAmPm, ev.m_begin))
@@ -263,7 +244,8 @@ bool CEventEventPage::OnKillActive() {
         if (!ReadTime(kEndHour, kEndMinute, kEndAmPm, ev.m_end))
             return false;
         if (CEventTime::IsEarlierThan(ev.m_end, ev.m_begin)) {
-            ShowValidationMessage(GetDlgItem(this, kEndHour), LoadString(236), kHelpEndBeforeBegin);
+            ShowValidationMessage(GetDlgItem(this, kEndHour), LoadString(kStrEndBeforeBegin),
+                                  kHelpEndBeforeBegin);
             return false;
         }
     } else {
@@ -278,15 +260,17 @@ bool CEventEventPage::OnKillActive() {
         }
         QWidget* startDate = GetDlgItem(this, kStartDate);
         if (!next.IsValid()) {
-            ShowValidationMessage(startDate,
-                                  FormatString(558, {kLastTrackedYear, kFirstTrackedYear, kLastTrackedYear}),
-                                  kHelpAfter2100, false);
+            ShowValidationMessage(
+                startDate,
+                FormatString(kStrNextAfterLastYear, {kLastTrackedYear, kFirstTrackedYear, kLastTrackedYear}),
+                kHelpAfter2100, false);
             return false;
         }
         const COleDateTime& to = ev.m_repeat.GetEndDate();
         if (to.IsValid() && next > to) {
-            ShowValidationMessage(startDate, FormatString(559, {FormatLongDate(next), FormatLongDate(to)}),
-                                  kHelpAfterTo, false);
+            ShowValidationMessage(
+                startDate, FormatString(kStrNextAfterToDate, {FormatLongDate(next), FormatLongDate(to)}),
+                kHelpAfterToDate, false);
             return false;
         }
     }
@@ -294,5 +278,5 @@ bool CEventEventPage::OnKillActive() {
 }
 
 void CEventEventPage::OnOK() {
-    m_sheet->WorkingCopy().SetPriority(GetDlgItemAs<QSlider>(this, kPriority)->value());
+    m_work.SetPriority(GetDlgItemAs<QSlider>(this, kPriority)->value());
 }

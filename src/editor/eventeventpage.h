@@ -2,20 +2,21 @@
 // the locale's 12- or 24-hour clock, priority and details.
 #pragma once
 
+#include "model/eventitem.h"
 #include "ui/propertysheet.h"
-#include "model/eventtime.h"
 
 #include <QHash>
 
-class CEventSheet;
 class QLineEdit;
 
 class CEventEventPage : public CPropertyPage {
     Q_OBJECT
 
 public:
-    // The clock (12 or 24 hours, hour range, hour format) is read from the locale here.
-    explicit CEventEventPage(CEventSheet* sheet);
+    // work is the sheet's working copy (not owned), which the page loads and stores; modify shows its
+    // times, otherwise a new event begins at 0:00 with no end. The clock (12 or 24 hours, hour range,
+    // hour format) is read from the locale here.
+    CEventEventPage(CEventItem& work, bool modify);
 
     // Stores the fields into the working copy and validates them in order; the first failure shows its
     // message, focuses the control and returns false.
@@ -26,9 +27,9 @@ public:
     bool IsTwelveHourClock() const { return m_twelveHour; }
     int HourMinimum() const { return m_hourMin; }
     int HourMaximum() const { return m_hourMax; }
-    // The position of an hour or minute spin (1110 to 1113).
+    // The position of an hour or minute spin (EventPageIds::kBeginHourSpin and the three after it).
     int SpinPos(int spinId) const { return m_spinPos.value(spinId); }
-    // As a click on a spin's arrow: +1 up, -1 down (1088 moves the start date).
+    // As a click on a spin's arrow: +1 up, -1 down (EventPageIds::kStartSpin moves the start date).
     void SpinClicked(int spinId, int delta);
 
 protected:
@@ -44,7 +45,8 @@ private:
     bool ReadTime(int hourId, int minuteId, int amPmId, CEventTime& time);
     QString FormatHour(int hour) const;
 
-    CEventSheet* m_sheet;
+    CEventItem& m_work;
+    bool m_modify;
     bool m_twelveHour;
     int m_hourMin;
     int m_hourMax;

@@ -1,13 +1,14 @@
 // The Remind page: filling dialog 133, its enabling rules and the store-and-validate step.
 #include "editor/eventnotifypage.h"
 
-#include "ui/dialogbuilder.h"
-#include "ui/dialoghelpers.h"
-#include "editor/eventsheet.h"
-#include "ui/pagecontrols.h"
 #include "model/calendar.h"
 #include "platform/widgets/updown.h"
+#include "res/ids_editor.h"
+#include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/pagecontrols.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -16,11 +17,7 @@
 
 namespace {
 
-constexpr int kRemind = 1093;
-constexpr int kAckGroup = 1200;
-constexpr int kAckLabel = 1201;
-constexpr int kAckDate = 1202;
-constexpr int kUnacknowledge = 1203;
+using namespace RemindPageIds;
 
 // The controls and limits of each unit: 0 minutes, 1 hours, 2 days.
 struct SUnit {
@@ -34,14 +31,14 @@ struct SUnit {
     int rangeMessage;
 };
 constexpr SUnit kUnits[3] = {
-    {1180, 1179, 1183, 1187, 0, 59, 320, 323},
-    {1181, 1184, 1185, 1188, 1, 23, 321, 324},
-    {1182, 1169, 1186, 1189, 1, 99, 322, 325},
+    {kMinutes, kMinutesAmount, kMinutesSpin, kMinutesLabel, 0, 59, kStrMinutesBlank, kStrMinutesRange},
+    {kHours, kHoursAmount, kHoursSpin, kHoursLabel, 1, 23, kStrHoursBlank, kStrHoursRange},
+    {kDays, kDaysAmount, kDaysSpin, kDaysLabel, 1, 99, kStrDaysBlank, kStrDaysRange},
 };
 
 } // namespace
 
-CEventNotifyPage::CEventNotifyPage(CEventSheet* sheet) : CPropertyPage(133), m_sheet(sheet) {}
+CEventNotifyPage::CEventNotifyPage(CEventItem& work) : CPropertyPage(kTemplateId), m_work(work) {}
 
 int CEventNotifyPage::ChosenUnit() const {
     for (int unit = 0; unit < 3; ++unit)
@@ -51,7 +48,7 @@ int CEventNotifyPage::ChosenUnit() const {
 }
 
 void CEventNotifyPage::OnInitDialog() {
-    const CEventNotify& notify = m_sheet->WorkingCopy().m_notify;
+    const CEventNotify& notify = m_work.m_notify;
     m_units = MakeRadioGroup(this, {kUnits[0].radio, kUnits[1].radio, kUnits[2].radio});
     for (const SUnit& u : kUnits) {
         auto* spin = GetDlgItemAs<CUpDown>(this, u.spin);
@@ -110,7 +107,7 @@ void CEventNotifyPage::ApplyUnitRule() {
 }
 
 bool CEventNotifyPage::OnKillActive() {
-    CEventNotify& notify = m_sheet->WorkingCopy().m_notify;
+    CEventNotify& notify = m_work.m_notify;
     if (!IsChecked(this, kRemind)) {
         notify.SetOn(false);
         return true;

@@ -2,16 +2,17 @@
 // reminds, and the withdrawal of an acknowledgement already given.
 #pragma once
 
+#include "model/eventitem.h"
 #include "ui/propertysheet.h"
 
-class CEventSheet;
 class QButtonGroup;
 
 class CEventNotifyPage : public CPropertyPage {
     Q_OBJECT
 
 public:
-    explicit CEventNotifyPage(CEventSheet* sheet);
+    // work is the sheet's working copy (not owned), whose reminder the page loads and stores.
+    explicit CEventNotifyPage(CEventItem& work);
 
     // Stores the reminder; with it on, checks the chosen unit's amount and records the un-acknowledge
     // request.
@@ -29,7 +30,7 @@ private:
     // 0 minutes, 1 hours, 2 days.
     int ChosenUnit() const;
 
-    CEventSheet* m_sheet;
+    CEventItem& m_work;
     QButtonGroup* m_units = nullptr;
     bool m_unacknowledge = false;
 };

@@ -2,14 +2,16 @@
 // loaded over them, the enabling rules and the store-and-validate order.
 #include "editor/eventrepeatpage.h"
 
-#include "ui/dialogbuilder.h"
-#include "ui/dialoghelpers.h"
-#include "editor/eventsheet.h"
-#include "ui/pagecontrols.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/updown.h"
+#include "res/helpids.h"
+#include "res/ids_editor.h"
+#include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/pagecontrols.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -19,63 +21,32 @@
 
 namespace {
 
-constexpr int kRepeating = 1092;
-constexpr int kDaily = 1116;
-constexpr int kWeekly = 1117;
-constexpr int kMonthly = 1118;
-constexpr int kYearly = 1119;
-constexpr int kPlace = 1124; // where the chosen kind's group is shown
-
-constexpr int kDays = 1126;
-constexpr int kWeeks = 1130;
-constexpr int kSunday = 1133; // the day boxes run 1133 (Sunday) to 1139 (Saturday)
-constexpr int kMonthlyDay = 1140;
-constexpr int kMonthDay = 1141;
-constexpr int kMonthsByDay = 1144;
-constexpr int kMonthlyThe = 1147;
-constexpr int kMonthlyOrdinal = 1148;
-constexpr int kMonthlyDayKind = 1149;
-constexpr int kMonthsByPosition = 1151;
-constexpr int kYearlyOn = 1154;
-constexpr int kYearlyThe = 1155;
-constexpr int kYearMonth = 1156;
-constexpr int kYearDay = 1157;
-constexpr int kYearlyOrdinal = 1159;
-constexpr int kYearlyDayKind = 1160;
-constexpr int kYearlyMonth = 1162;
-
-constexpr int kFrom = 1060;
-constexpr int kTo = 1177;
-constexpr int kIndefinitely = 1178;
-constexpr int kToMonth = 1164;
-constexpr int kToDay = 1165;
-constexpr int kToYear = 1167;
-constexpr int kDuration = 1205;
-
-constexpr int kHelpNoDay = 136;
-constexpr int kHelpInvalidDate = 137;
-constexpr int kHelpAfter2100 = 132;
-constexpr int kHelpToBeforeStart = 138;
-constexpr int kHelpToBeforeNext = 139;
+using namespace RepeatPageIds;
 
 // The controls of each kind group, its group box first.
-const std::vector<int> kDailyGroup = {1120, 1125, 1126, 1127, 1128};
-const std::vector<int> kWeeklyGroup = {1121, 1129, 1130, 1132, 1131, 1133,
-                                       1134, 1135, 1136, 1137, 1138, 1139};
-const std::vector<int> kMonthlyGroup = {1122, 1140, 1141, 1142, 1143, 1144, 1145, 1146,
-                                        1147, 1148, 1149, 1150, 1151, 1152, 1153};
-const std::vector<int> kYearlyGroup = {1123, 1154, 1156, 1157, 1158, 1155, 1159, 1160, 1161, 1162};
+const std::vector<int> kDailyControls = {kDailyGroup, kDailyEveryLabel, kDays, kDaysSpin, kDaysLabel};
+const std::vector<int> kWeeklyControls = {kWeeklyGroup, kWeeklyEveryLabel, kWeeks,  kWeeksSpin,
+                                          kWeeksLabel,  kSunday,           kMonday, kTuesday,
+                                          kWednesday,   kThursday,         kFriday, kSaturday};
+const std::vector<int> kMonthlyControls = {kMonthlyGroup,     kMonthlyDay,           kMonthDay,
+                                           kMonthDaySpin,     kMonthsByDayOfEvery,   kMonthsByDay,
+                                           kMonthsByDaySpin,  kMonthsByDayLabel,     kMonthlyThe,
+                                           kMonthlyOrdinal,   kMonthlyDayKind,       kMonthsByPositionOfEvery,
+                                           kMonthsByPosition, kMonthsByPositionSpin, kMonthsByPositionLabel};
+const std::vector<int> kYearlyControls = {kYearlyGroup,   kYearlyOn,   kYearMonth,     kYearDay,
+                                          kYearDaySpin,   kYearlyThe,  kYearlyOrdinal, kYearlyDayKind,
+                                          kYearlyOfLabel, kYearlyMonth};
 
 const std::vector<int>& GroupOf(int kindRadio) {
     switch (kindRadio) {
     case kDaily:
-        return kDailyGroup;
+        return kDailyControls;
     case kWeekly:
-        return kWeeklyGroup;
+        return kWeeklyControls;
     case kMonthly:
-        return kMonthlyGroup;
+        return kMonthlyControls;
     default:
-        return kYearlyGroup;
+        return kYearlyControls;
     }
 }
 
@@ -87,8 +58,14 @@ struct SSpin {
     int max;
 };
 constexpr SSpin kSpins[] = {
-    {1126, 1127, 1, 999}, {1130, 1132, 1, 99}, {1141, 1142, 1, 31}, {1144, 1145, 1, 99},
-    {1151, 1152, 1, 99},  {1157, 1158, 1, 31}, {1165, 1166, 1, 31}, {1167, 1171, 1900, 2100},
+    {kDays, kDaysSpin, 1, 999},
+    {kWeeks, kWeeksSpin, 1, 99},
+    {kMonthDay, kMonthDaySpin, 1, 31},
+    {kMonthsByDay, kMonthsByDaySpin, 1, 99},
+    {kMonthsByPosition, kMonthsByPositionSpin, 1, 99},
+    {kYearDay, kYearDaySpin, 1, 31},
+    {kToDay, kToDaySpin, 1, 31},
+    {kToYear, kToYearSpin, kFirstTrackedYear, kLastTrackedYear},
 };
 
 QComboBox* Combo(const QWidget* host, int id) {
@@ -112,7 +89,7 @@ void SetSpinPos(const QWidget* host, int spinId, int pos) {
 
 } // namespace
 
-CEventRepeatPage::CEventRepeatPage(CEventSheet* sheet) : CPropertyPage(134), m_sheet(sheet) {}
+CEventRepeatPage::CEventRepeatPage(CEventItem& work) : CPropertyPage(kTemplateId), m_work(work) {}
 
 void CEventRepeatPage::OnInitDialog() {
     m_kinds = MakeRadioGroup(this, {kDaily, kWeekly, kMonthly, kYearly});
@@ -124,17 +101,17 @@ void CEventRepeatPage::OnInitDialog() {
             spin->SetRange(s.min, s.max);
 
     for (int day = 1; day <= 7; ++day)
-        SetControlText(this, kSunday + day - 1, GetDayName(day, true));
+        SetControlText(this, WeekdayBoxId(day), GetDayName(day, true));
     FillLists();
-    SetControlText(this, kFrom, FormatLongDate(m_sheet->WorkingCopy().m_startDate));
+    SetControlText(this, kFrom, FormatLongDate(m_work.m_startDate));
     SetDefaults();
     UpdateDuration();
     PlaceGroups();
 
-    const COleDateTime& start = m_sheet->WorkingCopy().m_startDate;
+    const COleDateTime& start = m_work.m_startDate;
     SetChecked(this, kWeekly, true);
-    for (int i = 0; i < 7; ++i)
-        SetChecked(this, kSunday + i, i + 1 == start.GetDayOfWeek());
+    for (int day = 1; day <= 7; ++day)
+        SetChecked(this, WeekdayBoxId(day), day == start.GetDayOfWeek());
     LoadRule();
     ApplyEnabling();
 
@@ -161,14 +138,14 @@ void CEventRepeatPage::FillLists() {
         QComboBox* list = Combo(this, id);
         if (list->count() == 0)
             for (int ordinal = 0; ordinal <= kOrdinalLast; ++ordinal)
-                list->addItem(LoadString(300 + ordinal));
+                list->addItem(LoadString(OrdinalStringId(ordinal)));
     }
     for (int id : {kMonthlyDayKind, kYearlyDayKind}) {
         QComboBox* list = Combo(this, id);
         if (list->count() == 0) {
             for (int day = 1; day <= 7; ++day)
                 list->addItem(GetDayName(day, false));
-            for (int text : {402, 403, 404})
+            for (int text : {kStrDayKindDay, kStrDayKindWeekday, kStrDayKindWeekendDay})
                 list->addItem(LoadString(text));
         }
     }
@@ -184,14 +161,14 @@ void CEventRepeatPage::FillLists() {
 }
 
 void CEventRepeatPage::SetDefaults() {
-    const SDateFields s = m_sheet->WorkingCopy().m_startDate.GetFields();
+    const SDateFields s = m_work.m_startDate.GetFields();
     Select(this, kToMonth, s.month - 1);
-    SetSpinPos(this, 1166, s.day);
-    SetSpinPos(this, 1171, s.year);
-    for (int spin : {1127, 1132, 1145, 1152})
+    SetSpinPos(this, kToDaySpin, s.day);
+    SetSpinPos(this, kToYearSpin, s.year);
+    for (int spin : {kDaysSpin, kWeeksSpin, kMonthsByDaySpin, kMonthsByPositionSpin})
         SetSpinPos(this, spin, 1);
-    SetSpinPos(this, 1142, s.day);
-    SetSpinPos(this, 1158, s.day);
+    SetSpinPos(this, kMonthDaySpin, s.day);
+    SetSpinPos(this, kYearDaySpin, s.day);
     // Days 1 to 7 give "first", ..., 29 to 31 "last".
     const int ordinal = (s.day + 6) / 7 - 1;
     Select(this, kMonthlyOrdinal, ordinal);
@@ -211,7 +188,7 @@ void CEventRepeatPage::PlaceGroups() {
                 return &c;
         return nullptr;
     };
-    const SControlTemplate* place = controlTemplate(kPlace);
+    const SControlTemplate* place = controlTemplate(kKindPlace);
     for (int kind : {kDaily, kWeekly, kMonthly, kYearly}) {
         const std::vector<int>& group = GroupOf(kind);
         const int dx = controlTemplate(group.front())->x - place->x;
@@ -225,7 +202,7 @@ void CEventRepeatPage::PlaceGroups() {
 }
 
 void CEventRepeatPage::LoadRule() {
-    const CEventRepeat& rule = m_sheet->WorkingCopy().m_repeat;
+    const CEventRepeat& rule = m_work.m_repeat;
     if (rule.IsOn()) {
         SetChecked(this, kRepeating, true);
         int kind = 0, first = 0, second = 0, third = 0;
@@ -238,8 +215,8 @@ void CEventRepeatPage::LoadRule() {
             break;
         case RepeatKind::Weekly:
             SetIntText(this, kWeeks, first);
-            for (int i = 0; i < 7; ++i)
-                SetChecked(this, kSunday + i, flags[size_t(i)] != 0);
+            for (int day = 1; day <= 7; ++day)
+                SetChecked(this, WeekdayBoxId(day), flags[size_t(day - 1)] != 0);
             break;
         case RepeatKind::MonthlyByDay:
             SetChecked(this, kMonthly, true);
@@ -306,21 +283,25 @@ void CEventRepeatPage::ApplyEnabling() {
     if (on && kind == kMonthly) {
         const bool byDay = IsChecked(this, kMonthlyDay);
         const bool byPosition = IsChecked(this, kMonthlyThe);
-        EnableControls(this, {kMonthDay, 1142, kMonthsByDay, 1145}, byDay);
-        EnableControls(this, {kMonthlyOrdinal, kMonthlyDayKind, kMonthsByPosition, 1152}, byPosition);
+        EnableControls(this, {kMonthDay, kMonthDaySpin, kMonthsByDay, kMonthsByDaySpin}, byDay);
+        EnableControls(this, {kMonthlyOrdinal, kMonthlyDayKind, kMonthsByPosition, kMonthsByPositionSpin},
+                       byPosition);
     }
     if (on && kind == kYearly) {
         const bool onDate = IsChecked(this, kYearlyOn);
         const bool byPosition = IsChecked(this, kYearlyThe);
-        EnableControls(this, {kYearMonth, kYearDay, 1158}, onDate);
+        EnableControls(this, {kYearMonth, kYearDay, kYearDaySpin}, onDate);
         EnableControls(this, {kYearlyOrdinal, kYearlyDayKind, kYearlyMonth}, byPosition);
     }
-    EnableControls(this, {kDaily, kWeekly, kMonthly, kYearly, 1173, 1174, kFrom, kTo, kIndefinitely}, on);
-    EnableControls(this, {kToMonth, kToDay, 1166, kToYear, 1171, kDuration}, on && IsChecked(this, kTo));
+    EnableControls(
+        this, {kDaily, kWeekly, kMonthly, kYearly, kEffectiveGroup, kFromLabel, kFrom, kTo, kIndefinitely},
+        on);
+    EnableControls(this, {kToMonth, kToDay, kToDaySpin, kToYear, kToYearSpin, kDuration},
+                   on && IsChecked(this, kTo));
 }
 
 void CEventRepeatPage::UpdateDuration() {
-    const COleDateTime& start = m_sheet->WorkingCopy().m_startDate;
+    const COleDateTime& start = m_work.m_startDate;
     const int year = ParseLeadingInt(ControlText(this, kToYear));
     const int month = Combo(this, kToMonth)->currentIndex() + 1;
     const int day = ParseLeadingInt(ControlText(this, kToDay));
@@ -328,7 +309,7 @@ void CEventRepeatPage::UpdateDuration() {
     if (IsValidDate(year, month, day)) {
         const long n = (COleDateTime(year, month, day, 0, 0, 0) - start).GetDays() + 1;
         if (n >= 1)
-            text = FormatString(509, {qint64(n)});
+            text = FormatString(kStrRepeatsForDays, {qint64(n)});
     }
     SetControlText(this, kDuration, text);
 }
@@ -339,22 +320,24 @@ bool CEventRepeatPage::StoreKind(QWidget*& lastField) {
     lastField = nullptr;
     switch (m_kinds->checkedId()) {
     case kDaily:
-        // The daily interval has a text of its own: 325 says 1 to 99, but 999 days are accepted.
-        if (!ValidateIntField(Edit(this, kDays), 1, 999, 322, 332, first))
+        // The daily interval has a text of its own: the Remind page's says 1 to 99, but 999 days are
+        // accepted.
+        if (!ValidateIntField(Edit(this, kDays), 1, 999, kStrDaysBlank, kStrDailyDaysRange, first))
             return false;
         kind = int(RepeatKind::Daily);
         lastField = Edit(this, kDays);
         break;
     case kWeekly: {
-        if (!ValidateIntField(Edit(this, kWeeks), 1, 99, 326, 327, first))
+        if (!ValidateIntField(Edit(this, kWeeks), 1, 99, kStrWeeksBlank, kStrWeeksRange, first))
             return false;
         bool any = false;
-        for (int i = 0; i < 7; ++i) {
-            flags[size_t(i)] = IsChecked(this, kSunday + i) ? 1 : 0;
-            any = any || flags[size_t(i)];
+        for (int day = 1; day <= 7; ++day) {
+            flags[size_t(day - 1)] = IsChecked(this, WeekdayBoxId(day)) ? 1 : 0;
+            any = any || flags[size_t(day - 1)];
         }
         if (!any) {
-            ShowValidationMessage(GetDlgItem(this, kSunday), LoadString(310), kHelpNoDay);
+            ShowValidationMessage(GetDlgItem(this, kSunday), LoadString(kStrNoDaySelected),
+                                  kHelpNoDaySelected);
             return false;
         }
         kind = int(RepeatKind::Weekly);
@@ -363,15 +346,16 @@ bool CEventRepeatPage::StoreKind(QWidget*& lastField) {
     }
     case kMonthly:
         if (IsChecked(this, kMonthlyDay)) {
-            if (!ValidateIntField(Edit(this, kMonthDay), 1, 31, 328, 329, first) ||
-                !ValidateIntField(Edit(this, kMonthsByDay), 1, 99, 330, 331, second))
+            if (!ValidateIntField(Edit(this, kMonthDay), 1, 31, kStrDayBlank, kStrDayRange, first) ||
+                !ValidateIntField(Edit(this, kMonthsByDay), 1, 99, kStrMonthsBlank, kStrMonthsRange, second))
                 return false;
             kind = int(RepeatKind::MonthlyByDay);
             lastField = Edit(this, kMonthsByDay);
         } else {
             first = Combo(this, kMonthlyOrdinal)->currentIndex();
             second = Combo(this, kMonthlyDayKind)->currentIndex() + 1;
-            if (!ValidateIntField(Edit(this, kMonthsByPosition), 1, 99, 330, 331, third))
+            if (!ValidateIntField(Edit(this, kMonthsByPosition), 1, 99, kStrMonthsBlank, kStrMonthsRange,
+                                  third))
                 return false;
             kind = int(RepeatKind::MonthlyByPosition);
             lastField = Edit(this, kMonthsByPosition);
@@ -380,10 +364,10 @@ bool CEventRepeatPage::StoreKind(QWidget*& lastField) {
     case kYearly:
         if (IsChecked(this, kYearlyOn)) {
             first = Combo(this, kYearMonth)->currentIndex() + 1;
-            if (!ValidateIntField(Edit(this, kYearDay), 1, 31, 328, 329, second))
+            if (!ValidateIntField(Edit(this, kYearDay), 1, 31, kStrDayBlank, kStrDayRange, second))
                 return false;
             if (!IsValidMonthDay(first, second)) {
-                ShowValidationMessage(Edit(this, kYearDay), LoadString(237), kHelpInvalidDate);
+                ShowValidationMessage(Edit(this, kYearDay), LoadString(kStrDateInvalid), kHelpInvalidDate);
                 return false;
             }
             kind = int(RepeatKind::YearlyByDate);
@@ -398,12 +382,12 @@ bool CEventRepeatPage::StoreKind(QWidget*& lastField) {
     default:
         return true;
     }
-    m_sheet->WorkingCopy().m_repeat.SetRule(kind, first, second, third, flags);
+    m_work.m_repeat.SetRule(kind, first, second, third, flags);
     return true;
 }
 
 bool CEventRepeatPage::StoreEffective(const COleDateTime& next) {
-    CEventItem& ev = m_sheet->WorkingCopy();
+    CEventItem& ev = m_work;
     if (!IsChecked(this, kTo)) {
         ev.m_repeat.SetEndDate(COleDateTime::Null());
         return true;
@@ -411,32 +395,35 @@ bool CEventRepeatPage::StoreEffective(const COleDateTime& next) {
     const int month = Combo(this, kToMonth)->currentIndex() + 1;
     int day = 0;
     int year = 0;
-    if (!ValidateIntField(Edit(this, kToDay), 1, 31, 328, 329, day) ||
-        !ValidateIntField(Edit(this, kToYear), kFirstTrackedYear, kLastTrackedYear, 238, 239, year))
+    if (!ValidateIntField(Edit(this, kToDay), 1, 31, kStrDayBlank, kStrDayRange, day) ||
+        !ValidateIntField(Edit(this, kToYear), kFirstTrackedYear, kLastTrackedYear, kStrYearBlank,
+                          kStrYearRange, year))
         return false;
     if (!IsValidDate(year, month, day)) {
-        ShowValidationMessage(Edit(this, kToDay), LoadString(237), kHelpInvalidDate);
+        ShowValidationMessage(Edit(this, kToDay), LoadString(kStrDateInvalid), kHelpInvalidDate);
         return false;
     }
     const COleDateTime to(year, month, day, 0, 0, 0);
     if (to < ev.m_startDate) {
-        ShowValidationMessage(Edit(this, kToDay), FormatString(401, {FormatLongDate(ev.m_startDate)}),
+        ShowValidationMessage(Edit(this, kToDay),
+                              FormatString(kStrToBeforeStart, {FormatLongDate(ev.m_startDate)}),
                               kHelpToBeforeStart);
         return false;
     }
     ev.m_repeat.SetEndDate(to);
     // The rule is unchanged since the first search, so its next occurrence is too.
     if (next > to) {
-        ShowValidationMessage(GetDlgItem(this, kTo),
-                              FormatString(557, {FormatLongDate(next), FormatLongDate(next)}),
-                              kHelpToBeforeNext);
+        ShowValidationMessage(
+            GetDlgItem(this, kTo),
+            FormatString(kStrToBeforeNextOccurrence, {FormatLongDate(next), FormatLongDate(next)}),
+            kHelpToBeforeNext);
         return false;
     }
     return true;
 }
 
 bool CEventRepeatPage::OnKillActive() {
-    CEventItem& ev = m_sheet->WorkingCopy();
+    CEventItem& ev = m_work;
     if (!IsChecked(this, kRepeating)) {
         ev.m_repeat.SetOn(false);
         return true;
@@ -450,7 +437,8 @@ bool CEventRepeatPage::OnKillActive() {
         next = ev.m_repeat.GetNextOccurrence(ev.m_startDate);
     }
     if (!next.IsValid()) {
-        const QString text = FormatString(558, {kLastTrackedYear, kFirstTrackedYear, kLastTrackedYear});
+        const QString text =
+            FormatString(kStrNextAfterLastYear, {kLastTrackedYear, kFirstTrackedYear, kLastTrackedYear});
         if (lastField)
             ShowValidationMessage(lastField, text, kHelpAfter2100);
         else

@@ -2,17 +2,18 @@
 // with its values, and how long it is effective; defaults come from the start date.
 #pragma once
 
+#include "model/eventitem.h"
 #include "ui/propertysheet.h"
-#include "model/oledatetime.h"
 
-class CEventSheet;
 class QButtonGroup;
 
 class CEventRepeatPage : public CPropertyPage {
     Q_OBJECT
 
 public:
-    explicit CEventRepeatPage(CEventSheet* sheet);
+    // work is the sheet's working copy (not owned), whose rule the page loads and stores; the defaults
+    // follow its start date.
+    explicit CEventRepeatPage(CEventItem& work);
 
     // Stores the rule into the working copy and validates it in order, including the next-occurrence
     // checks; the first failure shows its message, focuses the control and returns false.
@@ -34,7 +35,7 @@ private:
     bool StoreKind(QWidget*& lastField);
     bool StoreEffective(const COleDateTime& next);
 
-    CEventSheet* m_sheet;
+    CEventItem& m_work;
     QButtonGroup* m_kinds = nullptr;
     QButtonGroup* m_monthly = nullptr;
     QButtonGroup* m_yearly = nullptr;

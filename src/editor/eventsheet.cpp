@@ -6,14 +6,8 @@
 #include "editor/eventrepeatpage.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
+#include "res/helpids.h"
 #include "res/strings.h"
-
-namespace {
-
-constexpr int kHelpAdd = 149;
-constexpr int kHelpModify = 150;
-
-} // namespace
 
 CEventSheet::CEventSheet(EventSheetMode mode, const COleDateTime& date, CEventItem* target, QWidget* parent,
                          int startPage)
@@ -26,13 +20,13 @@ CEventSheet::CEventSheet(EventSheetMode mode, const COleDateTime& date, CEventIt
     if (IsModify())
         title += QStringLiteral(" - ") + FormatLongDate(date);
     setWindowTitle(title);
-    m_eventPage = new CEventEventPage(this);
-    m_notifyPage = new CEventNotifyPage(this);
-    m_repeatPage = new CEventRepeatPage(this);
+    m_eventPage = new CEventEventPage(m_work, IsModify());
+    m_notifyPage = new CEventNotifyPage(m_work);
+    m_repeatPage = new CEventRepeatPage(m_work);
     for (CPropertyPage* page :
          {static_cast<CPropertyPage*>(m_eventPage), static_cast<CPropertyPage*>(m_notifyPage),
           static_cast<CPropertyPage*>(m_repeatPage)}) {
-        page->SetHelpContext(IsModify() ? kHelpModify : kHelpAdd);
+        page->SetHelpContext(IsModify() ? kHelpModifyEvent : kHelpAddEvent);
         AddPage(page);
     }
 }

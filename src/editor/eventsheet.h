@@ -1,9 +1,11 @@
 // CEventSheet: the modal sheet in which the user adds or modifies an event. It works on a private
-// working copy with the Event, Remind and Repeat pages; only OK copies the working copy back.
+// working copy with the Event, Remind and Repeat pages; only OK copies the working copy back. The pages
+// are given the working copy and the mode, and know nothing of the sheet.
 #pragma once
 
-#include "ui/propertysheet.h"
 #include "model/eventitem.h"
+#include "res/stringids.h"
+#include "ui/propertysheet.h"
 
 class CEventEventPage;
 class CEventNotifyPage;
@@ -11,8 +13,8 @@ class CEventRepeatPage;
 
 // The mode is the number of the sheet's title string.
 enum class EventSheetMode {
-    Add = 200,    // "Add Event"
-    Modify = 201, // "Modify Event - <long date>"
+    Add = kStrAddEvent,       // "Add Event"
+    Modify = kStrModifyEvent, // "Modify Event - <long date>"
 };
 
 class CEventSheet : public CPropertySheet {

@@ -1,44 +1,40 @@
 // The event text dialog: the Display Event text, its Edit menu and the Close button.
 #include "editor/eventtextdlg.h"
 
+#include "model/calendar.h"
+#include "model/eventitem.h"
+#include "platform/widgets/services.h"
+#include "res/commandids.h"
+#include "res/commands.h"
+#include "res/ids_editor.h"
+#include "res/stringids.h"
+#include "res/strings.h"
 #include "ui/commandrouter.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialoghelpers.h"
 #include "ui/pagecontrols.h"
 #include "ui/propertysheet.h"
-#include "model/calendar.h"
-#include "model/eventitem.h"
-#include "platform/widgets/services.h"
-#include "res/commands.h"
-#include "res/strings.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kDialog = 139;
-constexpr int kMenu = 4000;
-constexpr int kCmdSelectAll = 32820;
-constexpr int kCmdCopy = 32821;
-
-} // namespace
+using namespace EventTextIds;
 
 CEventTextDlg::CEventTextDlg(const CEventItem& event, const COleDateTime& date, QWidget* parent)
     : QDialog(parent), m_router(new CCommandRouter(this)) {
-    setObjectName(QStringLiteral("dialog_%1").arg(kDialog));
+    setObjectName(QStringLiteral("dialog_%1").arg(kTemplateId));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* client = new QWidget(this);
-    const SDialogTemplate* tmpl = FindDialogTemplate(kDialog);
+    const SDialogTemplate* tmpl = FindDialogTemplate(kTemplateId);
     BuildDialog(client, *tmpl);
     PolishTemplateControls(client, *tmpl);
 
     auto* menuBar = new QMenuBar(this);
-    m_router->SetHandler(kCmdCopy, this, [this] { Copy(); });
-    m_router->SetHandler(kCmdSelectAll, this, [this] { SelectAll(); });
-    if (const SMenuTemplate* menu = FindMenu(kMenu))
+    m_router->SetHandler(kCmdTextCopy, this, [this] { Copy(); });
+    m_router->SetHandler(kCmdTextSelectAll, this, [this] { SelectAll(); });
+    if (const SMenuTemplate* menu = FindMenu(kMenuEventText))
         for (const SMenuItem& popup : menu->items)
             m_router->FillMenu(menuBar->addMenu(popup.text), popup.children);
     auto* layout = new QVBoxLayout(this);
@@ -47,17 +43,17 @@ CEventTextDlg::CEventTextDlg(const CEventItem& event, const COleDateTime& date, 
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setWindowTitle(FormatString(510, {FormatLongDate(date)}));
+    setWindowTitle(FormatString(kStrDisplayEventTitle, {FormatLongDate(date)}));
     QStringList lines;
     event.GetDescriptionLines(lines);
     m_text = lines.join(QStringLiteral("\r\n"));
 
-    CHighlightStatic::Attach(GetDlgItemAs<QLabel>(client, 1090));
-    m_edit = GetDlgItemAs<QPlainTextEdit>(client, 1056);
+    CHighlightStatic::Attach(GetDlgItemAs<QLabel>(client, kHintLabel));
+    m_edit = GetDlgItemAs<QPlainTextEdit>(client, kText);
     CWindowColorEdit::Attach(m_edit);
     m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_edit->setPlainText(m_text);
-    m_close = GetDlgItemAs<QPushButton>(client, 1);
+    m_close = GetDlgItemAs<QPushButton>(client, kClose);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 }
 

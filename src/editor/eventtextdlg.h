@@ -24,9 +24,9 @@ public:
     const QString& Text() const { return m_text; }
     CCommandRouter* Router() const { return m_router; }
 
-    // Select All (32820): the whole text selected, the caret scrolled into view.
+    // Select All (kCmdTextSelectAll): the whole text selected, the caret scrolled into view.
     void SelectAll();
-    // Copy (32821): the selection to the system clipboard.
+    // Copy (kCmdTextCopy): the selection to the system clipboard.
     void Copy();
 
 protected:

@@ -1,12 +1,13 @@
 // The Select Day dialog and AskDay.
 #include "editor/selectdaydlg.h"
 
+#include "model/calendar.h"
+#include "platform/widgets/services.h"
+#include "res/ids_editor.h"
+#include "res/strings.h"
 #include "ui/dialogbuilder.h"
 #include "ui/pagecontrols.h"
 #include "ui/propertysheet.h"
-#include "model/calendar.h"
-#include "platform/widgets/services.h"
-#include "res/strings.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -14,36 +15,33 @@
 
 namespace {
 
-constexpr int kDialog = 141;
-constexpr int kPrompt = 1207;
-constexpr int kSunday = 1133;
-constexpr int kSaturday = 1139;
+using namespace SelectDayIds;
+
 // The radio buttons in the order of the chosen index.
-constexpr int kOrder[7] = {1134, 1135, 1136, 1137, 1138, 1139, 1133};
+constexpr int kOrder[7] = {kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday, kSunday};
 
 } // namespace
 
 CSelectDayDlg::CSelectDayDlg(int promptId, bool sevenDays, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("dialog_%1").arg(kDialog));
+    setObjectName(QStringLiteral("dialog_%1").arg(kTemplateId));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const SDialogTemplate* tmpl = FindDialogTemplate(kDialog);
+    const SDialogTemplate* tmpl = FindDialogTemplate(kTemplateId);
     BuildDialog(this, *tmpl);
     PolishTemplateControls(this, *tmpl);
-    m_days = MakeRadioGroup(this, {1134, 1135, 1136, 1137, 1138, 1139, 1133});
+    m_days = MakeRadioGroup(this, {kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday, kSunday});
     SetChecked(this, kOrder[m_chosen], true);
-    // Ids 1133 to 1139 are Sunday to Saturday.
-    for (int id : kOrder)
-        SetControlText(this, id, GetDayName(id - 1132, false));
+    for (int day = 1; day <= 7; ++day)
+        SetControlText(this, DayButtonId(day), GetDayName(day, false));
     if (!sevenDays) {
         EnableControls(this, {kSunday, kSaturday}, false);
         ShowControls(this, {kSunday, kSaturday}, false);
     }
     SetControlText(this, kPrompt, LoadString(promptId));
     // A focused button takes Enter itself; otherwise OK does.
-    for (int id : {1, 2})
+    for (int id : {kOk, kCancel})
         GetDlgItemAs<QPushButton>(this, id)->setAutoDefault(true);
-    connect(GetDlgItemAs<QPushButton>(this, 1), &QPushButton::clicked, this, &CSelectDayDlg::accept);
-    connect(GetDlgItemAs<QPushButton>(this, 2), &QPushButton::clicked, this, &CSelectDayDlg::reject);
+    connect(GetDlgItemAs<QPushButton>(this, kOk), &QPushButton::clicked, this, &CSelectDayDlg::accept);
+    connect(GetDlgItemAs<QPushButton>(this, kCancel), &QPushButton::clicked, this, &CSelectDayDlg::reject);
 }
 
 int CSelectDayDlg::DoModal() {
