@@ -7,6 +7,8 @@
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/widgets/services.h"
+#include "res/helpids.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
@@ -18,10 +20,6 @@
 
 namespace {
 
-constexpr int kPastedAfter2100String = 560;
-constexpr int kPastedAfterToDateString = 561;
-constexpr int kPastedAfter2100Help = 134;
-constexpr int kPastedAfterToDateHelp = 135;
 
 // Whether the store still holds the event under the key of the given start date.
 bool IsStoredUnder(const CVantryDoc& store, const CEventItem* event, const COleDateTime& startDate) {
@@ -81,9 +79,9 @@ bool CheckPastedRepeat(QWidget* parent, CEventItem& event) {
     if (!start.IsValid()) {
         // Whatever the answer, the event cannot be tracked.
         AfxMessageBox(parent,
-                      FormatString(kPastedAfter2100String, {event.GetDescription(), kLastTrackedYear,
+                      FormatString(kStrPasteAfterLastYear, {event.GetDescription(), kLastTrackedYear,
                                                             kFirstTrackedYear, kLastTrackedYear}),
-                      MsgIcon::Warning, MsgButtons::OkCancel, kPastedAfter2100Help);
+                      MsgIcon::Warning, MsgButtons::OkCancel, kHelpNotPasted);
         return false;
     }
     const COleDateTime& to = event.m_repeat.GetEndDate();
@@ -92,9 +90,9 @@ bool CheckPastedRepeat(QWidget* parent, CEventItem& event) {
     if (start > to) {
         const MsgResult answer =
             AfxMessageBox(parent,
-                          FormatString(kPastedAfterToDateString,
+                          FormatString(kStrPasteAfterToDate,
                                        {event.GetDescription(), FormatLongDate(start), FormatLongDate(to)}),
-                          MsgIcon::Information, MsgButtons::OkCancel, kPastedAfterToDateHelp);
+                          MsgIcon::Information, MsgButtons::OkCancel, kHelpPastedIndefinitely);
         if (answer != MsgResult::Ok)
             return false;
         event.m_repeat.SetEndDate(COleDateTime::Null());

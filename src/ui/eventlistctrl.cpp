@@ -6,6 +6,7 @@
 #include "model/eventitem.h"
 #include "platform/widgets/services.h"
 #include "profile/profile.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <QAbstractTableModel>
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kFirstTitleString = 175;
-constexpr int kEllipsisString = 600;
 
 // Shared by every list: a header click on the column clicked last reverses the order.
 int s_lastClickedColumn = -1;
@@ -167,7 +166,7 @@ void CEventListCtrl::SetUp(int sectionId, int columnCount, int defaultSortColumn
     QStringList titles;
     m_defaultWidths.clear();
     for (int i = 0; i < m_columnCount; ++i) {
-        titles << LoadString(kFirstTitleString + i).left(1023);
+        titles << LoadString(ColumnTitleStringId(i)).left(1023);
         m_defaultWidths.push_back(fontMetrics().horizontalAdvance(titles.last() + QStringLiteral("XXX")));
     }
     m_model->SetTitles(titles);
@@ -411,7 +410,7 @@ void CEventListCtrl::ResetLastClickedColumn() {
 QString CEventListCtrl::FitText(const QString& text, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
-    const QString ellipsis = LoadString(kEllipsisString);
+    const QString ellipsis = LoadString(kStrEllipsis);
     QString cut = text;
     while (!cut.isEmpty() && metrics.horizontalAdvance(cut + ellipsis) > width)
         cut.chop(1);

@@ -9,6 +9,8 @@
 #include "platform/widgets/services.h"
 #include "platform/widgets/updown.h"
 #include "res/commandids.h"
+#include "res/ids_views.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
@@ -26,33 +28,12 @@
 
 namespace {
 
-// Controls of dialog 101.
-constexpr int kYearBox = 1048;
-constexpr int kYearSpin = 1047;
-constexpr int kMonthBox = 1035;
-constexpr int kMonthLabel = 1175;
-constexpr int kFirstHeading = 1036; // 1036..1042 above columns 0..6
-constexpr int kTodayButton = 1050;
-constexpr int kRemindersButton = 1070;
-constexpr int kWeekButton = 1054;
-constexpr int kEventsGroup = 1053;
-constexpr int kEventList = 1055;
-constexpr int kAddButton = 1057;
-constexpr int kDisplayButton = 1060;
-constexpr int kModifyButton = 1059;
-constexpr int kDeleteButton = 1089;
-constexpr int kHintLabel = 1090;
-constexpr int kCalendarGroup = 1091;
-constexpr int kClockLabel = 1051;
+using namespace MonthViewIds;
 
-constexpr int kMainMenu = 128;
-constexpr int kCalendarPopup = 1;
-constexpr int kEventsPopup = 2;
-constexpr int kMainEventListSection = 503;
-constexpr int kEventsOnString = 1050;
-
-constexpr int kFirstSixthRowCell = 2036;
-constexpr int kLastPreviousMonthCell = 2020; // a disabled cell up to here shows the previous month
+// The first cell of the sixth row, hidden when the month fits in five.
+constexpr int kFirstSixthRowCell = CellId(5 * kCellColumns);
+// A disabled cell up to this one (the 20th) shows the previous month, one after it the next.
+constexpr int kLastPreviousMonthCell = CellId(19);
 
 // The controls EnableCalendar switches besides the day cells.
 constexpr int kCalendarControls[] = {kRemindersButton,
@@ -64,13 +45,13 @@ constexpr int kCalendarControls[] = {kRemindersButton,
                                      kDeleteButton,
                                      kMonthBox,
                                      kMonthLabel,
-                                     1036,
-                                     1037,
-                                     1038,
-                                     1039,
-                                     1040,
-                                     1041,
-                                     1042,
+                                     HeadingId(0),
+                                     HeadingId(1),
+                                     HeadingId(2),
+                                     HeadingId(3),
+                                     HeadingId(4),
+                                     HeadingId(5),
+                                     HeadingId(6),
                                      kCalendarGroup};
 
 bool IsTrackedYear(int year) {
@@ -107,7 +88,7 @@ CVantryView::~CVantryView() {
 
 void CVantryView::BuildForm() {
     const ControlFactory factory = [this](const SControlTemplate& c, QWidget* parent) -> QWidget* {
-        if (c.id >= kFirstCell && c.id <= kLastCell) {
+        if (CellIndex(c.id) >= 0) {
             auto* cell = new CDayCell(parent);
             cell->SetKindProvider([this](const CDayCell& self) { return CellColourKind(self); });
             return cell;
@@ -116,7 +97,7 @@ void CVantryView::BuildForm() {
             return new CEventListCtrl(parent);
         return nullptr;
     };
-    BuildDialog(this, 101, factory);
+    BuildDialog(this, kTemplateId, factory);
 
     m_yearBox = GetDlgItemAs<QLineEdit>(this, kYearBox);
     m_yearSpin = GetDlgItemAs<CUpDown>(this, kYearSpin);
@@ -125,7 +106,7 @@ void CVantryView::BuildForm() {
     m_eventsGroup = GetDlgItemAs<QGroupBox>(this, kEventsGroup);
     m_eventList = GetDlgItemAs<CEventListCtrl>(this, kEventList);
     for (int i = 0; i < kCellCount; ++i)
-        m_cells[size_t(i)] = GetDlgItemAs<CDayCell>(this, kFirstCell + i);
+        m_cells[size_t(i)] = GetDlgItemAs<CDayCell>(this, CellId(i));
     Q_ASSERT(m_yearBox && m_yearSpin && m_monthBox && m_calendarGroup && m_eventsGroup && m_eventList);
 
     // The arrows sit against the Year box's right edge, as tall as the box.
@@ -160,7 +141,7 @@ void CVantryView::BuildForm() {
             [this] { RunButtonCommand(kModifyButton); });
     connect(m_eventList, &CEventListCtrl::ContextMenuRequested, this, [this](int popup, const QPoint& pos) {
         if (m_router)
-            m_router->TrackPopupMenu(kMainMenu, popup, pos, this);
+            m_router->TrackPopupMenu(kMenuMain, popup, pos, this);
     });
     if (auto* today = GetDlgItemAs<QPushButton>(this, kTodayButton))
         connect(today, &QPushButton::clicked, this, [this] {
@@ -216,7 +197,7 @@ void CVantryView::OnInitialUpdate() {
         EnableCalendar(true);
     FillMonthGrid(true);
     if (first)
-        m_eventList->SetUp(kMainEventListSection, 5, 1, kEventsPopup, 1);
+        m_eventList->SetUp(kStrMainEventList, 5, 1, kMainMenuEventsPopup, 1);
     UpdateEventButtons();
     OnStartupReminders();
     if (first) {
@@ -242,14 +223,14 @@ void CVantryView::OneTimeSetUp() {
         int day = i + firstDay;
         if (day > 7)
             day -= 7;
-        if (auto* heading = GetDlgItemAs<QLabel>(this, kFirstHeading + i))
+        if (auto* heading = GetDlgItemAs<QLabel>(this, HeadingId(i)))
             heading->setText(GetDayName(day, true));
     }
     m_filling = false;
 }
 
 CDayCell* CVantryView::GetDayCell(int cellId) const {
-    return cellId >= kFirstCell && cellId <= kLastCell ? m_cells[size_t(cellId - kFirstCell)] : nullptr;
+    return CellIndex(cellId) >= 0 ? m_cells[size_t(CellIndex(cellId))] : nullptr;
 }
 
 void CVantryView::FillMonthGrid(bool selectToday) {
@@ -388,7 +369,7 @@ void CVantryView::OnDayCellClicked(int cellId) {
     m_selectedCell = cellId;
     GetDayCell(cellId)->update();
     m_selectedDate = COleDateTime(year, month, day, 0, 0, 0);
-    m_eventsGroup->setTitle(FormatString(kEventsOnString, {FormatLongDate(m_selectedDate)}));
+    m_eventsGroup->setTitle(FormatString(kStrEventsOn, {FormatLongDate(m_selectedDate)}));
     m_awaitingDay = false;
     RefreshDayEvents();
 }
@@ -533,7 +514,7 @@ void CVantryView::OnGridClicked(const QPoint& globalPos) {
 void CVantryView::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint pos = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : QCursor::pos();
     if (m_router && m_calendarGroup->rect().contains(m_calendarGroup->mapFromGlobal(pos)))
-        m_router->TrackPopupMenu(kMainMenu, kCalendarPopup, pos, this);
+        m_router->TrackPopupMenu(kMenuMain, kMainMenuCalendarPopup, pos, this);
     event->accept();
 }
 

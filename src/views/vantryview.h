@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/oledatetime.h"
+#include "res/ids_views.h"
 #include "views/daycell.h"
 
 #include <QWidget>
@@ -25,9 +26,9 @@ class CVantryView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFirstCell = 2001; // the top left day cell; cell = 2001 + 7 x row + column
-    static constexpr int kLastCell = 2042;
-    static constexpr int kCellCount = 42;
+    static constexpr int kFirstCell = MonthViewIds::kFirstCell; // the top left day cell, row by row
+    static constexpr int kLastCell = MonthViewIds::kLastCell;
+    static constexpr int kCellCount = MonthViewIds::kCellCount;
 
     // Builds dialog 101 and registers the view's commands on the router.
     CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* parent = nullptr);

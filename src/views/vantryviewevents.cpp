@@ -6,6 +6,7 @@
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "res/commandids.h"
+#include "res/ids_views.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
 #include "ui/propertysheet.h"
@@ -14,14 +15,7 @@
 
 #include <memory>
 
-namespace {
-
-constexpr int kAddButton = 1057;
-constexpr int kDisplayButton = 1060;
-constexpr int kModifyButton = 1059;
-constexpr int kDeleteButton = 1089;
-
-} // namespace
+using namespace MonthViewIds;
 
 void CVantryView::RegisterEventCommands() {
     SetButtonCommand(kAddButton, [this] { OnEventAdd(); });
