@@ -40,3 +40,7 @@ const std::vector<SMenuTemplate>& AppMenus();
 const std::vector<SMenuTemplate>& ViewMenus();
 const std::vector<SMenuTemplate>& EditorMenus();
 const std::vector<SMenuTemplate>& OtherMenus();
+const std::vector<SMenuTemplate>& RemindersMenus();
+const std::vector<SMenuTemplate>& WeekMenus();
+const std::vector<SMenuTemplate>& SearchMenus();
+const std::vector<SMenuTemplate>& PrintMenus();

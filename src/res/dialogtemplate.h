@@ -66,3 +66,7 @@ const std::vector<SDialogTemplate>& AppDialogTemplates();
 const std::vector<SDialogTemplate>& ViewDialogTemplates();
 const std::vector<SDialogTemplate>& EditorDialogTemplates();
 const std::vector<SDialogTemplate>& OtherDialogTemplates();
+const std::vector<SDialogTemplate>& RemindersDialogTemplates();
+const std::vector<SDialogTemplate>& WeekDialogTemplates();
+const std::vector<SDialogTemplate>& SearchDialogTemplates();
+const std::vector<SDialogTemplate>& PrintDialogTemplates();

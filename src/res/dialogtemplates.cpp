@@ -3,7 +3,8 @@
 
 const SDialogTemplate* FindDialogTemplate(int id) {
     for (const auto* table : {&AppDialogTemplates(), &ViewDialogTemplates(), &EditorDialogTemplates(),
-                              &OtherDialogTemplates()})
+                              &OtherDialogTemplates(), &RemindersDialogTemplates(), &WeekDialogTemplates(),
+                              &SearchDialogTemplates(), &PrintDialogTemplates()})
         for (const SDialogTemplate& t : *table)
             if (t.id == id)
                 return &t;

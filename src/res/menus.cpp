@@ -2,7 +2,8 @@
 #include "res/commands.h"
 
 const SMenuTemplate* FindMenu(int id) {
-    for (const auto* table : {&AppMenus(), &ViewMenus(), &EditorMenus(), &OtherMenus()})
+    for (const auto* table : {&AppMenus(), &ViewMenus(), &EditorMenus(), &OtherMenus(), &RemindersMenus(),
+                              &WeekMenus(), &SearchMenus(), &PrintMenus()})
         for (const SMenuTemplate& m : *table)
             if (m.id == id)
                 return &m;

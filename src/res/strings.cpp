@@ -110,7 +110,8 @@ const QHash<int, const char*>& Table() {
             {kStrLongDayPicture, "dddd"},
             {kStrAppName, "Orvana"},
         };
-        for (const auto* area : {&AppStrings(), &ViewStrings(), &EditorStrings(), &OtherStrings()})
+        for (const auto* area : {&AppStrings(), &ViewStrings(), &EditorStrings(), &OtherStrings(), &RemindersStrings(),
+                                &WeekStrings(), &SearchStrings(), &PrintStrings()})
             for (const SStringEntry& e : *area)
                 t.insert(e.id, e.text);
         return t;

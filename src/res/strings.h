@@ -20,6 +20,10 @@ const std::vector<SStringEntry>& AppStrings();
 const std::vector<SStringEntry>& ViewStrings();
 const std::vector<SStringEntry>& EditorStrings();
 const std::vector<SStringEntry>& OtherStrings();
+const std::vector<SStringEntry>& RemindersStrings();
+const std::vector<SStringEntry>& WeekStrings();
+const std::vector<SStringEntry>& SearchStrings();
+const std::vector<SStringEntry>& PrintStrings();
 
 // One argument of a format: an integer for %d, a text for %s.
 class CFormatArg {

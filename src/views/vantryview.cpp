@@ -67,6 +67,10 @@ CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* paren
     BuildForm();
     RegisterCommands();
     RegisterEventCommands();
+    RegisterReminderCommands();
+    RegisterWeekCommands();
+    RegisterSearchCommands();
+    RegisterPrintCommands();
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CVantryView::OnTimerTick);
     if (m_doc) {
@@ -597,15 +601,6 @@ void CVantryView::OnTimerTick() {
     m_firstTickPending = false;
     UpdateClockLabel(this, kClockLabel);
     OnReminderTick(now);
-}
-
-void CVantryView::OnStartupReminders() {
-    // The reminder steps of each initial update (start-up check of due reminders) come here.
-}
-
-void CVantryView::OnReminderTick(const COleDateTime& now) {
-    // The once-a-minute check for newly due reminders comes here.
-    Q_UNUSED(now);
 }
 
 void CVantryView::SetButtonCommand(int buttonId, std::function<void()> command) {

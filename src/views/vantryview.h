@@ -127,6 +127,11 @@ private:
     void BuildForm();
     void RegisterCommands();
     void RegisterEventCommands();
+    // The commands of the windows the view opens, each area in its own file (vantryview<area>.cpp).
+    void RegisterReminderCommands();
+    void RegisterWeekCommands();
+    void RegisterSearchCommands();
+    void RegisterPrintCommands();
     // After every store operation: the cells, the selected day's list and the commands.
     void OnEventsChanged();
     // Shows the month of the event's start date, selects that day and the event's row alone.
