@@ -13,6 +13,8 @@ namespace LocaleTexts {
 // which Qt asks its back end for at every call. Tests set their own default instead.
 void PinUserLocale();
 
+// Where the locale cannot be read (Qt's C locale) the short date is MM/dd/yyyy, the short time HH:mm
+// and the week starts on Sunday.
 QString LongDate(QDate date);
 QString ShortDate(QDate date);
 // Time of day with seconds, without a time zone.

@@ -1,8 +1,10 @@
 // The calendar toolkit: date keys, same-day and weekday tests, month lengths, the tracked range, the
 // local clock and the locale texts in a Sunday-first 12-hour and Monday-first 24-hour locales.
 #include "model/calendar.h"
-#include "testdates.h"
+#include "model/eventrepeat.h"
+#include "model/eventtime.h"
 #include "platform/clock.h"
+#include "testdates.h"
 
 #include <QLocale>
 #include <QSet>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void firstDayOfWeek_data();
     void firstDayOfWeek();
     void textsOfUnsplittableDates();
+    void localeThatCannotBeRead_data();
+    void localeThatCannotBeRead();
 };
 
 void TstCalendar::cleanup() {
@@ -331,6 +335,43 @@ void TstCalendar::textsOfUnsplittableDates() {
     QCOMPARE(GetMonthName(13), QString());
     QCOMPARE(GetDayName(0, true), QString());
     QCOMPARE(GetDayName(31, false), QString());
+}
+
+// A locale that cannot be read is Qt's C locale: the week starts on Sunday there (not Qt's Monday),
+// the short date is numeric month/day/year and the short time has no seconds.
+void TstCalendar::localeThatCannotBeRead_data() {
+    QTest::addColumn<QLocale>("locale");
+
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("C.UTF-8") << QLocale(QStringLiteral("C.UTF-8"));
+    QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX"));
+    QTest::newRow("unknown name") << QLocale(QStringLiteral("xx_YY"));
+    QTest::newRow("empty name") << QLocale(QString());
+}
+
+void TstCalendar::localeThatCannotBeRead() {
+    QFETCH(QLocale, locale);
+
+    QLocale::setDefault(locale);
+    QCOMPARE(QLocale().language(), QLocale::C);
+    QCOMPARE(GetFirstDayOfWeek(), 1);
+    QCOMPARE(FormatShortDate(At(1999, 3, 5, 14, 5, 9)), QStringLiteral("03/05/1999"));
+    QCOMPARE(FormatShortDate(Day(2100, 12, 31)), QStringLiteral("12/31/2100"));
+    CEventTime begin;
+    begin.Set(9, 5, true);
+    QCOMPARE(begin.Format(), QStringLiteral("09:05"));
+    QCOMPARE(GetTimeSeparator(), QStringLiteral(":"));
+
+    // Every 2 weeks on Sunday from Saturday 2 January 1999: weeks counted from the Sunday-first week
+    // of the start (27 December to 2 January), so the 10th and the 24th, not the 3rd, 17th and 31st.
+    CEventRepeat rule;
+    rule.SetRule(int(RepeatKind::Weekly), 2, 0, 0, WeekdayFlags{1, 0, 0, 0, 0, 0, 0});
+    const COleDateTime start = Day(1999, 1, 2);
+    QList<int> days;
+    for (int d = 1; d <= 31; ++d)
+        if (rule.OccursOn(start, Day(1999, 1, d), true))
+            days << d;
+    QCOMPARE(days, (QList<int>{10, 24}));
 }
 
 QTEST_GUILESS_MAIN(TstCalendar)
