@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace {
 
 // Unquoted characters of a Qt date/time format, with quoted runs replaced by spaces.
@@ -36,19 +38,88 @@ QString ShortTimeFormat(const QLocale& locale) {
     return LocaleUnread(locale) ? QStringLiteral("HH:mm") : locale.timeFormat(QLocale::ShortFormat);
 }
 
-// The locale's long time format without its time zone.
-QString TimeWithSeconds() {
-    const QString format = QLocale().timeFormat(QLocale::LongFormat);
-    QString out;
+// The opening bracket that pairs with a closing one, or a null character.
+QChar OpeningOf(QChar c) {
+    switch (c.unicode()) {
+    case u')':
+        return u'(';
+    case u']':
+        return u'[';
+    case u'}':
+        return u'{';
+    case 0xFF09: // fullwidth )
+        return QChar(0xFF08);
+    case 0x3011: // 】
+        return QChar(0x3010);
+    default:
+        return {};
+    }
+}
+
+// A format without its time-zone field ("t"), and without what sets the zone off: the brackets around
+// it, the spaces beside it and a comma before it ("H:mm:ss (t)", "APh:mm:ss [t]", "h:mm:ss AP, t",
+// "t HH:mm:ss"). Quoted text is never touched.
+QString WithoutZone(const QString& format) {
+    struct SChar {
+        QChar c;
+        bool quoted; // inside quotes, or a quote itself
+    };
+    std::vector<SChar> chars;
     bool quoted = false;
     for (const QChar c : format) {
         if (c == u'\'')
             quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        out += c;
+        chars.push_back({c, quoted || c == u'\''});
     }
+    auto plain = [&](qsizetype i, auto test) {
+        return i >= 0 && i < qsizetype(chars.size()) && !chars[size_t(i)].quoted && test(chars[size_t(i)].c);
+    };
+    auto space = [](QChar c) { return c.isSpace(); };
+    auto zone = [](QChar c) { return c == u't'; };
+    for (;;) {
+        qsizetype begin = 0;
+        while (begin < qsizetype(chars.size()) && !plain(begin, zone))
+            ++begin;
+        if (begin == qsizetype(chars.size()))
+            break;
+        qsizetype end = begin;
+        while (plain(end, zone))
+            ++end;
+        // Grow [begin, end) over spaces and one pair of brackets around the zone.
+        qsizetype left = begin;
+        qsizetype right = end;
+        while (plain(left - 1, space))
+            --left;
+        while (plain(right, space))
+            ++right;
+        if (plain(right, [](QChar c) { return !OpeningOf(c).isNull(); }) &&
+            plain(left - 1, [&](QChar c) { return c == OpeningOf(chars[size_t(right)].c); })) {
+            end = ++right;
+            --left;
+            while (plain(left - 1, space))
+                --left;
+            while (plain(right, space))
+                ++right;
+        }
+        if (plain(left - 1, [](QChar c) { return c == u',' || c == QChar(0x060C) || c == QChar(0xFF0C); })) {
+            --left;
+            while (plain(left - 1, space))
+                --left;
+        }
+        // In the middle of the format, the spaces after it stay to keep its neighbours apart.
+        if (left > 0 && right < qsizetype(chars.size()))
+            right = end;
+        chars.erase(chars.begin() + left, chars.begin() + right);
+    }
+    QString out;
+    for (const SChar& c : chars)
+        out += c.c;
     return out.trimmed();
+}
+
+// The locale's long time format without its time zone.
+QString TimeWithSeconds() {
+    return WithoutZone(QLocale().timeFormat(QLocale::LongFormat));
 }
 
 } // namespace
