@@ -75,3 +75,7 @@ constexpr int kMenuMain = 128;
 constexpr int kMainMenuCalendarPopup = 1; // "&Calendar"
 constexpr int kMainMenuEventsPopup = 2;   // "&Events"
 constexpr int kMenuEventText = 4000;
+
+// Undo and redo of the commands on events (Events menu).
+constexpr int kCmdUndo = 32900;
+constexpr int kCmdRedo = 32901;

@@ -34,6 +34,8 @@ const std::vector<SCommandInfo>& CommandTable() {
         {kCmdToday, QStringLiteral("Go to today"), QStringLiteral("Today"), {}, {QStringLiteral("F10")}},
         {kCmdViewWeek, QStringLiteral("View events for selected week"), QStringLiteral("View Week"), QStringLiteral("view-calendar-week"), {}},
         // Events
+        {kCmdUndo, QStringLiteral("Undo the last change to the events"), QStringLiteral("Undo"), {}, {QStringLiteral("Ctrl+Z")}},
+        {kCmdRedo, QStringLiteral("Redo the change last undone"), QStringLiteral("Redo"), {}, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")}},
         {kCmdAdd, QStringLiteral("Add new event"), QStringLiteral("Add Event"), QStringLiteral("appointment-new"), {}},
         {kCmdDisplay, QStringLiteral("Display selected event"), QStringLiteral("Display Event"), {}, {}},
         {kCmdModify, QStringLiteral("Modify selected event"), QStringLiteral("Modify Event"), {}, {}},
