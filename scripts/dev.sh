@@ -3,12 +3,20 @@
 #   scripts/dev.sh run [FILE]   install what is missing, build, install the desktop entry, start Orvana
 #                               (on the sample calendar when no FILE is given)
 #   scripts/dev.sh test         install what is missing, build, run every test
+#   scripts/dev.sh sanitize     build the core, its tests and the fuzz corpus replay with the address and
+#                               undefined behaviour sanitizers (in build-asan) and run them
+#   scripts/dev.sh format       check every C++ file against .clang-format
+#   scripts/dev.sh ci           test, sanitize and format; fails if any of them fails (what CI runs)
+# ORVANA_BUILD_DIR, ORVANA_SANITIZE_BUILD_DIR and ORVANA_JOBS override the build folders and job count.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVANA_BUILD_DIR:-$here/build}
+asan_build=${ORVANA_SANITIZE_BUILD_DIR:-$here/build-asan}
+jobs=${ORVANA_JOBS:-$(nproc)}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-    qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils)
+    qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
+    clang-format)
 
 install_missing() {
     local missing=()
@@ -23,11 +31,41 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
 configure_and_build() {
-    local werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANA_WERROR=$werror
-    cmake --build "$build" --parallel "$(nproc)"
+    # Chained, as errexit does not apply inside a step's condition.
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANA_WERROR=$werror &&
+        cmake --build "$build" --parallel "$jobs"
+}
+
+run_tests() {
+    ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 900 --no-tests=error
+}
+
+# The core only (no widgets), so the sanitizers cost minutes, not the whole build again.
+sanitize() {
+    cmake -S "$here" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANA_WERROR=$werror \
+        -DORVANA_SANITIZE=ON &&
+        cmake --build "$asan_build" --parallel "$jobs" &&
+        ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1:strict_string_checks=1} \
+        UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
+        ctest --test-dir "$asan_build" --output-on-failure --parallel "$jobs" --timeout 900 --no-tests=error
+}
+
+# Runs one step, notes its time and whether it failed, and goes on with the next.
+failed=()
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "=== $name"
+    if "$@"; then
+        echo "=== $name: passed in $((SECONDS - start)) s"
+    else
+        echo "=== $name: FAILED after $((SECONDS - start)) s"
+        failed+=("$name")
+    fi
 }
 
 case "${1:-}" in
@@ -43,11 +81,30 @@ run)
 test)
     install_missing
     configure_and_build
-    cd "$build"
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+    run_tests
+    ;;
+sanitize)
+    install_missing
+    sanitize
+    ;;
+format)
+    install_missing
+    exec "$here/scripts/check-format.sh"
+    ;;
+ci)
+    install_missing
+    step build configure_and_build
+    [ ${#failed[@]} -eq 0 ] && step test run_tests
+    step sanitize sanitize
+    step format "$here/scripts/check-format.sh"
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "ci: failed: ${failed[*]}"
+        exit 1
+    fi
+    echo "ci: all steps passed"
     ;;
 *)
-    echo "usage: scripts/dev.sh run [FILE] | test" >&2
+    echo "usage: scripts/dev.sh run [FILE] | test | sanitize | format | ci" >&2
     exit 2
     ;;
 esac
