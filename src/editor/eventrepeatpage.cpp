@@ -101,7 +101,7 @@ void CEventRepeatPage::OnInitDialog() {
             spin->SetRange(s.min, s.max);
 
     for (int day = 1; day <= 7; ++day)
-        SetControlText(this, WeekdayBoxId(day), GetDayName(day, true));
+        SetControlText(this, WeekdayBoxId(day), GetStandaloneDayName(day, true));
     FillLists();
     SetControlText(this, kFrom, FormatLongDate(m_work.m_startDate));
     SetDefaults();
@@ -144,7 +144,7 @@ void CEventRepeatPage::FillLists() {
         QComboBox* list = Combo(this, id);
         if (list->count() == 0) {
             for (int day = 1; day <= 7; ++day)
-                list->addItem(GetDayName(day, false));
+                list->addItem(GetStandaloneDayName(day, false));
             for (int text : {kStrDayKindDay, kStrDayKindWeekday, kStrDayKindWeekendDay})
                 list->addItem(LoadString(text));
         }
@@ -153,7 +153,7 @@ void CEventRepeatPage::FillLists() {
         QComboBox* list = Combo(this, id);
         if (list->count() == 0)
             for (int month = 1; month <= 12; ++month)
-                list->addItem(GetMonthName(month));
+                list->addItem(GetStandaloneMonthName(month));
     }
     for (int id : {kMonthlyOrdinal, kYearlyOrdinal, kMonthlyDayKind, kYearlyDayKind, kYearMonth, kYearlyMonth,
                    kToMonth})

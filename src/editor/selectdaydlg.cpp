@@ -31,7 +31,7 @@ CSelectDayDlg::CSelectDayDlg(int promptId, bool sevenDays, QWidget* parent) : QD
     m_days = MakeRadioGroup(this, {kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday, kSunday});
     SetChecked(this, kOrder[m_chosen], true);
     for (int day = 1; day <= 7; ++day)
-        SetControlText(this, DayButtonId(day), GetDayName(day, false));
+        SetControlText(this, DayButtonId(day), GetStandaloneDayName(day, false));
     if (!sevenDays) {
         EnableControls(this, {kSunday, kSaturday}, false);
         ShowControls(this, {kSunday, kSaturday}, false);

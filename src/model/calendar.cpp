@@ -26,7 +26,9 @@ COleDateTime GetLocalNow() {
     return COleDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-COleDateTime GetToday() { return DayOf(GetLocalNow()); }
+COleDateTime GetToday() {
+    return DayOf(GetLocalNow());
+}
 
 COleDateTime DayOf(const COleDateTime& date) {
     const SDateFields f = date.GetFields();
@@ -83,12 +85,14 @@ bool IsValidDate(int year, int month, int day) {
     return d.SetDateTime(year, month, day, 0, 0, 0);
 }
 
-bool IsValidMonthDay(int month, int day) { return IsValidDate(1996, month, day); }
+bool IsValidMonthDay(int month, int day) {
+    return IsValidDate(1996, month, day);
+}
 
 int GetDaysInMonth(int month, int year) {
     const COleDateTime first(year, month, 1, 0, 0, 0);
-    const COleDateTime next = month == 12 ? COleDateTime(year + 1, 1, 1, 0, 0, 0)
-                                          : COleDateTime(year, month + 1, 1, 0, 0, 0);
+    const COleDateTime next =
+        month == 12 ? COleDateTime(year + 1, 1, 1, 0, 0, 0) : COleDateTime(year, month + 1, 1, 0, 0, 0);
     return int((next - first).GetDays());
 }
 
@@ -117,6 +121,16 @@ QString GetDayName(int day, bool abbreviated) {
     return date.isValid() ? LocaleTexts::DatePicture(date, LoadString(abbreviated ? 1001 : 1002)) : QString();
 }
 
+QString GetStandaloneMonthName(int month) {
+    return LocaleTexts::StandaloneMonthName(month);
+}
+
+QString GetStandaloneDayName(int day, bool abbreviated) {
+    // Qt counts from Monday: Sunday (1) is its 7.
+    return day >= 1 && day <= 7 ? LocaleTexts::StandaloneDayName(day == 1 ? 7 : day - 1, abbreviated)
+                                : QString();
+}
+
 int GetFirstDayOfWeek() {
     const int qtDay = LocaleTexts::FirstDayOfWeek(); // 1 = Monday .. 7 = Sunday
     if (qtDay < 1 || qtDay > 7)
@@ -124,7 +138,15 @@ int GetFirstDayOfWeek() {
     return qtDay % 7 + 1;
 }
 
-QString GetAmPmDesignator(int index) { return index == 0 ? LocaleTexts::AmText() : LocaleTexts::PmText(); }
-QString GetTimeSeparator() { return LocaleTexts::TimeSeparator(); }
-bool Is12HourClock() { return LocaleTexts::Is12HourClock(); }
-bool HasHourLeadingZero() { return LocaleTexts::HasHourLeadingZero(); }
+QString GetAmPmDesignator(int index) {
+    return index == 0 ? LocaleTexts::AmText() : LocaleTexts::PmText();
+}
+QString GetTimeSeparator() {
+    return LocaleTexts::TimeSeparator();
+}
+bool Is12HourClock() {
+    return LocaleTexts::Is12HourClock();
+}
+bool HasHourLeadingZero() {
+    return LocaleTexts::HasHourLeadingZero();
+}

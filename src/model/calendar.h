@@ -35,9 +35,12 @@ QString FormatLongDate(const COleDateTime& date);
 QString FormatShortDate(const COleDateTime& date);
 // Time of day with seconds, in the locale's form.
 QString FormatClockTime(const COleDateTime& date);
+// Month and day names in the form used inside a date or a sentence; day 1..7 = Sunday..Saturday.
 QString GetMonthName(int month);
-// day 1..7 = Sunday..Saturday.
 QString GetDayName(int day, bool abbreviated);
+// The same names as they stand alone: for lists, headings and selectors.
+QString GetStandaloneMonthName(int month);
+QString GetStandaloneDayName(int day, bool abbreviated);
 // Day-of-week number (1 = Sunday .. 7 = Saturday) of the locale's first day of the week.
 int GetFirstDayOfWeek();
 // 0 = AM text, 1 = PM text.

@@ -160,6 +160,16 @@ QString DatePicture(QDate date, const QString& picture) {
     return QLocale().toString(date, picture);
 }
 
+QString StandaloneMonthName(int month) {
+    return month >= 1 && month <= 12 ? QLocale().standaloneMonthName(month, QLocale::LongFormat) : QString();
+}
+
+QString StandaloneDayName(int day, bool abbreviated) {
+    if (day < 1 || day > 7)
+        return {};
+    return QLocale().standaloneDayName(day, abbreviated ? QLocale::ShortFormat : QLocale::LongFormat);
+}
+
 int FirstDayOfWeek() {
     const QLocale locale;
     return LocaleUnread(locale) ? int(Qt::Sunday) : int(locale.firstDayOfWeek());

@@ -21,8 +21,12 @@ QString ShortDate(QDate date);
 QString ClockTime(QTime time);
 // Hour and minute in the locale's short form.
 QString ShortTime(QTime time);
-// Fills a date picture ("MMMM", "ddd", "dddd", ...) for the date.
+// Fills a date picture ("MMMM", "ddd", "dddd", ...) for the date: names in the form used inside a date.
 QString DatePicture(QDate date, const QString& picture);
+// Names as they stand alone, for lists, headings and selectors (Russian "декабрь", not the "декабря" of
+// a date). month 1..12; day a Qt::DayOfWeek (1 = Monday .. 7 = Sunday); empty when out of range.
+QString StandaloneMonthName(int month);
+QString StandaloneDayName(int day, bool abbreviated);
 // Qt::DayOfWeek of the first day of the week (1 = Monday .. 7 = Sunday).
 int FirstDayOfWeek();
 QString AmText();

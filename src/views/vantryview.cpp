@@ -217,7 +217,7 @@ void CVantryView::OneTimeSetUp() {
     m_filling = true;
     m_monthBox->clear();
     for (int m = 1; m <= 12; ++m)
-        m_monthBox->addItem(GetMonthName(m));
+        m_monthBox->addItem(GetStandaloneMonthName(m));
     m_monthBox->setCurrentIndex(m_selectedDate.GetMonth() - 1);
     m_yearBox->setMaxLength(4);
     m_yearSpin->SetRange(kFirstTrackedYear, kLastTrackedYear);
@@ -228,7 +228,7 @@ void CVantryView::OneTimeSetUp() {
         if (day > 7)
             day -= 7;
         if (auto* heading = GetDlgItemAs<QLabel>(this, HeadingId(i)))
-            heading->setText(GetDayName(day, true));
+            heading->setText(GetStandaloneDayName(day, true));
     }
     m_filling = false;
 }

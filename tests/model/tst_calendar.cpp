@@ -34,6 +34,8 @@ private Q_SLOTS:
     void dateTexts();
     void namesAndClock_data();
     void namesAndClock();
+    void standaloneNames_data();
+    void standaloneNames();
     void firstDayOfWeek_data();
     void firstDayOfWeek();
     void textsOfUnsplittableDates();
@@ -304,6 +306,51 @@ void TstCalendar::namesAndClock() {
         week << GetDayName(d, false);
     QCOMPARE(QSet<QString>(week.begin(), week.end()).size(), 7);
     QCOMPARE(week.first(), names[2]);
+}
+
+// Lists and headings take the names as they stand alone; dates and sentences keep the forms used in a
+// date (Russian "декабря", Finnish "lauantaina").
+void TstCalendar::standaloneNames_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("standalone"); // December, March, Saturday, Saturday short
+    QTest::addColumn<QStringList>("inDates");    // the same in the form used inside a date
+
+    QTest::newRow("ru_RU") << "ru_RU" << QStringList{"декабрь", "март", "суббота", "сб"}
+                           << QStringList{"декабря", "марта", "суббота", "сб"};
+    QTest::newRow("pl_PL") << "pl_PL" << QStringList{"grudzień", "marzec", "sobota", "sob."}
+                           << QStringList{"grudnia", "marca", "sobota", "sob."};
+    QTest::newRow("cs_CZ") << "cs_CZ" << QStringList{"prosinec", "březen", "sobota", "so"}
+                           << QStringList{"prosince", "března", "sobota", "so"};
+    QTest::newRow("fi_FI") << "fi_FI" << QStringList{"joulukuu", "maaliskuu", "lauantai", "la"}
+                           << QStringList{"joulukuuta", "maaliskuuta", "lauantaina", "la"};
+    QTest::newRow("de_DE") << "de_DE" << QStringList{"Dezember", "März", "Samstag", "Sa"}
+                           << QStringList{"Dezember", "März", "Samstag", "Sa."};
+    QTest::newRow("en_US") << "en_US" << QStringList{"December", "March", "Saturday", "Sat"}
+                           << QStringList{"December", "March", "Saturday", "Sat"};
+}
+
+void TstCalendar::standaloneNames() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, standalone);
+    QFETCH(QStringList, inDates);
+
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(GetStandaloneMonthName(12), standalone[0]);
+    QCOMPARE(GetStandaloneMonthName(3), standalone[1]);
+    QCOMPARE(GetStandaloneDayName(7, false), standalone[2]);
+    QCOMPARE(GetStandaloneDayName(7, true), standalone[3]);
+    QCOMPARE(GetMonthName(12), inDates[0]);
+    QCOMPARE(GetMonthName(3), inDates[1]);
+    QCOMPARE(GetDayName(7, false), inDates[2]);
+    QCOMPARE(GetDayName(7, true), inDates[3]);
+    // Day numbers run Sunday..Saturday as for GetDayName; out of range gives nothing.
+    const QLocale qt;
+    for (int day = 1; day <= 7; ++day)
+        QCOMPARE(GetStandaloneDayName(day, false), qt.standaloneDayName(day == 1 ? Qt::Sunday : day - 1));
+    QCOMPARE(GetStandaloneMonthName(0), QString());
+    QCOMPARE(GetStandaloneMonthName(13), QString());
+    QCOMPARE(GetStandaloneDayName(0, true), QString());
+    QCOMPARE(GetStandaloneDayName(8, false), QString());
 }
 
 void TstCalendar::firstDayOfWeek_data() {
