@@ -15,7 +15,8 @@ const QStringList kOrder = {
     QStringLiteral("res"),     QStringLiteral("platform"),
     QStringLiteral("model"),   QStringLiteral("store"),
     QStringLiteral("profile"), QStringLiteral("interchange"),
-    QStringLiteral("print"),   QStringLiteral("platform/widgets"),
+    QStringLiteral("undo"),    QStringLiteral("print"),
+    QStringLiteral("platform/widgets"),
     QStringLiteral("ui"),      QStringLiteral("editor"),
     QStringLiteral("lists"),   QStringLiteral("dialogs"),
     QStringLiteral("views"),   QStringLiteral("app"),
@@ -160,8 +161,12 @@ void TstIncludeOrder::rule_data() {
     row("cli", "cli", true);
     row("app", "cli", false);
     row("res", "cli", false);
-    row("undo", "model", false);
-    row("model", "undo", false);
+    row("undo", "store", true);
+    row("store", "undo", false);
+    row("lists", "undo", true);
+    row("cli", "undo", false);
+    row("scratch", "model", false);
+    row("model", "scratch", false);
 }
 
 void TstIncludeOrder::rule() {
@@ -185,7 +190,7 @@ void TstIncludeOrder::folderOf_data() {
                                           << "res";
     QTest::newRow("cli") << "cli/main.cpp"
                          << "cli";
-    QTest::newRow("unknown") << "undo/eventcommands.h" << QString();
+    QTest::newRow("unknown") << "scratch/notes.h" << QString();
 }
 
 void TstIncludeOrder::folderOf() {
@@ -204,8 +209,8 @@ void TstIncludeOrder::scannerNamesFileAndLine() {
         Write(dir.filePath(QStringLiteral("ui/b.cpp")),
               "#include \"b.h\"\n#include \"model/a.h\"\n  #  include \"views/v.h\"\n#include <QWidget>\n"));
     QVERIFY(Write(dir.filePath(QStringLiteral("cli/main.cpp")), "#include \"ui/b.h\"\n"));
-    QVERIFY(Write(dir.filePath(QStringLiteral("undo/u.cpp")), "#include \"model/a.h\"\n"));
-    QVERIFY(Write(dir.filePath(QStringLiteral("views/v.h")), "#include \"undo/u.h\"\n"));
+    QVERIFY(Write(dir.filePath(QStringLiteral("scratch/u.cpp")), "#include \"model/a.h\"\n"));
+    QVERIFY(Write(dir.filePath(QStringLiteral("views/v.h")), "#include \"scratch/u.h\"\n"));
     int scanned = 0;
     const QStringList found = Violations(dir.path(), &scanned);
     QCOMPARE(scanned, 5);
@@ -213,9 +218,9 @@ void TstIncludeOrder::scannerNamesFileAndLine() {
              (QStringList{
                  QStringLiteral(
                      "cli/main.cpp:1: cli may not include \"ui/b.h\" (the command line uses no windows)"),
+                 QStringLiteral("scratch/u.cpp: its folder is not in the layer order"),
                  QStringLiteral("ui/b.cpp:3: ui may not include \"views/v.h\" (views comes after ui)"),
-                 QStringLiteral("undo/u.cpp: its folder is not in the layer order"),
-                 QStringLiteral("views/v.h:1: \"undo/u.h\" is in no folder of the layer order"),
+                 QStringLiteral("views/v.h:1: \"scratch/u.h\" is in no folder of the layer order"),
              }));
 }
 
