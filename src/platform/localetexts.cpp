@@ -30,12 +30,48 @@ bool LocaleUnread(const QLocale& locale) {
     return locale.language() == QLocale::C;
 }
 
+bool IsAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// A format without the unquoted ASCII letters that QLocale's formatter prints as they are instead of
+// interpreting them (CLDR's day period "B" of zh_TW's "Bh:mm" would show as "B14:07"), and without
+// the spaces such a letter leaves doubled or at an end. Other letters (年, 時) are literal text.
+QString Interpretable(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c == u'\'' || !IsAsciiLetter(c) || QStringLiteral("dMyhHmszt").contains(c)) {
+            out += c;
+            continue;
+        }
+        if (c == u'a' || c == u'A') { // a, A, ap, AP
+            out += c;
+            if (i + 1 < format.size() && (format[i + 1] == u'p' || format[i + 1] == u'P'))
+                out += format[++i];
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1].isSpace() && (out.isEmpty() || out.back().isSpace()))
+            ++i;
+    }
+    return out.trimmed();
+}
+
+QString LongDateFormat(const QLocale& locale) {
+    return Interpretable(locale.dateFormat(QLocale::LongFormat));
+}
+
 QString ShortDateFormat(const QLocale& locale) {
-    return LocaleUnread(locale) ? QStringLiteral("MM/dd/yyyy") : locale.dateFormat(QLocale::ShortFormat);
+    return LocaleUnread(locale) ? QStringLiteral("MM/dd/yyyy")
+                                : Interpretable(locale.dateFormat(QLocale::ShortFormat));
 }
 
 QString ShortTimeFormat(const QLocale& locale) {
-    return LocaleUnread(locale) ? QStringLiteral("HH:mm") : locale.timeFormat(QLocale::ShortFormat);
+    return LocaleUnread(locale) ? QStringLiteral("HH:mm")
+                                : Interpretable(locale.timeFormat(QLocale::ShortFormat));
 }
 
 // The opening bracket that pairs with a closing one, or a null character.
@@ -119,7 +155,7 @@ QString WithoutZone(const QString& format) {
 
 // The locale's long time format without its time zone.
 QString TimeWithSeconds() {
-    return WithoutZone(QLocale().timeFormat(QLocale::LongFormat));
+    return WithoutZone(Interpretable(QLocale().timeFormat(QLocale::LongFormat)));
 }
 
 } // namespace
@@ -139,7 +175,8 @@ void PinUserLocale() {
 }
 
 QString LongDate(QDate date) {
-    return QLocale().toString(date, QLocale::LongFormat);
+    const QLocale locale;
+    return locale.toString(date, LongDateFormat(locale));
 }
 
 QString ShortDate(QDate date) {

@@ -1,4 +1,6 @@
-// The locale texts across locales: the clock text without a time zone or what set it off.
+// The locale texts across locales: the clock text without a time zone or what set it off, and no
+// format letter that Qt does not interpret printed as text.
+#include "model/eventtime.h"
 #include "platform/localetexts.h"
 
 #include <QLocale>
@@ -12,6 +14,8 @@ private Q_SLOTS:
     void clockTimeWithoutZone_data();
     void clockTimeWithoutZone();
     void clockTimeInEveryLocale();
+    void uninterpretedLetterDropped();
+    void noUninterpretedLetterInAnyLocale();
 };
 
 namespace {
@@ -29,6 +33,24 @@ QString Debris(const QString& text) {
         if (text.contains(QLatin1String(zone)))
             return QStringLiteral("a zone");
     return {};
+}
+
+// The unquoted ASCII letters of a Qt format that its formatter does not interpret (printed as they are).
+QString UninterpretedLetters(const QString& format) {
+    QString letters;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && c.unicode() < 128 && c.isLetter()) {
+            if ((c == u'a' || c == u'A') && i + 1 < format.size() && format[i + 1].toLower() == u'p')
+                ++i;
+            else if (!QStringLiteral("dMyhHmsztaA").contains(c))
+                letters += c;
+        }
+    }
+    return letters;
 }
 
 } // namespace
@@ -84,6 +106,49 @@ void TstLocaleTexts::clockTimeInEveryLocale() {
         ++checked;
     }
     QVERIFY(checked > 100);
+}
+
+// zh_TW's formats carry CLDR's day period "B", which Qt does not interpret: it printed "B14:07".
+void TstLocaleTexts::uninterpretedLetterDropped() {
+    QLocale::setDefault(QLocale(QStringLiteral("zh_TW")));
+    QVERIFY(QLocale().timeFormat(QLocale::ShortFormat).contains(u'B'));
+    QCOMPARE(LocaleTexts::ShortTime(QTime(14, 7)), QStringLiteral("14:07"));
+    QCOMPARE(LocaleTexts::ClockTime(QTime(14, 7, 9)), QStringLiteral("14:07:09"));
+    CEventTime begin;
+    begin.Set(9, 5, true);
+    QCOMPARE(begin.Format(), QStringLiteral("9:05"));
+    QCOMPARE(LocaleTexts::TimeSeparator(), QStringLiteral(":"));
+    QVERIFY(!LocaleTexts::Is12HourClock());
+    QCOMPARE(LocaleTexts::LongDate(QDate(1999, 3, 5)), QString::fromUtf8("1999年3月5日 星期五"));
+    QCOMPARE(LocaleTexts::ShortDate(QDate(1999, 3, 5)), QStringLiteral("1999/3/5"));
+}
+
+// Where a locale's format has a letter Qt would print as it is, none of our texts shows that letter
+// (unless the locale's own words hold it).
+void TstLocaleTexts::noUninterpretedLetterInAnyLocale() {
+    const QDate date(1999, 3, 5);
+    const QTime time(14, 7, 9);
+    int seen = 0;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        QLocale::setDefault(locale);
+        const QString formats[] = {
+            locale.timeFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::LongFormat),
+            locale.dateFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::LongFormat)};
+        const QString texts[] = {LocaleTexts::ShortTime(time), LocaleTexts::ClockTime(time),
+                                 LocaleTexts::ShortDate(date), LocaleTexts::LongDate(date)};
+        const QString words =
+            locale.amText() + locale.pmText() + locale.toString(date, QStringLiteral("dddd MMMM"));
+        for (size_t i = 0; i < std::size(formats); ++i) {
+            for (const QChar letter : UninterpretedLetters(formats[i])) {
+                ++seen;
+                if (!words.contains(letter))
+                    QVERIFY2(!texts[i].contains(letter), qPrintable(locale.name() + u' ' + formats[i] +
+                                                                    QStringLiteral(" -> ") + texts[i]));
+            }
+        }
+    }
+    QVERIFY(seen > 0); // zh_TW at least
 }
 
 QTEST_GUILESS_MAIN(TstLocaleTexts)
