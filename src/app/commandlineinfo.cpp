@@ -1,7 +1,10 @@
-// Parsing of the program's command line.
+// Parsing of the program's command line, on QCommandLineParser with the program's own messages.
 #include "app/commandlineinfo.h"
 
+#include "platform/commandline.h"
 #include "res/strings.h"
+
+#include <QCommandLineParser>
 
 #ifndef ORVANA_VERSION
 #define ORVANA_VERSION "0"
@@ -14,49 +17,55 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
         info.m_error = error;
         return info;
     };
-    bool print = false;
-    bool printTo = false;
-    bool optionsEnded = false;
-    QStringList files;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (optionsEnded || !arg.startsWith(u'-') || arg == QLatin1String("-")) {
-            files << arg;
-        } else if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption print(QStringLiteral("print"));
+    const QCommandLineOption printTo(QStringLiteral("print-to"), QString(), QStringLiteral("PRINTER"));
+    const QCommandLineOption sample(QStringLiteral("sample"));
+    const QList<QCommandLineOption> options{help, version, print, printTo, sample};
+
+    // The arguments are taken in order up to the first wrong option: --help or --version before it
+    // still wins, and it is reported by its own text.
+    const qsizetype misspelled = FirstMisspelledOption(arguments, 1, options, false);
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    const bool parsed = parser.parse(misspelled < 0 ? arguments : arguments.first(misspelled));
+    for (const QString& name : parser.optionNames()) {
+        if (help.names().contains(name)) {
             info.m_action = CommandLineAction::ShowHelp;
             return info;
-        } else if (arg == QLatin1String("--version")) {
+        }
+        if (version.names().contains(name)) {
             info.m_action = CommandLineAction::ShowVersion;
             return info;
-        } else if (arg == QLatin1String("--print")) {
-            print = true;
-        } else if (arg == QLatin1String("--print-to")) {
-            if (i + 1 >= arguments.size())
-                return fail(QStringLiteral("--print-to needs a printer name"));
-            printTo = true;
-            info.m_printerName = arguments[++i];
-        } else if (arg == QLatin1String("--sample")) {
-            info.m_sample = true;
-        } else {
-            return fail(QStringLiteral("unknown option %1").arg(arg));
         }
     }
-    if (print && printTo)
+    if (misspelled >= 0)
+        return fail(QStringLiteral("unknown option %1").arg(DisplayName(arguments[misspelled])));
+    // With the spellings checked, the one error left to the parser is --print-to as the last argument.
+    if (!parsed)
+        return fail(QStringLiteral("--print-to needs a printer name"));
+
+    const bool printing = parser.isSet(print);
+    const bool printingTo = parser.isSet(printTo);
+    const QStringList files = parser.positionalArguments();
+    info.m_sample = parser.isSet(sample);
+    if (printingTo)
+        info.m_printerName = parser.value(printTo);
+    if (printing && printingTo)
         return fail(QStringLiteral("--print and --print-to cannot be combined"));
     if (files.size() > 1)
         return fail(QStringLiteral("only one FILE may be given"));
-    if (info.m_sample && (!files.isEmpty() || print || printTo))
+    if (info.m_sample && (!files.isEmpty() || printing || printingTo))
         return fail(QStringLiteral("--sample takes no FILE"));
-    if ((print || printTo) && files.isEmpty())
+    if ((printing || printingTo) && files.isEmpty())
         return fail(QStringLiteral("%1 needs a FILE")
-                        .arg(print ? QStringLiteral("--print") : QStringLiteral("--print-to")));
+                        .arg(printing ? QStringLiteral("--print") : QStringLiteral("--print-to")));
     if (!files.isEmpty())
         info.m_fileName = files.first();
-    if (print)
+    if (printing)
         info.m_shellCommand = ShellCommand::FilePrint;
-    else if (printTo)
+    else if (printingTo)
         info.m_shellCommand = ShellCommand::FilePrintTo;
     else if (!info.m_fileName.isEmpty() || info.m_sample)
         info.m_shellCommand = ShellCommand::FileOpen;

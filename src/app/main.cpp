@@ -1,13 +1,18 @@
 // orvana: the desktop program.
 #include "app/vantryapp.h"
+#include "platform/commandline.h"
 #include "platform/localetexts.h"
 #include "platform/widgets/resources.h"
 #include "res/strings.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // Over a file-size limit (ulimit -f) a save then fails and says so, instead of the signal ending
+    // the program with the edits unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     LocaleTexts::PinUserLocale();
     InitOrvanaResources();
@@ -15,7 +20,8 @@ int main(int argc, char** argv) {
         QIcon::fromTheme(QStringLiteral("orvana"), QIcon(QStringLiteral(":/icons/orvana.svg"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvana"));
     CVantryApp theApp;
-    if (!theApp.InitInstance(QApplication::arguments()))
+    // argv without Qt's own options, with file names as the bytes they are.
+    if (!theApp.InitInstance(DecodeArguments(argc, argv)))
         return theApp.GetExitCode();
     return QApplication::exec();
 }

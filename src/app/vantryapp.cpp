@@ -6,6 +6,7 @@
 #include "ui/commandrouter.h"
 #include "app/mainframe.h"
 #include "app/samplecalendar.h"
+#include "platform/commandline.h"
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/sessions.h"
@@ -260,6 +261,11 @@ bool CVantryApp::ProcessShellCommand(const CCommandLineInfo& info) {
     case ShellCommand::FileNew:
         return OnFileNew();
     case ShellCommand::FileOpen:
+        // A name in bytes that are not UTF-8 would reach another file: refused, like a missing one.
+        if (!IsExactFileName(info.m_fileName)) {
+            AfxMessageBox(MessageParent(), InexactFileNameText(info.m_fileName));
+            return false;
+        }
         return OpenDocumentFile(info.m_fileName);
     default:
         return false;

@@ -5,10 +5,12 @@
 #include "cli/jsonwriter.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
+#include "platform/commandline.h"
 #include "store/calendarfile.h"
 #include "store/calendarformat.h"
 #include "store/vantrydoc.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -39,7 +41,7 @@ struct SFailure {
     QByteArray& m_err;
 
     CliStatus Usage(const QString& problem) const {
-        m_err += "orvana-cli: " + problem.toUtf8() + " (see orvana-cli --help)\n";
+        m_err += "orvana-cli: " + DisplayName(problem).toUtf8() + " (see orvana-cli --help)\n";
         return CliStatus::Usage;
     }
 
@@ -63,6 +65,13 @@ struct SFailure {
         m_err += "orvana-cli: " + path.toUtf8() + ": " + text.toUtf8() + '\n';
         return CliStatus::Failed;
     }
+
+    // A name given in bytes that are not UTF-8: refused, so that no other file is read or written.
+    CliStatus InexactName(const QString& path) const {
+        m_err +=
+            "orvana-cli: " + DisplayName(path).toUtf8() + ": " + InexactFileNameText(path).toUtf8() + '\n';
+        return CliStatus::Failed;
+    }
 };
 
 // Options and positional arguments of one command.
@@ -76,51 +85,49 @@ struct SCommandLine {
 };
 
 // Splits the arguments after the command; false with the problem set on an unknown or incomplete option.
+// Each option is judged where it stands, as the arguments are read in order: the first of a wrong
+// option, a date option without its date and a date option given twice is the one reported.
 bool ParseArguments(const QStringList& args, bool agendaOptions, SCommandLine& line, QString& problem) {
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (optionsEnded || !arg.startsWith(u'-') || arg == u'-') {
-            line.positional << arg;
-            continue;
-        }
-        if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        QString name = arg;
-        QString value;
-        bool hasValue = false;
-        const qsizetype equals = arg.indexOf(u'=');
-        if (arg.startsWith(QLatin1String("--")) && equals > 0) {
-            name = arg.left(equals);
-            value = arg.mid(equals + 1);
-            hasValue = true;
-        }
-        if (agendaOptions && name == QLatin1String("--json") && !hasValue) {
-            line.json = true;
-            continue;
-        }
-        if (agendaOptions && (name == QLatin1String("--from") || name == QLatin1String("--to"))) {
-            if (!hasValue) {
-                if (i + 1 >= args.size()) {
-                    problem = name + QStringLiteral(" needs a date (YYYY-MM-DD)");
-                    return false;
-                }
-                value = args[++i];
-            }
-            bool& seen = name == QLatin1String("--from") ? line.hasFrom : line.hasTo;
-            if (seen) {
-                problem = name + QStringLiteral(" is given twice");
-                return false;
-            }
-            seen = true;
-            (name == QLatin1String("--from") ? line.from : line.to) = value;
-            continue;
-        }
-        problem = QStringLiteral("unknown option '%1'").arg(arg);
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QList<QCommandLineOption> options{json, from, to};
+    // Only agenda takes them; for the other commands each is a wrong option, never parsed.
+    const qsizetype misspelled =
+        FirstMisspelledOption(args, 0, agendaOptions ? options : QList<QCommandLineOption>{}, true);
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    // The parser wants the program first; only what comes before a wrong option is parsed.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("orvana-cli")} +
+                                     (misspelled < 0 ? args : args.first(misspelled)));
+
+    // The first date option seen a second time, by its place among the options (--json may repeat).
+    const QStringList names = parser.optionNames();
+    qsizetype repeated = -1;
+    for (qsizetype i = 0; i < names.size() && repeated < 0; ++i)
+        if (!json.names().contains(names[i]) && names.first(i).contains(names[i]))
+            repeated = i;
+    // The parser can only miss the value of the last option (a date option as the last argument),
+    // which comes before its being a repeat.
+    const bool missingValue = !parsed;
+    if (repeated >= 0 && !(missingValue && repeated == names.size() - 1)) {
+        problem = QStringLiteral("--") + names[repeated] + QStringLiteral(" is given twice");
         return false;
     }
+    if (missingValue) {
+        problem = QStringLiteral("--") + names.last() + QStringLiteral(" needs a date (YYYY-MM-DD)");
+        return false;
+    }
+    if (misspelled >= 0) {
+        problem = QStringLiteral("unknown option '%1'").arg(args[misspelled]);
+        return false;
+    }
+    line.positional = parser.positionalArguments();
+    line.json = parser.isSet(json);
+    line.hasFrom = parser.isSet(from);
+    line.hasTo = parser.isSet(to);
+    line.from = parser.value(from);
+    line.to = parser.value(to);
     return true;
 }
 
@@ -244,6 +251,8 @@ CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
     if (line.positional.size() != 1)
         return fail.Usage(QStringLiteral("dump takes one calendar file"));
     const QString& path = line.positional.front();
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
 
     // The store's reader gives the records in the order of the file (opening would file them by day).
     QByteArray bytes;
@@ -312,6 +321,8 @@ CliStatus Agenda(const QStringList& args, QByteArray& out, const SFailure& fail)
         return fail.Usage(QStringLiteral("agenda: --from %1 is after --to %2").arg(line.from, line.to));
 
     const QString& path = line.positional.front();
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
     CVantryDoc doc;
     const SDocResult opened = doc.OnOpenDocument(path);
     if (!opened.ok)
@@ -388,10 +399,14 @@ CliStatus Convert(const QStringList& args, const SFailure& fail) {
         return fail.Usage(QStringLiteral("convert takes an input and an output file"));
     const QString& in = line.positional[0];
     const QString& out = line.positional[1];
+    if (!IsExactFileName(in))
+        return fail.InexactName(in);
     CVantryDoc doc;
     const SDocResult opened = doc.OnOpenDocument(in);
     if (!opened.ok)
         return fail.File(in, opened.messages);
+    if (!IsExactFileName(out))
+        return fail.InexactName(out);
     const SDocResult saved = doc.OnSaveDocument(out, false);
     if (!saved.ok)
         return fail.File(out, saved.messages);

@@ -11,6 +11,7 @@ enum class CliStatus {
     Usage = 2,  // wrong arguments
 };
 
-// Runs the command line (program name first). The standard output goes to out and the error lines to
-// err; nothing is written to any file unless the command succeeds in reading its input.
+// Runs the command line (program name first), decoded as DecodeArguments does, so that a file name in
+// bytes that are not UTF-8 is refused rather than taken for another. The standard output goes to out and
+// the error lines to err; nothing is written to any file unless the command succeeds in reading its input.
 CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err);

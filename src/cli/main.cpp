@@ -1,8 +1,10 @@
 // orvana-cli: the headless tool over the calendar core (no widgets, no display).
 #include "cli/clicommands.h"
+#include "platform/commandline.h"
 #include "platform/localetexts.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -17,12 +19,15 @@ bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Over a file-size limit (ulimit -f) a write then fails with EFBIG and is reported, instead of the
+    // signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvana-cli"));
     LocaleTexts::PinUserLocale();
     QByteArray out;
     QByteArray err;
-    CliStatus status = RunCli(QCoreApplication::arguments(), out, err);
+    CliStatus status = RunCli(DecodeArguments(argc, argv), out, err);
     if (!WriteAll(stdout, out) && status == CliStatus::Ok) {
         err += "orvana-cli: the output could not be written\n";
         status = CliStatus::Failed;

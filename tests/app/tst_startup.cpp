@@ -1,17 +1,20 @@
 // The start-up sequence: the command line, the single-session check with fake sessions, the start-up
 // file choice (with its trimming and its fallbacks) and the sample calendar.
 #include "app/alreadyrunningdlg.h"
-#include "ui/dialogbuilder.h"
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
+#include "platform/commandline.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
+#include "ui/dialogbuilder.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TstStartup : public QObject {
     Q_OBJECT
@@ -25,6 +28,9 @@ private Q_SLOTS:
     void helpVersionAndErrorsShowNoWindow_data();
     void helpVersionAndErrorsShowNoWindow();
     void printRequestsEnd();
+    void commandLineMessages_data();
+    void commandLineMessages();
+    void fileNameThatIsNotUtf8IsRefused();
 
     void startupFile_data();
     void startupFile();
@@ -73,6 +79,11 @@ void TstStartup::commandLine_data() {
         << "" << false;
     QTest::newRow("--sample opens the sample") << QStringList{"orvana", "--sample"} << 1 << ""
                                                << "" << true;
+    QTest::newRow("--print-to takes the next argument as the printer")
+        << QStringList{"orvana", "--print-to", "--help", "a.orv"} << 3 << "a.orv"
+        << "--help" << false;
+    QTest::newRow("a lone dash is a file") << QStringList{"orvana", "-"} << 1 << "-"
+                                           << "" << false;
 }
 
 void TstStartup::commandLine() {
@@ -118,6 +129,78 @@ void TstStartup::printRequestsEnd() {
     QCOMPARE(m_app->GetExitCode(), 1);
     QVERIFY(!m_app->GetMainFrame());
     QCOMPARE(m_fx->modal->Runs(), 0);
+}
+
+void TstStartup::commandLineMessages_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("error");
+    const int help = int(CommandLineAction::ShowHelp);
+    const int version = int(CommandLineAction::ShowVersion);
+    const int error = int(CommandLineAction::Error);
+    // The arguments are read in order: what comes first wins.
+    QTest::newRow("--help before an unknown option") << QStringList{"--help", "--frob"} << help << "";
+    QTest::newRow("an unknown option before --help")
+        << QStringList{"--frob", "-h"} << error << "unknown option --frob";
+    QTest::newRow("--version before --help") << QStringList{"--version", "--help"} << version << "";
+    QTest::newRow("-h before --version") << QStringList{"a.orv", "-h", "--version"} << help << "";
+    QTest::newRow("--help before --print-to without a printer")
+        << QStringList{"--help", "--print-to"} << help << "";
+    // Only the spellings of the help text.
+    QTest::newRow("one dash before a word") << QStringList{"-help"} << error << "unknown option -help";
+    QTest::newRow("two dashes before a letter") << QStringList{"--h"} << error << "unknown option --h";
+    QTest::newRow("a printer after =")
+        << QStringList{"--print-to=Laser", "a.orv"} << error << "unknown option --print-to=Laser";
+    QTest::newRow("a value after --print")
+        << QStringList{"--print=a.orv"} << error << "unknown option --print=a.orv";
+    QTest::newRow("not UTF-8") << QStringList{DecodeArgument("--fr\xffob")} << error
+                               << "unknown option --fr\\xffob";
+    QTest::newRow("--print-to without a printer")
+        << QStringList{"a.orv", "--print-to"} << error << "--print-to needs a printer name";
+    QTest::newRow("--print with --print-to") << QStringList{"--print", "--print-to", "L", "a.orv"} << error
+                                             << "--print and --print-to cannot be combined";
+    QTest::newRow("two files") << QStringList{"a.orv", "--", "b.orv"} << error
+                               << "only one FILE may be given";
+    QTest::newRow("--sample with a file")
+        << QStringList{"--sample", "a.orv"} << error << "--sample takes no FILE";
+    QTest::newRow("--print without a file") << QStringList{"--print"} << error << "--print needs a FILE";
+    QTest::newRow("--print-to without a file")
+        << QStringList{"--print-to", "L"} << error << "--print-to needs a FILE";
+}
+
+void TstStartup::commandLineMessages() {
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(QString, error);
+    const CCommandLineInfo info = CCommandLineInfo::Parse(QStringList{QStringLiteral("orvana")} + args);
+    QCOMPARE(int(info.m_action), action);
+    QCOMPARE(info.m_error, error);
+}
+
+void TstStartup::fileNameThatIsNotUtf8IsRefused() {
+    // cal\xff.orv exists, and so does the name that decoding it with a replacement character gives;
+    // neither is opened (nor later saved over): a message, then a new calendar.
+    const QByteArray raw = QFile::encodeName(m_fx->Path(QStringLiteral("cal"))) + "\xff.orv";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    const QString mangled = QFile::decodeName(raw);
+    QVERIFY(QFile::copy(WriteCalendar(m_fx->Path(QStringLiteral("other.orv")), {QStringLiteral("Wrong")}),
+                        mangled));
+    const QString name = DecodeArgument(raw);
+    QVERIFY(!IsExactFileName(name));
+
+    const bool started = m_app->InitInstance({QStringLiteral("orvana"), name});
+    ::unlink(raw.constData()); // the fixture's folder cannot remove a name that is not UTF-8
+    QVERIFY(started);
+    QCOMPARE(m_app->GetShellRequest(), 1);
+    QCOMPARE(m_app->GetDocument()->GetPathName(), QString());
+    QCOMPARE(m_app->GetDocument()->GetEventCount(), 0);
+    QCOMPARE(m_fx->boxes->Shown().size(), 1);
+    QCOMPARE(m_fx->boxes->Shown()[0].text, InexactFileNameText(name));
+    QVERIFY(m_fx->boxes->Shown()[0].text.startsWith(m_fx->Path(QStringLiteral("cal\\xff.orv"))));
+    QCOMPARE(m_fx->boxes->Shown()[0].icon, MsgIcon::Warning);
+    QCOMPARE(m_fx->boxes->Shown()[0].buttons, MsgButtons::Ok);
 }
 
 void TstStartup::startupFile_data() {

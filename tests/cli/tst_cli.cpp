@@ -16,6 +16,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +87,12 @@ private Q_SLOTS:
     void agendaFollowsLocale();
     void agendaOverTheWholeTrackedRange();
     void convertRoundTripsByteForByte();
+    void optionsAreReadInOrder_data();
+    void optionsAreReadInOrder();
+    void optionSpellingsThatWork_data();
+    void optionSpellingsThatWork();
+    void fileNamesThatAreNotUtf8();
+    void fileSizeLimitGivesAMessage();
 
 private:
     SRun Run(const QStringList& args, const QString& locale = QStringLiteral("en_US.UTF-8")) const;
@@ -495,6 +505,261 @@ void TstCli::convertRoundTripsByteForByte() {
     QCOMPARE(Run({"convert", "converted.orv", "converted.orv"}).exitCode, 0);
     QVERIFY(ReadBytes(out) == original);
     QVERIFY(!QFileInfo::exists(Path("converted.BAK")));
+}
+
+void TstCli::optionsAreReadInOrder_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString from = QStringLiteral("1999-03-01");
+    const QString to = QStringLiteral("1999-03-02");
+    QTest::newRow("one dash before a long name")
+        << QStringList{"agenda", "empty.orv", "-from", from, "--to", to} << 2
+        << "orvana-cli: agenda: unknown option '-from'";
+    QTest::newRow("two dashes before a letter")
+        << QStringList{"dump", "--h", "empty.orv"} << 2 << "orvana-cli: dump: unknown option '--h'";
+    QTest::newRow("a single dash and a word")
+        << QStringList{"dump", "-help", "empty.orv"} << 2 << "orvana-cli: dump: unknown option '-help'";
+    QTest::newRow("a value after --json") << QStringList{"agenda", "empty.orv", "--json=1", "--from", from}
+                                          << 2 << "orvana-cli: agenda: unknown option '--json=1'";
+    QTest::newRow("--json is agenda's only")
+        << QStringList{"dump", "--json", "empty.orv"} << 2 << "orvana-cli: dump: unknown option '--json'";
+    QTest::newRow("a date option given twice before a wrong option")
+        << QStringList{"agenda", "empty.orv", "--to", to, "--to", to, "--bogus"} << 2
+        << "orvana-cli: agenda: --to is given twice";
+    QTest::newRow("a wrong option before a date option given twice")
+        << QStringList{"agenda", "empty.orv", "--bogus", "--to", to, "--to", to} << 2
+        << "orvana-cli: agenda: unknown option '--bogus'";
+    QTest::newRow("the second --from without its date")
+        << QStringList{"agenda", "empty.orv", "--to", to, "--from", from, "--from"} << 2
+        << "orvana-cli: agenda: --from needs a date (YYYY-MM-DD)";
+    QTest::newRow("--to without its date after a repeated --from")
+        << QStringList{"agenda", "empty.orv", "--from", from, "--from", from, "--to"} << 2
+        << "orvana-cli: agenda: --from is given twice";
+    QTest::newRow("a date option takes the next argument whatever it is")
+        << QStringList{"agenda", "empty.orv", "--from", "--json", "--to", to} << 2
+        << "orvana-cli: agenda: --from expects a date as YYYY-MM-DD, not '--json'";
+    QTest::newRow("an empty date after =")
+        << QStringList{"agenda", "empty.orv", "--from=", "--to", to} << 2
+        << "orvana-cli: agenda: --from expects a date as YYYY-MM-DD, not ''";
+    QTest::newRow("after -- an option is a file")
+        << QStringList{"agenda", "empty.orv", "--from", from, "--", "--to", to} << 2
+        << "orvana-cli: agenda takes one calendar file";
+    QTest::newRow("after -- --help is a file name")
+        << QStringList{"dump", "--", "--help"} << 1 << "orvana-cli: --help: {dir}/--help was not found.";
+    QTest::newRow("a lone dash is a file name")
+        << QStringList{"dump", "-"} << 1 << "orvana-cli: -: {dir}/- was not found.";
+    QTest::newRow("-h after -- is a file name")
+        << QStringList{"dump", "--", "empty.orv", "-h"} << 2 << "orvana-cli: dump takes one calendar file";
+    QTest::newRow("-- as the command")
+        << QStringList{"--", "dump", "empty.orv"} << 2 << "orvana-cli: unknown command '--'";
+}
+
+void TstCli::optionsAreReadInOrder() {
+    errorPaths(); // the same check, over this table
+}
+
+void TstCli::optionSpellingsThatWork_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    const QByteArray noEvents("[]\n");
+    QTest::newRow("--json twice") << QStringList{"agenda", "empty.orv",         "--json",
+                                                 "--json", "--from=1999-03-01", "--to=1999-03-02"}
+                                  << noEvents;
+    QTest::newRow("options before the file")
+        << QStringList{"agenda", "--to", "1999-03-02", "--json", "--from", "1999-03-01", "empty.orv"}
+        << noEvents;
+    QTest::newRow("the file after --")
+        << QStringList{"agenda", "--json", "--from", "1999-03-01", "--to", "1999-03-02", "--", "empty.orv"}
+        << noEvents;
+    // "help" stands for the whole text of --help.
+    QTest::newRow("-h before --") << QStringList{"dump", "empty.orv", "-h", "--"} << QByteArray("help");
+    QTest::newRow("--help as a date's value")
+        << QStringList{"agenda", "--from", "--help"} << QByteArray("help");
+}
+
+void TstCli::optionSpellingsThatWork() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    if (out == "help")
+        out = Run({"--help"}).out;
+    const SRun run = Run(args);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out);
+}
+
+namespace {
+
+// orvana-cli run with arguments as raw bytes (QProcess would convert them to UTF-8): a shell hands them
+// on, each written as printf octal escapes.
+SRun RunRaw(const QString& dir, const QList<QByteArray>& args) {
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& arg : args) {
+        script += QStringLiteral(" \"$(printf '");
+        for (const char c : arg)
+            script += QStringLiteral("\\%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral("')\"");
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli")});
+    SRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The names in a folder as the bytes they are, sorted.
+QList<QByteArray> RawListing(const QString& dir) {
+    QList<QByteArray> names;
+    DIR* d = opendir(QFile::encodeName(dir).constData());
+    if (!d)
+        return names;
+    while (const dirent* entry = readdir(d)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool WriteRaw(const QString& dir, const QByteArray& name, const QByteArray& bytes) {
+    const int fd =
+        ::open((QFile::encodeName(dir) + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+QByteArray ReadRaw(const QString& dir, const QByteArray& name) {
+    QByteArray bytes;
+    const int fd = ::open((QFile::encodeName(dir) + '/' + name).constData(), O_RDONLY);
+    if (fd < 0)
+        return bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return bytes;
+}
+
+// Removes the files of a folder by their bytes: QTemporaryDir cannot name those that are not UTF-8.
+struct SRawCleanup {
+    QString dir;
+    ~SRawCleanup() {
+        for (const QByteArray& name : RawListing(dir))
+            ::unlink((QFile::encodeName(dir) + '/' + name).constData());
+    }
+};
+
+QByteArray CalendarBytes(const QString& description) {
+    CArchive ar;
+    ar.WriteInt32(1);
+    ar.WriteInt32(1);
+    MakeEvent(description, Day(1999, 3, 1), 9, 0)->Serialize(ar);
+    return ar.Bytes();
+}
+
+} // namespace
+
+void TstCli::fileNamesThatAreNotUtf8() {
+    // Each refused name sits beside the name that decoding it with replacement characters would give,
+    // so a mangled name would be found (and read or overwritten) rather than missed.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString d = dir.path();
+    const SRawCleanup cleanup{d};
+    QVERIFY(WriteRaw(d, "cal\xff.orv", CalendarBytes(QStringLiteral("Right file"))));
+    QVERIFY(WriteRaw(d, "cal\xef\xbf\xbd.orv", CalendarBytes(QStringLiteral("Wrong file"))));
+    QVERIFY(WriteRaw(d, "out\xef\xbf\xbd.orv", "unrelated"));
+    QVERIFY(WriteRaw(d, "in.orv", CalendarBytes(QStringLiteral("Input"))));
+    const QList<QByteArray> before = RawListing(d);
+    const auto refusal = [](const QByteArray& shown) {
+        return "orvana-cli: " + shown + ": " + shown +
+               " cannot be used: the file name is not valid UTF-8. Rename the file or choose another name.\n";
+    };
+
+    SRun run = RunRaw(d, {"dump", "cal\xff.orv"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, refusal("cal\\xff.orv"));
+
+    run = RunRaw(d, {"agenda", "cal\xff.orv", "--from", "1999-03-01", "--to", "1999-03-01"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, refusal("cal\\xff.orv"));
+
+    run = RunRaw(d, {"convert", "in.orv", "out\xfe.orv"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, refusal("out\\xfe.orv"));
+    run = RunRaw(d, {"convert", "cal\xff.orv", "new.orv"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, refusal("cal\\xff.orv"));
+    // Valid UTF-8 beside the bad byte is shown as it is.
+    run = RunRaw(d, {"convert", "in.orv", "\303\274ber\xfe.orv"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, refusal("\303\274ber\\xfe.orv"));
+    QCOMPARE(RawListing(d), before);
+    QCOMPARE(ReadRaw(d, "out\xef\xbf\xbd.orv"), QByteArray("unrelated"));
+
+    // A name that is UTF-8 is used exactly, down to its bytes.
+    run = RunRaw(d, {"convert", "in.orv", "\303\274ber.orv"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QList<QByteArray> after = before;
+    after << "\303\274ber.orv";
+    std::sort(after.begin(), after.end());
+    QCOMPARE(RawListing(d), after);
+    QCOMPARE(ReadRaw(d, "\303\274ber.orv"), ReadRaw(d, "in.orv"));
+    run = RunRaw(d, {"dump", "\303\274ber.orv"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("\"Input\""));
+}
+
+void TstCli::fileSizeLimitGivesAMessage() {
+    // A calendar of about 210 kB written under a 64 kB file-size limit: the write fails and is reported;
+    // the signal the limit raises must not end the program.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CVantryDoc doc;
+    for (int i = 0; i < 3; ++i) {
+        auto event = MakeEvent(QStringLiteral("Long %1").arg(i), Day(1999, 3, 1 + i), 9, 0);
+        event->SetDetails(QString(70000, u'd'));
+        doc.AddEvent(std::move(event));
+    }
+    const QString big = dir.filePath(QStringLiteral("big.orv"));
+    QVERIFY(doc.OnSaveDocument(big, false).ok);
+    QVERIFY(QFileInfo(big).size() > 200000);
+    WriteBytes(dir.filePath(QStringLiteral("out.orv")), "keep me");
+    const QList<QByteArray> before = RawListing(dir.path());
+
+    for (const char* out : {"out.orv", "new.orv"}) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.setChildProcessModifier([] {
+            const rlimit limit{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"),
+                      {QStringLiteral("convert"), QStringLiteral("big.orv"), QString::fromLatin1(out)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.startsWith("orvana-cli: " + QByteArray(out) + ": "), err.constData());
+        QVERIFY2(err.endsWith('\n') && err.count('\n') == 1, err.constData());
+        // The old file is whole, and nothing is left beside it.
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("out.orv"))), QByteArray("keep me"));
+        QCOMPARE(RawListing(dir.path()), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCli)
