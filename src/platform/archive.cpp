@@ -9,7 +9,17 @@
 
 CArchive::CArchive() : m_storing(true) {}
 
-CArchive::CArchive(QByteArray bytes) : m_bytes(std::move(bytes)), m_storing(false) {}
+CArchive::CArchive(QByteArray bytes) : m_bytes(std::move(bytes)), m_total(m_bytes.size()), m_storing(false) {}
+
+CArchive::CArchive(ArchiveSource source, qint64 size)
+    : m_source(std::move(source)), m_total(qMax<qint64>(size, 0)), m_storing(false) {}
+
+namespace {
+
+// How much a loading archive takes from its source at a time, beyond what a value needs.
+constexpr qint64 kSourcePiece = 64 * 1024;
+
+} // namespace
 
 void CArchive::SetError(ArchiveError error) {
     if (m_error == ArchiveError::None)
@@ -28,9 +38,43 @@ void CArchive::Reserve(qsizetype n) {
         m_bytes.resize(m_size + n);
 }
 
-bool CArchive::Take(void* out, qsizetype n) {
-    if (m_error != ArchiveError::None || Remaining() < n) {
+bool CArchive::Ensure(qint64 n) {
+    if (m_error != ArchiveError::None)
+        return false;
+    if (n > Remaining()) {
         SetError(ArchiveError::EndOfFile);
+        return false;
+    }
+    qsizetype filled = m_bytes.size();
+    if (filled - m_pos >= n)
+        return true;
+    if (!m_source) {
+        SetError(ArchiveError::EndOfFile);
+        return false;
+    }
+    // Drop what was read, then take what the value needs, at least a piece, never beyond the end.
+    m_bytes.remove(0, m_pos);
+    m_base += m_pos;
+    m_pos = 0;
+    filled = m_bytes.size();
+    const qint64 want = qMin(qMax(n, kSourcePiece), m_total - m_base);
+    m_bytes.resize(qsizetype(want));
+    while (filled < n) {
+        const qint64 got = m_source(m_bytes.data() + filled, want - filled);
+        if (got <= 0) {
+            m_bytes.resize(filled);
+            // A source that ends early is shorter than its size said: the value is cut short.
+            SetError(got < 0 ? ArchiveError::ReadFailed : ArchiveError::EndOfFile);
+            return false;
+        }
+        filled += qsizetype(got);
+    }
+    m_bytes.resize(filled);
+    return true;
+}
+
+bool CArchive::Take(void* out, qsizetype n) {
+    if (!Ensure(n)) {
         std::memset(out, 0, size_t(n));
         return false;
     }
@@ -136,13 +180,11 @@ void CArchive::WriteString(const QString& value) {
 }
 
 template <class T> T CArchive::ReadFixed() {
-    if (m_error == ArchiveError::None && Remaining() >= qsizetype(sizeof(T))) {
-        const T value = qFromLittleEndian<T>(m_bytes.constData() + m_pos);
-        m_pos += qsizetype(sizeof(T));
-        return value;
-    }
-    SetError(ArchiveError::EndOfFile);
-    return T(0);
+    if (!Ensure(qint64(sizeof(T))))
+        return T(0);
+    const T value = qFromLittleEndian<T>(m_bytes.constData() + m_pos);
+    m_pos += qsizetype(sizeof(T));
+    return value;
 }
 
 std::int32_t CArchive::ReadInt32() {
@@ -204,6 +246,8 @@ QString CArchive::ReadString() {
         SetError(ArchiveError::EndOfFile);
         return {};
     }
+    if (!Ensure(bytes))
+        return {};
     const char* p = m_bytes.constData() + m_pos;
     m_pos += bytes;
     if (!utf16)

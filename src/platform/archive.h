@@ -1,16 +1,23 @@
-// CArchive: the byte stream of calendar files, read and written whole in memory.
-// Little-endian integers, doubles, and length-prefixed cp1252 strings (UTF-16 form where cp1252 falls short).
+// CArchive: the byte stream of calendar files, written in memory and read from memory or from a source
+// a piece at a time. Little-endian integers, doubles, and length-prefixed cp1252 strings (UTF-16 form
+// where cp1252 falls short).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 enum class ArchiveError {
     None,
-    EndOfFile, // a value or string cut short, or a length the remaining bytes cannot hold
-    BadSchema, // a version this program does not read
+    EndOfFile,  // a value or string cut short, or a length the remaining bytes cannot hold
+    BadSchema,  // a version this program does not read
+    ReadFailed, // the source reported an error
 };
+
+// Where a loading archive takes its bytes from: fills up to n bytes at out and returns how many,
+// 0 at the end, -1 on an error.
+using ArchiveSource = std::function<qint64(char* out, qint64 n)>;
 
 class CArchive {
 public:
@@ -18,6 +25,9 @@ public:
     CArchive();
     // A loading archive over the given bytes.
     explicit CArchive(QByteArray bytes);
+    // A loading archive that reads from source only as far as the values read need. size is what the
+    // source holds: lengths and counts are checked against it, and nothing beyond it is read.
+    CArchive(ArchiveSource source, qint64 size);
 
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
@@ -30,8 +40,10 @@ public:
     // The version given to FailSchema; 0 when none.
     std::int32_t BadSchemaVersion() const { return m_badSchema; }
     // Bytes not yet read (when loading).
-    qsizetype Remaining() const { return m_bytes.size() - m_pos; }
-    // The bytes read from, or all bytes written so far.
+    qint64 Remaining() const { return m_total - m_base - m_pos; }
+    // Bytes read so far (when loading).
+    qint64 Position() const { return m_base + m_pos; }
+    // The bytes read from (the buffered part, over a source), or all bytes written so far.
     const QByteArray& Bytes() const;
     // Room for n more bytes when storing, so a large calendar is not copied while it grows.
     void Reserve(qsizetype n);
@@ -52,6 +64,9 @@ public:
     QString ReadString();
 
 private:
+    // Makes n bytes readable at m_pos, taking them from the source when needed; false when they
+    // cannot be had (the error is set).
+    bool Ensure(qint64 n);
     bool Take(void* out, qsizetype n);
     // A little-endian integer of the type's size; zero at the end of the bytes.
     template <class T> T ReadFixed();
@@ -63,7 +78,10 @@ private:
 
     mutable QByteArray m_bytes; // when storing, may run ahead of m_size until Bytes() cuts it
     qsizetype m_size = 0;       // bytes written, when storing
-    qsizetype m_pos = 0;        // next byte to read, when loading
+    qsizetype m_pos = 0;        // next byte to read in m_bytes, when loading
+    ArchiveSource m_source;     // when loading piece by piece
+    qint64 m_total = 0;         // bytes the loading archive holds
+    qint64 m_base = 0;          // bytes of the source dropped from the front of m_bytes
     bool m_storing;
     ArchiveError m_error = ArchiveError::None;
     std::int32_t m_badSchema = 0;

@@ -1,17 +1,64 @@
-// The calendar file on disk: reading it whole, and the safe save that keeps the previous file as the
-// ".BAK" backup. Errors come back as the messages to show.
+// The calendar file on disk: reading it a piece at a time as its records need, and the safe save that
+// keeps the previous file as the ".BAK" backup. Errors come back as the messages to show.
 #pragma once
 
 #include "store/docresult.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
-// The whole file, or its file error as a message.
+class CArchive;
+
+// An open calendar file. Only regular files are opened, and only what the header and the records need
+// is read from them: trailing bytes are never loaded.
+class CCalendarFileReader {
+public:
+    CCalendarFileReader() = default;
+    ~CCalendarFileReader();
+    CCalendarFileReader(const CCalendarFileReader&) = delete;
+    CCalendarFileReader& operator=(const CCalendarFileReader&) = delete;
+
+    // Opens the file at path; a folder, FIFO, device or socket is refused without waiting on it.
+    SDocResult Open(const QString& path);
+    // Reads the open file through read, given a loading archive over it (not called for an empty file).
+    // A failed read comes back as the read error, or as message 502 and "Unexpected file format.".
+    SDocResult Read(const std::function<void(CArchive&)>& read);
+    // Bytes taken from the file so far.
+    qint64 BytesRead() const { return m_bytesRead; }
+
+private:
+    friend SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
+
+    void Close();
+
+    int m_fd = -1;
+    QString m_path;
+    qint64 m_size = 0;
+    qint64 m_bytesRead = 0;
+    bool m_readFailed = false;
+    QByteArray* m_copy = nullptr; // when set, receives every byte taken from the file
+};
+
+// The calendar at path as bytes: its header and records without what trails them; or its file error as
+// a message. A damaged file gives the bytes up to the damage, which the format's reader refuses alike.
 SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
-// Writes bytes as the file at path, keeping the previous file as its backup when saveBackup; on failure
-// the old file stays as it was. Through a link, the file it points to is replaced; the link stays.
+// Writes bytes as the file at path, keeping the previous file as its backup when saveBackup. The file
+// at path is at every moment the complete old or the complete new calendar, and an old backup goes only
+// when the new one takes its place. Only a regular file or a new name is written. Through a link, the
+// file it points to is replaced; the link stays.
 SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup);
 // The name the previous file is kept under when path is saved; empty when path takes no backup
 // (shorter than four characters, or itself a ".BAK" file).
 QString GetBackupName(const QString& path);
+
+// What tests change in the save; the programs leave it as it is.
+struct SSaveTestHooks {
+    // Called with the name of each step as the save completes it: "created" (the temporary file),
+    // "written" (the new file synced under it), "backup-made", "backup-in-place", "replaced",
+    // "synced" (the folder).
+    std::function<void(const char* step)> step;
+    // Acts as if the folder took no hard links, so the backup is a copy.
+    bool noHardLinks = false;
+};
+SSaveTestHooks& SaveTestHooks();

@@ -12,6 +12,8 @@ namespace {
 constexpr qsizetype kMinRecordSize = 122;
 // A generous guess of one record's size, to size the save buffer once.
 constexpr qsizetype kTypicalRecordSize = 192;
+// Versions a later program could have written; any other number is damage, not a version.
+constexpr std::int32_t kLastPlausibleVersion = 1000;
 
 } // namespace
 
@@ -34,7 +36,8 @@ void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventI
     const std::int32_t count = ar.ReadInt32();
     if (ar.Failed() || count <= 0)
         return;
-    // A count the remaining bytes cannot hold is a damaged file, refused before any record is read.
+    // A count the remaining bytes cannot hold is a damaged file, refused before any record is read
+    // (over a file, the bytes its size says remain).
     if (count > ar.Remaining() / kMinRecordSize) {
         ar.SetError(ArchiveError::EndOfFile);
         return;
@@ -51,10 +54,11 @@ void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventI
 SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {
     SDocResult result;
     result.ok = false;
-    if (ar.Error() == ArchiveError::BadSchema)
-        result.messages << SDocMessage{
-            FormatString(502, {QDir::toNativeSeparators(path), int(ar.BadSchemaVersion())}), MessageIcon::Warning,
-            0};
+    const std::int32_t version = ar.BadSchemaVersion();
+    if (ar.Error() == ArchiveError::BadSchema && version > kCalendarFileVersion &&
+        version <= kLastPlausibleVersion)
+        result.messages << SDocMessage{FormatString(502, {QDir::toNativeSeparators(path), int(version)}),
+                                       MessageIcon::Warning, 0};
     result.messages << SDocMessage{QStringLiteral("Unexpected file format."), MessageIcon::Warning, 0};
     return result;
 }

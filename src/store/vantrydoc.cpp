@@ -519,15 +519,22 @@ SDocResult CVantryDoc::LoadFromBytes(const QByteArray& bytes, const QString& pat
 }
 
 SDocResult CVantryDoc::OnOpenDocument(const QString& path) {
-    SDocResult result;
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    QByteArray bytes;
-    result = ReadCalendarFile(fullPath, bytes);
+    // The records are read straight from the file, as far as they go: trailing bytes are never loaded.
+    CCalendarFileReader reader;
+    SDocResult result = reader.Open(fullPath);
     if (!result.ok)
         return result;
-    result = LoadFromBytes(bytes, fullPath);
-    if (result.ok)
-        SetPathName(fullPath);
+    DeleteContents();
+    SetModifiedFlag(true); // dirty while the records come in
+    result = reader.Read([this](CArchive& ar) { Serialize(ar); });
+    if (!result.ok) {
+        // Events read before the error go with the rest: a new, empty calendar remains.
+        OnNewDocument();
+        return result;
+    }
+    SetModifiedFlag(false);
+    SetPathName(fullPath);
     return result;
 }
 

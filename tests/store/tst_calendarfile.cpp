@@ -1,5 +1,6 @@
-// The calendar file: its bytes, round trips of every field, damaged input, file errors and the
-// ".BAK" backup with the safe replacement of the old file.
+// The calendar file: its bytes, round trips of every field, damaged input, file errors, files that are
+// not regular, reading only what the records need, and the ".BAK" backup with the safe replacement of
+// the old file, stopped at each of its steps.
 #include "model/calendar.h"
 #include "platform/archive.h"
 #include "res/strings.h"
@@ -17,7 +18,14 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -92,6 +100,70 @@ bool IsRoot() {
 
 const QString kUnexpected = QStringLiteral("Unexpected file format.");
 
+QString NotRegular(const QString& path) {
+    return QStringLiteral("%1 is not a regular file.").arg(path);
+}
+
+// The kind of node at path (S_IFREG, S_IFIFO, ...), through links; 0 when there is none.
+mode_t NodeKind(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+ino_t Inode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Nodes that are not regular files, made in a folder: FIFO, socket, device node, a link to a FIFO, the
+// read end of a pipe, or the system's /dev/null and /dev/zero.
+class CNodes {
+public:
+    ~CNodes() {
+        for (const int fd : m_fds)
+            ::close(fd);
+    }
+    // The node's path; empty when it cannot be made (a device node needs the right to make nodes).
+    QString Make(const QString& kind, const QString& folder) {
+        const QString path = folder + QStringLiteral("/node.orv");
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            return ::mkfifo(name.constData(), 0600) == 0 ? path : QString();
+        if (kind == QLatin1String("link to a fifo")) {
+            const QString fifo = folder + QStringLiteral("/real.fifo");
+            if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0 || !QFile::link(fifo, path))
+                return {};
+            return path;
+        }
+        if (kind == QLatin1String("device node"))
+            return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? path : QString();
+        if (kind == QLatin1String("socket")) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (name.size() >= qsizetype(sizeof address.sun_path))
+                return {};
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0)
+                return {};
+            m_fds << fd;
+            return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? path
+                                                                                                : QString();
+        }
+        if (kind == QLatin1String("pipe")) {
+            int ends[2];
+            if (::pipe(ends) != 0)
+                return {};
+            m_fds << ends[0] << ends[1];
+            return QStringLiteral("/dev/fd/%1").arg(ends[0]);
+        }
+        return kind; // a system node by its path
+    }
+
+private:
+    QList<int> m_fds;
+};
+
 } // namespace
 
 class TstCalendarFile : public QObject {
@@ -129,6 +201,19 @@ private Q_SLOTS:
     void savePreservesPermissions();
     void saveThroughSymlink();
     void saveAsTakesNewPath();
+    void nonRegularFilesAreRefused_data();
+    void nonRegularFilesAreRefused();
+    void readsOnlyWhatTheRecordsNeed_data();
+    void readsOnlyWhatTheRecordsNeed();
+    void readsAcrossManyPieces();
+    void sourcesThatGiveLittleOrFail_data();
+    void sourcesThatGiveLittleOrFail();
+    void saveIsCompleteAtEveryStep_data();
+    void saveIsCompleteAtEveryStep();
+    void failedBackupCopyKeepsOldBackup();
+    void backupAlreadyALinkOfTheFile();
+    void nonRegularTargetsAreRefused_data();
+    void nonRegularTargetsAreRefused();
 };
 
 void TstCalendarFile::emptyCalendarBytes() {
@@ -391,8 +476,12 @@ void TstCalendarFile::damagedFiles_data() {
     const QByteArray header = Hex("0100000001000000");
 
     QTest::newRow("version 2") << Hex("0200000000000000") << true << 2;
-    QTest::newRow("version 0 before good records") << Hex("00000000") + valid.mid(4) << true << 0;
-    QTest::newRow("version -1") << Hex("ffffffff") << true << -1;
+    QTest::newRow("version 1000: the last plausible") << I32(1000) + valid.mid(4) << true << 1000;
+    QTest::newRow("version 1001: damage, not a version") << I32(1001) + valid.mid(4) << false << 0;
+    QTest::newRow("version 0 before good records") << Hex("00000000") + valid.mid(4) << false << 0;
+    QTest::newRow("version -1") << Hex("ffffffff") << false << 0;
+    QTest::newRow("garbage version") << I32(-754483430) + valid.mid(4) << false << 0;
+    QTest::newRow("largest version") << I32(0x7fffffff) << false << 0;
     QTest::newRow("version 2 alone") << Hex("02000000") << true << 2;
     QTest::newRow("three bytes") << Hex("010000") << false << 0;
     QTest::newRow("version without count") << Hex("01000000") << false << 0;
@@ -769,6 +858,369 @@ void TstCalendarFile::saveAsTakesNewPath() {
     QCOMPARE(loaded.GetEventCount(), 4);
     QVERIFY(loaded.OnOpenDocument(first).ok);
     QCOMPARE(loaded.GetEventCount(), 3);
+}
+
+void TstCalendarFile::nonRegularFilesAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"fifo", "link to a fifo", "socket", "pipe", "/dev/null", "/dev/zero"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TstCalendarFile::nonRegularFilesAreRefused() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    CNodes nodes;
+    const QString path = nodes.Make(kind, dir.path());
+    QVERIFY(!path.isEmpty());
+
+    CVantryDoc doc;
+    FillSample(doc);
+    doc.SetPathName(dir.filePath("current.orv"));
+    QByteArray bytes("left over");
+    ::alarm(60); // a reader waiting on the FIFO or streaming the device would hang: the test dies instead
+    const SDocResult opened = doc.OnOpenDocument(path);
+    const SDocResult read = ReadCalendarFile(path, bytes);
+    ::alarm(0);
+
+    const QStringList expected{NotRegular(path)};
+    QVERIFY(!opened.ok);
+    QCOMPARE(Texts(opened), expected);
+    QVERIFY(AllWarnings(opened));
+    QVERIFY(!read.ok);
+    QCOMPARE(Texts(read), expected);
+    QVERIFY(bytes.isEmpty());
+    // The open calendar is not touched.
+    QCOMPARE(doc.GetEventCount(), 3);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(doc.GetTitle(), QString("current.orv"));
+}
+
+void TstCalendarFile::readsOnlyWhatTheRecordsNeed_data() {
+    QTest::addColumn<int>("events");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("count 0") << 0 << false;
+    QTest::newRow("two records") << 2 << false;
+    QTest::newRow("a count not even 2 GB can hold") << -1 << true;
+}
+
+// 2 GB of zeros trail the calendar in a sparse file: nothing beyond the records is read, yet the count is
+// still checked against the whole file.
+void TstCalendarFile::readsOnlyWhatTheRecordsNeed() {
+    QFETCH(int, events);
+    QFETCH(bool, damaged);
+    CVantryDoc sample;
+    FillSample(sample, qMax(events, 0));
+    const QByteArray bytes = damaged ? Hex("01000000ffffff7f") : sample.SaveToBytes();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sparse.orv");
+    WriteAll(path, bytes);
+    const qint64 size = qint64(2) << 30;
+    {
+        QFile file(path);
+        QVERIFY(file.resize(size));
+    }
+    QCOMPARE(QFileInfo(path).size(), size);
+    const qint64 bound = bytes.size() + (1 << 20); // the records and at most a little read ahead
+
+    CVantryDoc doc;
+    CCalendarFileReader reader;
+    QVERIFY(reader.Open(path).ok);
+    const SDocResult result = reader.Read([&doc](CArchive& ar) { doc.Serialize(ar); });
+    QCOMPARE(result.ok, !damaged);
+    QVERIFY2(reader.BytesRead() <= bound, qPrintable(QString::number(reader.BytesRead())));
+    QCOMPARE(doc.GetEventCount(), qMax(events, 0));
+
+    CVantryDoc opened;
+    const SDocResult open = opened.OnOpenDocument(path);
+    QCOMPARE(open.ok, !damaged);
+    if (damaged) {
+        QCOMPARE(Texts(open), QStringList{kUnexpected});
+        QCOMPARE(opened.GetTitle(), QString("Untitled"));
+    } else {
+        QVERIFY(open.messages.isEmpty());
+        QCOMPARE(opened.SaveToBytes(), bytes);
+        QVERIFY(!opened.IsModified());
+    }
+    // The file's bytes as the command-line tools take them: the calendar without its trailing zeros.
+    QByteArray read;
+    QVERIFY(ReadCalendarFile(path, read).ok);
+    QCOMPARE(read, damaged ? bytes.left(8) : bytes);
+}
+
+// A calendar far larger than what the reader takes at a time, with strings that run across its pieces,
+// reads back whole; the trailing bytes are not loaded.
+void TstCalendarFile::readsAcrossManyPieces() {
+    CVantryDoc doc;
+    FillSample(doc, 3000);
+    auto big = MakeEvent(QString(300, QChar(0x3A9)), Day(2001, 1, 1));
+    big->SetDetails(QString(200000, u'd'));
+    doc.AddEvent(std::move(big));
+    const QByteArray bytes = doc.SaveToBytes();
+    const QByteArray trailing(8 << 20, '\x7f');
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.orv");
+    WriteAll(path, bytes + trailing);
+
+    CVantryDoc loaded;
+    CCalendarFileReader reader;
+    QVERIFY(reader.Open(path).ok);
+    QVERIFY(reader.Read([&loaded](CArchive& ar) { loaded.Serialize(ar); }).ok);
+    QVERIFY2(reader.BytesRead() < bytes.size() + trailing.size() / 4,
+             qPrintable(QString::number(reader.BytesRead())));
+    QCOMPARE(loaded.SaveToBytes(), bytes);
+
+    CVantryDoc opened;
+    QVERIFY(opened.OnOpenDocument(path).ok);
+    QCOMPARE(opened.GetEventCount(), 3001);
+    QCOMPARE(opened.SaveToBytes(), bytes);
+    QByteArray read;
+    QVERIFY(ReadCalendarFile(path, read).ok);
+    QVERIFY(read == bytes);
+}
+
+void TstCalendarFile::sourcesThatGiveLittleOrFail_data() {
+    QTest::addColumn<int>("perCall"); // most bytes a call gives
+    QTest::addColumn<int>("failAt");  // the call that fails; -1 for none
+    QTest::addColumn<int>("claimed"); // records the count claims beyond those there
+    QTest::addColumn<int>("error");
+    QTest::newRow("a byte at a time") << 1 << -1 << 0 << int(ArchiveError::None);
+    QTest::newRow("seven bytes at a time") << 7 << -1 << 0 << int(ArchiveError::None);
+    QTest::newRow("a read error") << 7 << 40 << 0 << int(ArchiveError::ReadFailed);
+    QTest::newRow("ends before its size") << 1000 << -1 << 100 << int(ArchiveError::EndOfFile);
+}
+
+// A source that gives less than asked, fails, or ends before the size it claimed.
+void TstCalendarFile::sourcesThatGiveLittleOrFail() {
+    QFETCH(int, perCall);
+    QFETCH(int, failAt);
+    QFETCH(int, claimed);
+    QFETCH(int, error);
+    CVantryDoc doc;
+    FillSample(doc, 20);
+    doc.AddEvent(MakeEvent(QString(400, QChar(0x3A9)), Day(2001, 1, 1)));
+    const QByteArray calendar = doc.SaveToBytes();
+    // With records claimed beyond those there, the size claims room for them too.
+    const QByteArray source = calendar.left(4) + I32(21 + claimed) + calendar.mid(8);
+    const qint64 size = source.size() + qint64(claimed) * 200;
+    qint64 at = 0;
+    int calls = 0;
+    CArchive ar(
+        [&](char* out, qint64 n) -> qint64 {
+            if (++calls == failAt)
+                return -1;
+            const qint64 given = qMin<qint64>(qMin<qint64>(n, perCall), source.size() - at);
+            std::memcpy(out, source.constData() + at, size_t(given));
+            at += given;
+            return given;
+        },
+        size);
+    CVantryDoc loaded;
+    loaded.Serialize(ar);
+    QCOMPARE(int(ar.Error()), error);
+    if (error == int(ArchiveError::None)) {
+        QCOMPARE(loaded.SaveToBytes(), calendar);
+        QCOMPARE(ar.Position(), qint64(calendar.size()));
+        QCOMPARE(at, qint64(calendar.size()));
+    }
+}
+
+void TstCalendarFile::saveIsCompleteAtEveryStep_data() {
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<bool>("noHardLinks");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList all{"created", "written", "backup-made", "backup-in-place", "replaced", "synced"};
+    QTest::newRow("backup as a hard link") << true << false << all;
+    QTest::newRow("backup as a synced copy") << true << true << all;
+    QTest::newRow("no backup") << false << false << QStringList{"created", "written", "replaced", "synced"};
+}
+
+// The save is killed (SIGKILL, in a child process) at each of its steps: the path holds the complete old
+// or the complete new calendar every time, the backup is the complete older or old file, and the next
+// save goes through.
+void TstCalendarFile::saveIsCompleteAtEveryStep() {
+    QFETCH(bool, backup);
+    QFETCH(bool, noHardLinks);
+    QFETCH(QStringList, steps);
+    CVantryDoc previous;
+    FillSample(previous, 3);
+    const QByteArray oldBytes = previous.SaveToBytes();
+    CVantryDoc doc;
+    FillSample(doc, 7);
+    const QByteArray newBytes = doc.SaveToBytes();
+    const QByteArray older("older backup");
+    const auto oldMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const auto prepare = [&](const QTemporaryDir& dir) {
+        WriteAll(dir.filePath("home.orv"), oldBytes);
+        QVERIFY(QFile::setPermissions(dir.filePath("home.orv"), oldMode));
+        WriteAll(dir.filePath("home.BAK"), older);
+    };
+
+    // Run whole, the save passes every step in order.
+    {
+        QTemporaryDir dir;
+        prepare(dir);
+        const QString path = dir.filePath("home.orv");
+        const ino_t oldFile = Inode(path);
+        QStringList seen;
+        SaveTestHooks().step = [&seen](const char* step) { seen << QString::fromLatin1(step); };
+        SaveTestHooks().noHardLinks = noHardLinks;
+        const SDocResult result = doc.OnSaveDocument(path, backup);
+        SaveTestHooks() = SSaveTestHooks();
+        QVERIFY(result.ok);
+        QVERIFY(result.messages.isEmpty());
+        QCOMPARE(seen, steps);
+        QCOMPARE(ReadAll(path), newBytes);
+        QCOMPARE(ReadAll(dir.filePath("home.BAK")), backup ? oldBytes : older);
+        QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), oldMode);
+        if (backup) {
+            QCOMPARE(QFileInfo(dir.filePath("home.BAK")).permissions() &
+                         ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                     oldMode);
+            // Linked, the backup is the old file itself; copied, a file of its own.
+            QCOMPARE(Inode(dir.filePath("home.BAK")) == oldFile, !noHardLinks);
+        }
+    }
+
+    for (const QString& step : std::as_const(steps)) {
+        QTemporaryDir dir;
+        prepare(dir);
+        const QString path = dir.filePath("home.orv");
+        const QString bak = dir.filePath("home.BAK");
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const QByteArray stop = step.toLatin1();
+            SaveTestHooks().noHardLinks = noHardLinks;
+            SaveTestHooks().step = [stop](const char* reached) {
+                if (stop == reached)
+                    ::kill(::getpid(), SIGKILL);
+            };
+            const SDocResult result = doc.OnSaveDocument(path, backup);
+            ::_exit(result.ok ? 3 : 4); // the step was never reached
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(step));
+
+        const qsizetype at = steps.indexOf(step);
+        const bool replaced = at >= steps.indexOf("replaced");
+        const bool backedUp = backup && at >= steps.indexOf("backup-in-place");
+        QVERIFY2(ReadAll(path) == (replaced ? newBytes : oldBytes), qPrintable(step));
+        CVantryDoc check;
+        QVERIFY(check.OnOpenDocument(path).ok);
+        QCOMPARE(check.GetEventCount(), replaced ? 7 : 3);
+        QVERIFY2(ReadAll(bak) == (backedUp ? oldBytes : older), qPrintable(step));
+        // Anything else left is a hidden temporary file beside them.
+        for (const QString& name : FilesIn(dir.path()))
+            QVERIFY2(name == "home.orv" || name == "home.BAK" || name.startsWith(".home."), qPrintable(name));
+
+        CVantryDoc again;
+        FillSample(again, 2);
+        const SDocResult result = again.OnSaveDocument(path, backup);
+        QVERIFY(result.ok);
+        QVERIFY(result.messages.isEmpty());
+        QCOMPARE(ReadAll(path), again.SaveToBytes());
+        QVERIFY(ReadAll(bak) == (backup ? (replaced ? newBytes : oldBytes) : older));
+    }
+}
+
+// Where the backup cannot be made (no hard links, and a file-size limit the copy of the old file runs
+// into), warning 533 comes, the old backup stays, and the new file is saved all the same.
+void TstCalendarFile::failedBackupCopyKeepsOldBackup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    const QString backup = dir.filePath("home.BAK");
+    const QByteArray current(20000, 'c');
+    WriteAll(path, current);
+    WriteAll(backup, "older backup");
+    CVantryDoc doc;
+    FillSample(doc, 2);
+    QVERIFY(doc.SaveToBytes().size() < 4096);
+
+    SaveTestHooks().noHardLinks = true;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    SaveTestHooks() = SSaveTestHooks();
+
+    QVERIFY(result.ok);
+    QCOMPARE(Texts(result), QStringList({QString("Warning:  Cannot save backup file %1.").arg(backup)}));
+    QCOMPARE(ReadAll(backup), QByteArray("older backup"));
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+}
+
+// A backup that is already a second name of the file (a save stopped between making the backup and
+// replacing the file leaves that): the next save keeps the file as the backup and leaves nothing else.
+void TstCalendarFile::backupAlreadyALinkOfTheFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    const QString backup = dir.filePath("home.BAK");
+    WriteAll(path, "current file");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()), 0);
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(result.ok);
+    QVERIFY(result.messages.isEmpty());
+    QCOMPARE(ReadAll(backup), QByteArray("current file"));
+    QCOMPARE(ReadAll(path), doc.SaveToBytes());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+}
+
+void TstCalendarFile::nonRegularTargetsAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"fifo", "link to a fifo", "socket", "device node", "/dev/null"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Saving over a FIFO, socket or device node is refused, for every user, and the node stays.
+void TstCalendarFile::nonRegularTargetsAreRefused() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    CNodes nodes;
+    if (kind == QLatin1String("/dev/null") && IsRoot()) {
+        // The super-user could replace the system's node: a node of our own is tried first.
+        CNodes own;
+        QTemporaryDir scratch;
+        const QString node = own.Make(QStringLiteral("device node"), scratch.path());
+        if (node.isEmpty())
+            QSKIP("no device node of our own to try before /dev/null");
+        CVantryDoc doc;
+        FillSample(doc);
+        QVERIFY(!doc.OnSaveDocument(node, true).ok);
+        QCOMPARE(NodeKind(node), mode_t(S_IFCHR));
+    }
+    const QString path = nodes.Make(kind, dir.path());
+    if (path.isEmpty() && kind == QLatin1String("device node"))
+        QSKIP("making device nodes is not permitted here");
+    QVERIFY(!path.isEmpty());
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const mode_t before = NodeKind(path);
+    const QStringList files = FilesIn(dir.path());
+    const QStringList devices =
+        QDir("/dev").entryList({".null.*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    CVantryDoc doc;
+    FillSample(doc);
+    const SDocResult result = doc.OnSaveDocument(path, true);
+    QVERIFY(!result.ok);
+    QCOMPARE(Texts(result), QStringList{NotRegular(target)});
+    QVERIFY(AllWarnings(result));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(doc.GetTitle(), QString("Untitled"));
+    QCOMPARE(NodeKind(path), before);
+    QVERIFY(before != S_IFREG);
+    // Nothing was made beside it: no backup, no temporary file.
+    QCOMPARE(FilesIn(dir.path()), files);
+    QCOMPARE(QDir("/dev").entryList({".null.*"}, QDir::AllEntries | QDir::Hidden | QDir::System), devices);
 }
 
 QTEST_GUILESS_MAIN(TstCalendarFile)
