@@ -19,6 +19,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +89,7 @@ private Q_SLOTS:
     void agendaFollowsLocale();
     void agendaOverTheWholeTrackedRange();
     void convertRoundTripsByteForByte();
+    void onlyRegularFilesAreReadOrWritten();
     void optionsAreReadInOrder_data();
     void optionsAreReadInOrder();
     void optionSpellingsThatWork_data();
@@ -760,6 +763,49 @@ void TstCli::fileSizeLimitGivesAMessage() {
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("out.orv"))), QByteArray("keep me"));
         QCOMPARE(RawListing(dir.path()), before);
     }
+}
+
+// Only a regular file or a new name is written, for every user: a FIFO or a device node as the output is
+// refused and stays what it was; reading a FIFO is refused at once.
+void TstCli::onlyRegularFilesAreReadOrWritten() {
+    QVERIFY(QDir(m_dir.path()).mkdir("nodes"));
+    const QString folder = QDir(Path("nodes")).canonicalPath();
+    const auto kind = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+    };
+    const auto refused = [](const QString& name, const QString& full) {
+        return QStringLiteral("orvana-cli: %1: %2 is not a regular file.\n").arg(name, full);
+    };
+    const QString fifo = folder + QStringLiteral("/out.fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    SRun run = Run({"convert", "empty.orv", "nodes/out.fifo"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err), refused("nodes/out.fifo", fifo));
+    QCOMPARE(kind(fifo), mode_t(S_IFIFO));
+    run = Run({"dump", "nodes/out.fifo"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), refused("nodes/out.fifo", fifo));
+
+    // A device node of our own first, where nodes can be made: the super-user could otherwise replace
+    // the system's /dev/null.
+    const QString node = folder + QStringLiteral("/out.node");
+    const bool ownNode = ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (ownNode) {
+        run = Run({"convert", "empty.orv", "nodes/out.node"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err), refused("nodes/out.node", node));
+        QCOMPARE(kind(node), mode_t(S_IFCHR));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             ownNode ? QStringList({"out.fifo", "out.node"}) : QStringList({"out.fifo"}));
+    if (!ownNode && ::geteuid() == 0)
+        QSKIP("no device node of our own to try before /dev/null");
+    run = Run({"convert", "empty.orv", "/dev/null"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err), refused("/dev/null", "/dev/null"));
+    QCOMPARE(kind(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
 }
 
 QTEST_GUILESS_MAIN(TstCli)
