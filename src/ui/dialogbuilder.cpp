@@ -54,9 +54,9 @@ QWidget* MakeStandard(const SControlTemplate& c, QWidget* parent) {
     switch (c.kind) {
     case CtlKind::Static: {
         auto* label = new QLabel(c.caption, parent);
-        label->setAlignment((c.style & Center   ? Qt::AlignHCenter
-                             : c.style & Right  ? Qt::AlignRight
-                                                : Qt::AlignLeft) |
+        label->setAlignment((c.style & Center  ? Qt::AlignHCenter
+                             : c.style & Right ? Qt::AlignRight
+                                               : Qt::AlignLeft) |
                             Qt::AlignTop);
         label->setWordWrap(c.h > 12);
         label->setTextFormat(Qt::PlainText);
@@ -133,7 +133,21 @@ QWidget* MakeStandard(const SControlTemplate& c, QWidget* parent) {
     return placeholder;
 }
 
-bool TakesFocus(const QWidget* w) { return w->focusPolicy() & Qt::TabFocus; }
+bool TakesFocus(const QWidget* w) {
+    return w->focusPolicy() & Qt::TabFocus;
+}
+
+// The number of the template a host was built from, for the fault report of a lookup.
+const char* const kTemplateProperty = "dlgTemplateId";
+
+void ReportMissingControl(const QWidget* host, int id) {
+    const QVariant tmpl = host->property(kTemplateProperty);
+    const QString where =
+        tmpl.isValid() ? QStringLiteral("template %1").arg(tmpl.toInt()) : QStringLiteral("no template");
+    qWarning("GetDlgItem: no control %d in %s \"%s\" (%s)", id, host->metaObject()->className(),
+             qPrintable(host->objectName()), qPrintable(where));
+    Q_ASSERT_X(false, "GetDlgItem", "no control with this id in the window's template");
+}
 
 } // namespace
 
@@ -144,7 +158,9 @@ CDialogUnits::CDialogUnits(const QWidget* host) {
     m_baseY = fm.height();
 }
 
-QString ControlName(int id) { return QStringLiteral("id_%1").arg(id); }
+QString ControlName(int id) {
+    return QStringLiteral("id_%1").arg(id);
+}
 
 QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFactory& factory, bool sizeHost) {
     const CDialogUnits du(host);
@@ -197,6 +213,7 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
     }
     for (QWidget* g : groups)
         g->lower();
+    host->setProperty(kTemplateProperty, tmpl.id);
     if (!tmpl.caption.isEmpty())
         host->setWindowTitle(tmpl.caption);
     const QSize size = du.Size(tmpl.w, tmpl.h);
@@ -213,10 +230,17 @@ QSize BuildDialog(QWidget* host, int templateId, const ControlFactory& factory, 
     return BuildDialog(host, *tmpl, factory, sizeHost);
 }
 
-QWidget* GetDlgItem(const QWidget* host, int id) {
+QWidget* FindDlgItem(const QWidget* host, int id) {
     if (!host)
         return nullptr;
     return host->findChild<QWidget*>(ControlName(id));
+}
+
+QWidget* GetDlgItem(const QWidget* host, int id) {
+    QWidget* control = FindDlgItem(host, id);
+    if (!control && host)
+        ReportMissingControl(host, id);
+    return control;
 }
 
 int GetDlgCtrlID(const QWidget* control) {

@@ -1,5 +1,6 @@
 // Builds a dialog's widgets from its template: places them in dialog units with the host's font,
-// names each by its id (GetDlgItem finds it), keeps the template's tab order and mnemonics.
+// names each by its id (GetDlgItem finds it), keeps the template's tab order and mnemonics. A lookup of
+// an id the window does not have is a programming error: it stops a debug build and logs otherwise.
 #pragma once
 
 #include "res/dialogtemplate.h"
@@ -34,9 +35,14 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
 // Builds by resource number; asserts that the template exists.
 QSize BuildDialog(QWidget* host, int templateId, const ControlFactory& factory = {}, bool sizeHost = true);
 
-// The control with the id inside host, or null.
+// The control with the id inside host. None is a fault in the caller (an id the host's template lacks):
+// a debug build stops (assert), a release build logs a warning "GetDlgItem: ..." and answers null.
 QWidget* GetDlgItem(const QWidget* host, int id);
-template <typename T> T* GetDlgItemAs(const QWidget* host, int id) { return qobject_cast<T*>(GetDlgItem(host, id)); }
+// The same for a control that a window may or may not have: null without a word when there is none.
+QWidget* FindDlgItem(const QWidget* host, int id);
+template <typename T> T* GetDlgItemAs(const QWidget* host, int id) {
+    return qobject_cast<T*>(GetDlgItem(host, id));
+}
 // The id a control was built with, or -1.
 int GetDlgCtrlID(const QWidget* control);
 // Object name given to the control of an id.

@@ -1,20 +1,18 @@
 // Shared dialog helpers.
 #include "ui/dialoghelpers.h"
 
-#include "ui/dialogbuilder.h"
 #include "model/calendar.h"
 #include "platform/widgets/messagebox.h"
 #include "profile/settingssection.h"
+#include "res/helpids.h"
+#include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/dialogbuilder.h"
 
 #include <QPalette>
 #include <climits>
 
 namespace {
-
-constexpr int kHelpBlank = 144;
-constexpr int kHelpRange = 145;
-constexpr int kHelpConfirmDeletion = 146;
 
 void FocusAndSelect(QLineEdit* edit) {
     edit->setFocus(Qt::OtherFocusReason);
@@ -24,7 +22,8 @@ void FocusAndSelect(QLineEdit* edit) {
 } // namespace
 
 void UpdateClockLabel(QWidget* window, int id) {
-    QWidget* control = GetDlgItem(window, id);
+    // Not every window that keeps the clock shows it.
+    QWidget* control = FindDlgItem(window, id);
     if (!control)
         return;
     const COleDateTime now = GetLocalNow();
@@ -38,8 +37,8 @@ void UpdateClockLabel(QWidget* window, int id) {
 bool ConfirmDeletion(QWidget* parent, int count) {
     if (!CSettingsSection::GetConfirmDeletions())
         return true;
-    return AfxMessageBox(parent, LoadString(count == 1 ? 507 : 508), MsgIcon::Question, MsgButtons::YesNoCancel,
-                         kHelpConfirmDeletion) == MsgResult::Yes;
+    return AfxMessageBox(parent, LoadString(count == 1 ? kStrDeleteEvent : kStrDeleteEvents),
+                         MsgIcon::Question, MsgButtons::YesNoCancel, kHelpConfirmDeletion) == MsgResult::Yes;
 }
 
 int ParseLeadingInt(const QString& text) {
@@ -75,7 +74,8 @@ bool ValidateIntFieldText(QLineEdit* edit, int min, int max, const QString& blan
 }
 
 bool ValidateIntField(QLineEdit* edit, int min, int max, int blankMessageId, int rangeMessageId, int& value) {
-    return ValidateIntFieldText(edit, min, max, LoadString(blankMessageId), LoadString(rangeMessageId), value);
+    return ValidateIntFieldText(edit, min, max, LoadString(blankMessageId), LoadString(rangeMessageId),
+                                value);
 }
 
 QString StripBlanks(const QString& text) {

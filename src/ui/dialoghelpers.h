@@ -11,7 +11,7 @@ void UpdateClockLabel(QWidget* window, int id);
 // Asks "Delete selected event(s)?" unless "ConfirmDeletions" is 0; true means delete.
 bool ConfirmDeletion(QWidget* parent, int count);
 // Checks that a numeric edit is filled and within min..max. On failure shows the message (warning,
-// help context 144 blank / 145 range), focuses the edit with its text selected and returns false.
+// help context kHelpBlank or kHelpRange), focuses the edit with its text selected and returns false.
 bool ValidateIntField(QLineEdit* edit, int min, int max, int blankMessageId, int rangeMessageId, int& value);
 // The same with message texts instead of numbers.
 bool ValidateIntFieldText(QLineEdit* edit, int min, int max, const QString& blankMessage,
@@ -22,7 +22,7 @@ int ParseLeadingInt(const QString& text);
 // The text without space, tab, CR, LF, vertical tab and form feed at both ends.
 QString StripBlanks(const QString& text);
 // Checks that a text edit holds more than white space; on failure empties it, shows the message
-// (warning, help context 144), focuses it and returns false.
+// (warning, help context kHelpBlank), focuses it and returns false.
 bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId);
 
 // A label drawn in the highlight colours (highlighted text on a highlight bar).

@@ -1,9 +1,10 @@
 // Helpers of the editor's pages and dialogs.
 #include "ui/pagecontrols.h"
 
-#include "ui/dialogbuilder.h"
 #include "platform/widgets/messagebox.h"
+#include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/dialogbuilder.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -238,7 +239,7 @@ void SetControlText(const QWidget* host, int id, const QString& text) {
 }
 
 void SetIntText(const QWidget* host, int id, int value) {
-    const QString text = FormatString(400, {value});
+    const QString text = FormatString(kStrNumber, {value});
     if (auto* edit = GetDlgItemAs<QLineEdit>(host, id)) {
         if (text.size() > edit->maxLength())
             edit->setMaxLength(int(text.size()));

@@ -22,7 +22,7 @@ void FocusAndSelect(QWidget* control);
 void ShowValidationMessage(QWidget* control, const QString& text, int helpContext, bool selectText = true);
 void EnableControls(const QWidget* host, std::initializer_list<int> ids, bool enable);
 void ShowControls(const QWidget* host, std::initializer_list<int> ids, bool show);
-// Whether a check box or radio button is checked (false when there is no such control).
+// Whether a check box or radio button is checked (false, after GetDlgItem's report, when there is none).
 bool IsChecked(const QWidget* host, int id);
 void SetChecked(const QWidget* host, int id, bool checked);
 // Text of a label or edit.

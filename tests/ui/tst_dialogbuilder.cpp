@@ -1,14 +1,17 @@
 // The dialog builder: controls named by id and placed in dialog units, the closed height of drop-down
 // lists, radio groups from each Group button, up-down arrows on the edit before them, label mnemonics,
-// template tab order, and Alt with an unclaimed letter typing nothing into an edit.
-#include "ui/dialogbuilder.h"
+// template tab order, Alt with an unclaimed letter typing nothing into an edit, and the report of a
+// lookup by an id the window lacks.
 #include "platform/widgets/updown.h"
+#include "ui/dialogbuilder.h"
+#include "ui/pagecontrols.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -51,6 +54,9 @@ private Q_SLOTS:
     void labelMnemonicFocusesTheNextControl();
     void tabOrderFollowsTheTemplate();
     void altWithAnUnclaimedLetterTypesNothing();
+    void lookupOfAMissingIdIsReported_data();
+    void lookupOfAMissingIdIsReported();
+    void probeAndFoundLookupSayNothing();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -75,7 +81,7 @@ void TstDialogBuilder::controlsByIdInDialogUnits() {
     QCOMPARE(GetDlgCtrlID(edit), 10);
     QCOMPARE(edit->geometry(), QRect(du.X(40), du.Y(2), du.X(40), du.Y(14)));
     QCOMPARE(GetDlgItemAs<QLineEdit>(m_host.get(), 10)->maxLength(), 4);
-    QVERIFY(!GetDlgItem(m_host.get(), 99));
+    QVERIFY(!FindDlgItem(m_host.get(), 99));
 }
 
 void TstDialogBuilder::dropDownTakesOneLine() {
@@ -134,6 +140,48 @@ void TstDialogBuilder::altWithAnUnclaimedLetterTypesNothing() {
     QCOMPARE(edit->text(), QString());
     QTest::keyClick(edit, Qt::Key_Z);
     QCOMPARE(edit->text(), QStringLiteral("z"));
+}
+
+void TstDialogBuilder::lookupOfAMissingIdIsReported_data() {
+    QTest::addColumn<bool>("fromTemplate");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("id the template lacks") << true << 99 << QStringLiteral("template 9000");
+    QTest::newRow("unnamed control") << true << -1 << QStringLiteral("template 9000");
+    QTest::newRow("host without template") << false << 10 << QStringLiteral("no template");
+}
+
+void TstDialogBuilder::lookupOfAMissingIdIsReported() {
+#ifndef QT_NO_DEBUG
+    QSKIP("a debug build stops on the lookup");
+#else
+    QFETCH(bool, fromTemplate);
+    QFETCH(int, id);
+    QFETCH(QString, where);
+    QWidget plain;
+    plain.setObjectName(QStringLiteral("plain"));
+    QWidget* host = fromTemplate ? m_host.get() : &plain;
+    const QString pattern = QStringLiteral("^GetDlgItem: no control %1 in QWidget .*\\(%2\\)$")
+                                .arg(id)
+                                .arg(QRegularExpression::escape(where));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+    QVERIFY(!GetDlgItem(host, id));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+    QVERIFY(!GetDlgItemAs<QLineEdit>(host, id));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
+    QVERIFY(!IsChecked(host, id));
+#endif
+}
+
+void TstDialogBuilder::probeAndFoundLookupSayNothing() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("GetDlgItem")));
+    QVERIFY(!FindDlgItem(m_host.get(), 99));
+    QVERIFY(!FindDlgItem(nullptr, 10));
+    QVERIFY(!GetDlgItem(nullptr, 10));
+    QVERIFY(FindDlgItem(m_host.get(), 10));
+    QCOMPARE(GetDlgItem(m_host.get(), 10), FindDlgItem(m_host.get(), 10));
+    // A control that exists but of another kind is not a missing one.
+    QVERIFY(!GetDlgItemAs<QComboBox>(m_host.get(), 10));
 }
 
 QTEST_MAIN(TstDialogBuilder)
