@@ -1,8 +1,8 @@
 // Shared fixture of the editor tests: scripted message boxes, a fixed clock, sheets opened on events,
-// controls found by id, and the checks every GUI test makes (focus, no window left).
+// controls found by id, and the checks every GUI test makes (focus, no window left, no lookup of a
+// control the window lacks).
 #pragma once
 
-#include "ui/dialogbuilder.h"
 #include "editor/eventsheet.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
@@ -11,10 +11,12 @@
 #include "platform/widgets/services.h"
 #include "quietwarnings.h"
 #include "testdates.h"
+#include "ui/dialogbuilder.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -83,6 +85,8 @@ class CEditorFixture {
 public:
     void Init() {
         QuietSizeHintWarnings();
+        // Every id a window looks up must be in its template.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^GetDlgItem: ")));
         m_boxes = std::make_shared<CScriptedMessageBoxes>();
         m_modal = std::make_shared<CScriptedModalRunner>();
         SServices s;

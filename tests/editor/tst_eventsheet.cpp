@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void tabFollowsTheTemplateOrder();
     void mnemonicsReachTheirControls();
     void tabKeysSwitchPages();
+    void pagesNeedOnlyTheWorkingCopy_data();
+    void pagesNeedOnlyTheWorkingCopy();
 
 private:
     CEditorFixture m_fixture;
@@ -86,7 +89,7 @@ void TstEventSheet::pagesAreMadeWhenFirstShown() {
     QVERIFY(sheet->Page(0)->IsCreated());
     QVERIFY(!sheet->Page(1)->IsCreated());
     QVERIFY(!sheet->Page(2)->IsCreated());
-    QVERIFY(!GetDlgItem(sheet->Page(1), 1093));
+    QVERIFY(!FindDlgItem(sheet->Page(1), 1093));
     // A click on the tab shows the page, which makes it.
     sheet->findChild<QTabBar*>()->setCurrentIndex(1);
     QCOMPARE(sheet->ActiveIndex(), 1);
@@ -452,6 +455,46 @@ void TstEventSheet::tabKeysSwitchPages() {
     QTest::keyClick(FocusedControl(&*sheet), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(sheet->ActiveIndex(), 2);
     QCOMPARE(FocusedId(&*sheet), 1092);
+}
+
+void TstEventSheet::pagesNeedOnlyTheWorkingCopy_data() {
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<QString>("beginMinute");
+    QTest::newRow("modify shows the event's times") << true << QStringLiteral("30");
+    QTest::newRow("add starts at midnight") << false << QStringLiteral("00");
+}
+
+// The pages know nothing of CEventSheet: on a plain sheet they edit the copy they are given, and all
+// three see one another's changes through it.
+void TstEventSheet::pagesNeedOnlyTheWorkingCopy() {
+    QFETCH(bool, modify);
+    QFETCH(QString, beginMinute);
+    CEventItem work = MakeEvent(Day(1999, 3, 10));
+    CPropertySheet sheet;
+    auto* eventPage = new CEventEventPage(work, modify);
+    sheet.AddPage(eventPage);
+    sheet.AddPage(new CEventNotifyPage(work));
+    sheet.AddPage(new CEventRepeatPage(work));
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QCOMPARE(Item<QLineEdit>(eventPage, 1103)->text(), beginMinute);
+    eventPage->SpinClicked(1088, 1);
+    QVERIFY(SameDate(work.m_startDate, Day(1999, 3, 11)));
+    Item<QLineEdit>(eventPage, 1056)->setText(QStringLiteral("Dentist"));
+    QWidget* remind = sheet.Page(1);
+    QVERIFY(sheet.SetActivePage(1));
+    QCOMPARE(work.m_description, QStringLiteral("Dentist"));
+    Item<QCheckBox>(remind, 1093)->setChecked(true);
+    Item<QLineEdit>(remind, 1179)->setText(QStringLiteral("20"));
+    QWidget* repeat = sheet.Page(2);
+    QVERIFY(sheet.SetActivePage(2));
+    QCOMPARE(Item<QLabel>(repeat, 1060)->text(), FormatLongDate(Day(1999, 3, 11)));
+    sheet.accept();
+    QVERIFY(!sheet.isVisible());
+    QVERIFY(work.m_notify.IsOn());
+    QCOMPARE(work.m_notify.GetAmount(), 20);
+    QCOMPARE(work.GetPriority(), 3);
+    QCOMPARE(m_fixture.Boxes().Shown().size(), 0);
 }
 
 QTEST_MAIN(TstEventSheet)
