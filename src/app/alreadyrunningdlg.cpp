@@ -1,6 +1,7 @@
 // The already-running dialog.
 #include "app/alreadyrunningdlg.h"
 
+#include "res/ids_app.h"
 #include "ui/dialogbuilder.h"
 
 #include <QListWidget>
@@ -8,9 +9,9 @@
 
 CAlreadyRunningDlg::CAlreadyRunningDlg(const QList<SSessionInfo>& sessions, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("dlg_159"));
-    BuildDialog(this, 159);
-    m_list = GetDlgItemAs<QListWidget>(this, 1042);
+    setObjectName(QStringLiteral("dlg_%1").arg(AlreadyRunningIds::kTemplateId));
+    BuildDialog(this, AlreadyRunningIds::kTemplateId);
+    m_list = GetDlgItemAs<QListWidget>(this, AlreadyRunningIds::kSessions);
     Q_ASSERT(m_list);
     for (const SSessionInfo& s : sessions) {
         auto* item = new QListWidgetItem(s.title);
@@ -21,10 +22,12 @@ CAlreadyRunningDlg::CAlreadyRunningDlg(const QList<SSessionInfo>& sessions, QWid
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CAlreadyRunningDlg::OnGoToExisting);
-    connect(GetDlgItemAs<QPushButton>(this, 1043), &QPushButton::clicked, this,
+    connect(GetDlgItemAs<QPushButton>(this, AlreadyRunningIds::kGoToExisting), &QPushButton::clicked, this,
             &CAlreadyRunningDlg::OnGoToExisting);
-    connect(GetDlgItemAs<QPushButton>(this, 1044), &QPushButton::clicked, this, [this] { done(kGoToNew); });
-    connect(GetDlgItemAs<QPushButton>(this, 2), &QPushButton::clicked, this, &CAlreadyRunningDlg::reject);
+    connect(GetDlgItemAs<QPushButton>(this, AlreadyRunningIds::kGoToNew), &QPushButton::clicked, this,
+            [this] { done(kGoToNew); });
+    connect(GetDlgItemAs<QPushButton>(this, AlreadyRunningIds::kCancel), &QPushButton::clicked, this,
+            &CAlreadyRunningDlg::reject);
     setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
