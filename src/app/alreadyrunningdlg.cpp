@@ -28,6 +28,10 @@ CAlreadyRunningDlg::CAlreadyRunningDlg(const QList<SSessionInfo>& sessions, QWid
             [this] { done(kGoToNew); });
     connect(GetDlgItemAs<QPushButton>(this, AlreadyRunningIds::kCancel), &QPushButton::clicked, this,
             &CAlreadyRunningDlg::reject);
+    // Enter is "Go To New Session" (the dialog's OK), or the button that has the focus.
+    for (int id : {AlreadyRunningIds::kGoToExisting, AlreadyRunningIds::kGoToNew, AlreadyRunningIds::kCancel})
+        GetDlgItemAs<QPushButton>(this, id)->setAutoDefault(true);
+    GetDlgItemAs<QPushButton>(this, AlreadyRunningIds::kGoToNew)->setDefault(true);
     setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 

@@ -1,8 +1,8 @@
 // The already-running dialog on fake sessions: sorted titles with the first selected, and the result
 // of every way out of it.
 #include "app/alreadyrunningdlg.h"
-#include "ui/dialogbuilder.h"
 #include "testsupport.h"
+#include "ui/dialogbuilder.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -80,6 +80,10 @@ void TstAlreadyRunningDlg::results_data() {
     QTest::newRow("Go To New Session") << "1044" << -2 << false << 1 << "";
     QTest::newRow("Cancel") << "2" << -2 << false << 2 << "";
     QTest::newRow("Esc cancels") << "esc" << -2 << false << 2 << "";
+    QTest::newRow("Enter in the list goes to a new session") << "enter" << 1 << false << 1 << "";
+    QTest::newRow("Enter on a focused Go To Existing goes to that session")
+        << "enter 1043" << 2 << false << 1043 << "/run/s-b";
+    QTest::newRow("Enter on a focused Cancel cancels") << "enter 2" << -2 << false << 2 << "";
     QTest::newRow("the close box cancels") << "close" << -2 << false << 2 << "";
 }
 
@@ -104,6 +108,10 @@ void TstAlreadyRunningDlg::results() {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
     } else if (action == QLatin1String("esc")) {
         QTest::keyClick(&dlg, Qt::Key_Escape);
+    } else if (action.startsWith(QLatin1String("enter"))) {
+        QWidget* focus = action == QLatin1String("enter") ? list : GetDlgItem(&dlg, action.mid(6).toInt());
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
     } else if (action == QLatin1String("close")) {
         dlg.close();
     } else {
