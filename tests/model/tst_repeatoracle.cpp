@@ -1,25 +1,14 @@
 // The recurrence rule against an independent oracle: for many random rules of every kind, the days on
-// which OccursOn holds over five years are exactly the days of libical's expansion of the same rule
-// written as an RFC 5545 RRULE, with both Sunday and Monday as the first day of the week.
+// which OccursOn holds over five years are exactly the days of libical's expansion of the rule's RRULE
+// (RepeatToRRule), with both Sunday and Monday as the first day of the week; and the rule read back from
+// that RRULE (RRuleToRepeat) occurs on the same days.
 //
-// How our rules read as RRULEs (DTSTART is always placed on an occurrence, start := GetNextOccurrence):
-// - daily every N days: FREQ=DAILY;INTERVAL=N.
-// - weekly every N weeks: FREQ=WEEKLY;INTERVAL=N;BYDAY=<flagged days>;WKST=<locale's first day>. Both
-//   count weeks from the week holding the start, weeks beginning on WKST.
-// - monthly day D every M months: FREQ=MONTHLY;INTERVAL=M;BYMONTHDAY=D. A month without day D has no
-//   occurrence in both (day 31 skips short months; RFC 5545 ignores invalid dates).
-// - monthly position every M months: the named weekday ordinals are BYDAY=1SU..4SU (the fourth Sunday
-//   is the Sunday on day 22..28, the fourth in RFC terms) and -1SU for "last"; "day" is
-//   BYMONTHDAY=1..4 or -1; "weekday" and "weekend day" are BYDAY=MO,TU,WE,TH,FR or BYDAY=SA,SU with
-//   BYSETPOS=1..4 or -1 (the n-th such day of the month, or the last).
-// - yearly by date: FREQ=YEARLY;BYMONTH=m;BYMONTHDAY=d (29 February only in leap years in both).
-// - yearly by position: FREQ=YEARLY;BYMONTH=m with the position part above; inside one month of each
-//   year the ordinals and BYSETPOS count the same days as within a month.
-// - "To" date: UNTIL=<date>, inclusive in both.
+// DTSTART is always placed on an occurrence (start := GetNextOccurrence), as the store keeps events.
 // The generator keeps to the values the editor accepts: out-of-range ordinals and day kinds have no
 // RRULE form (they never occur, which the rule's own tests check).
 #include "model/calendar.h"
 #include "model/eventrepeat.h"
+#include "model/rrule.h"
 #include "testdates.h"
 
 #include <QLocale>
@@ -33,59 +22,13 @@
 
 namespace {
 
-const char* const kDayCodes[7] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
-
-std::string PositionPart(int ordinal, int dayKind) {
-    const std::string n = ordinal == kOrdinalLast ? "-1" : std::to_string(ordinal + 1);
-    if (dayKind >= 1 && dayKind <= 7)
-        return ";BYDAY=" + n + kDayCodes[dayKind - 1];
-    if (dayKind == kDayKindDay)
-        return ";BYMONTHDAY=" + n;
-    if (dayKind == kDayKindWeekday)
-        return ";BYDAY=MO,TU,WE,TH,FR;BYSETPOS=" + n;
-    return ";BYDAY=SA,SU;BYSETPOS=" + n;
-}
-
 std::string DateText(const COleDateTime& date) {
     return GetDateKey(date).toStdString();
 }
 
 // The RRULE of a rule, its weeks beginning on firstDay (1 = Sunday).
 std::string RRule(const CEventRepeat& rule, int firstDay) {
-    int kind = 0, first = 0, second = 0, third = 0;
-    WeekdayFlags flags{};
-    rule.GetRule(kind, first, second, third, flags);
-    std::string text;
-    switch (kind) {
-    case 0:
-        text = "FREQ=DAILY;INTERVAL=" + std::to_string(first);
-        break;
-    case 1: {
-        text = "FREQ=WEEKLY;INTERVAL=" + std::to_string(first) + ";BYDAY=";
-        bool comma = false;
-        for (int i = 0; i < 7; ++i)
-            if (flags[size_t(i)]) {
-                text += std::string(comma ? "," : "") + kDayCodes[i];
-                comma = true;
-            }
-        break;
-    }
-    case 2:
-        text = "FREQ=MONTHLY;INTERVAL=" + std::to_string(second) + ";BYMONTHDAY=" + std::to_string(first);
-        break;
-    case 3:
-        text = "FREQ=MONTHLY;INTERVAL=" + std::to_string(third) + PositionPart(first, second);
-        break;
-    case 4:
-        text = "FREQ=YEARLY;BYMONTH=" + std::to_string(first) + ";BYMONTHDAY=" + std::to_string(second);
-        break;
-    default:
-        text = "FREQ=YEARLY;BYMONTH=" + std::to_string(third) + PositionPart(first, second);
-        break;
-    }
-    if (rule.GetEndDate().IsValid())
-        text += ";UNTIL=" + DateText(rule.GetEndDate());
-    return text + ";WKST=" + kDayCodes[firstDay - 1];
+    return RepeatToRRule(rule, firstDay).toStdString();
 }
 
 // The days of the RRULE from start that fall in [first, last]; false when libical refuses the rule.
@@ -251,6 +194,14 @@ void TstRepeatOracle::sameDaysAsLibical() {
                                .arg(QString::fromStdString(rrule), GetDateKey(start), difference.left(400))));
         }
         QVERIFY(ours.count(long(start.m_dt)));
+
+        const SRRuleParse read = RRuleToRepeat(QString::fromStdString(rrule), start, firstDay);
+        QVERIFY2(read.Ok(), qPrintable(QString::fromStdString(rrule) + QStringLiteral(": ") + read.part));
+        std::set<long> readBack;
+        for (COleDateTime d = first; d <= last; d += oneDay)
+            if (read.rule.OccursOn(start, d, true))
+                readBack.insert(long(d.m_dt));
+        QVERIFY2(readBack == ours, rrule.c_str());
         ++compared;
         occurrences += int(ours.size());
     }
