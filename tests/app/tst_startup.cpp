@@ -35,6 +35,7 @@ private Q_SLOTS:
     void startupFile_data();
     void startupFile();
     void unreadableStartupFileShowsItsMessage();
+    void hugeStartupFileNameIsShortenedInItsMessage();
 
     void otherSessions_data();
     void otherSessions();
@@ -318,6 +319,20 @@ void TstStartup::unreadableStartupFileShowsItsMessage() {
         QCOMPARE(m_fx->boxes->Shown()[i].icon, MsgIcon::Warning);
         QCOMPARE(m_fx->boxes->Shown()[i].buttons, MsgButtons::Ok);
     }
+}
+
+void TstStartup::hugeStartupFileNameIsShortenedInItsMessage() {
+    // A name of a million characters in the profile: the message shows it shortened in its middle.
+    const QString name = m_fx->Path(QStringLiteral("cal-")) + QString(1000000, u'n') + QStringLiteral(".orv");
+    QVERIFY(CSettingsSection::WriteStartupFileRadioButton(0));
+    QVERIFY(CSettingsSection::WriteStartupFileName(name));
+    QVERIFY(m_app->InitInstance({QStringLiteral("orvana")}));
+    QCOMPARE(m_app->GetDocument()->GetPathName(), QString());
+    QCOMPARE(m_fx->boxes->Shown().size(), 1);
+    const QString text = m_fx->boxes->Shown()[0].text;
+    QVERIFY2(text.size() < 400, qPrintable(QString::number(text.size())));
+    QVERIFY2(text.startsWith(m_fx->Path(QStringLiteral("cal-nnn"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("nnn.orv")), qPrintable(text));
 }
 
 void TstStartup::otherSessions_data() {

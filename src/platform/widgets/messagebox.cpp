@@ -25,6 +25,21 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The text's first and last characters around an ellipsis, max characters in all; a character made of
+// two UTF-16 units is never cut.
+QString ShortenMiddle(QStringView text, qsizetype max) {
+    qsizetype head = (max - 1) / 2;
+    qsizetype tail = max - 1 - head;
+    if (head > 0 && text[head - 1].isHighSurrogate())
+        --head;
+    if (tail > 0 && text[text.size() - tail].isLowSurrogate())
+        --tail;
+    QString shortened;
+    shortened.reserve(head + 1 + tail);
+    shortened.append(text.first(head)).append(QChar(0x2026)).append(text.last(tail));
+    return shortened;
+}
+
 MsgResult FirstButton(MsgButtons buttons) {
     return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
 }
@@ -32,8 +47,8 @@ MsgResult FirstButton(MsgButtons buttons) {
 } // namespace
 
 MsgResult CQtMessageBoxes::Show(QWidget* parent, const SMessageBox& box) {
-    QMessageBox mb(ToQt(box.icon), box.title.isEmpty() ? LoadString(57344) : box.title, box.text,
-                   QMessageBox::NoButton, parent);
+    QMessageBox mb(ToQt(box.icon), box.title.isEmpty() ? LoadString(57344) : box.title,
+                   ShortenForMessage(box.text), QMessageBox::NoButton, parent);
     switch (box.buttons) {
     case MsgButtons::Ok:
         mb.setStandardButtons(QMessageBox::Ok);
@@ -87,7 +102,32 @@ void CScriptedMessageBoxes::Clear() {
     m_unanswered = 0;
 }
 
+QString ShortenForMessage(const QString& text) {
+    const qsizetype n = text.size();
+    QString shown;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && !text[end].isSpace())
+            ++end;
+        const QStringView run = QStringView(text).sliced(i, end - i);
+        if (run.size() > kMaxShownRun)
+            shown += ShortenMiddle(run, kMaxShownRun);
+        else
+            shown.append(run);
+        i = end;
+        while (end < n && text[end].isSpace())
+            ++end;
+        shown.append(QStringView(text).sliced(i, end - i));
+        i = end;
+    }
+    if (shown.size() > kMaxShownText)
+        shown = ShortenMiddle(shown, kMaxShownText);
+    return shown;
+}
+
 MsgResult AfxMessageBox(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
                         int helpContext) {
-    return Services().messageBoxes->Show(parent, SMessageBox{text, QString(), icon, buttons, helpContext});
+    return Services().messageBoxes->Show(
+        parent, SMessageBox{ShortenForMessage(text), QString(), icon, buttons, helpContext});
 }

@@ -10,7 +10,7 @@ class QWidget;
 
 enum class MsgIcon {
     None,
-    Warning,     // exclamation
+    Warning, // exclamation
     Question,
     Information,
     Error,
@@ -69,6 +69,13 @@ private:
     int m_unanswered = 0;
 };
 
-// Shows a box through the installed message-box service.
+// The text as a box shows it: each stretch without blanks longer than kMaxShownRun characters (a long
+// file name) keeps its beginning and end around an ellipsis, and so does a text still longer than
+// kMaxShownText. Laying out a huge name would stall the program.
+constexpr qsizetype kMaxShownRun = 160;
+constexpr qsizetype kMaxShownText = 1000;
+QString ShortenForMessage(const QString& text);
+
+// Shows a box through the installed message-box service, its text shortened for showing.
 MsgResult AfxMessageBox(QWidget* parent, const QString& text, MsgIcon icon = MsgIcon::Warning,
                         MsgButtons buttons = MsgButtons::Ok, int helpContext = 0);

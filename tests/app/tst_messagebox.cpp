@@ -1,0 +1,144 @@
+// The real message boxes: long names shortened in the text.
+#include "platform/widgets/messagebox.h"
+#include "platform/widgets/services.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Works the next message box from inside its modal loop, once it shows. A box the work leaves open is
+// closed after a while with an answer no case expects, so that a failing case cannot hang.
+void WhenBoxShows(std::function<void(QMessageBox*)> work) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, work] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QTimer::singleShot(5000, box, [box] { box->done(-1); });
+        work(box);
+    });
+    timer->start();
+}
+
+// No half of a character made of two UTF-16 units stands alone.
+bool WholeCharacters(const QString& s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && (i + 1 == s.size() || !s[i + 1].isLowSurrogate()))
+            return false;
+        if (s[i].isLowSurrogate() && (i == 0 || !s[i - 1].isHighSurrogate()))
+            return false;
+    }
+    return true;
+}
+
+qsizetype LongestRun(const QString& s) {
+    qsizetype longest = 0, run = 0;
+    for (QChar c : s) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = qMax(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
+class TstMessageBox : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void shortened_data();
+    void shortened();
+    void longNameInTheShownBox();
+
+private:
+    std::shared_ptr<CFakeShell> m_shell;
+};
+
+void TstMessageBox::init() {
+    m_shell = std::make_shared<CFakeShell>();
+    SServices s;
+    s.shell = m_shell; // the real message boxes
+    InstallServices(s);
+}
+
+void TstMessageBox::cleanup() {
+    InstallServices({});
+    QCOMPARE(VisibleTopLevels(), QStringList());
+}
+
+void TstMessageBox::shortened_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("ends");
+    QTest::addColumn<bool>("unchanged");
+    const QString a5000(5000, u'a');
+    QTest::newRow("a short text stays as it is") << "/home/ann/Family.orv was not found."
+                                                 << "/home/ann/Family.orv"
+                                                 << "was not found." << true;
+    QTest::newRow("a name of exactly the longest run stays")
+        << QString(kMaxShownRun, u'n') + QStringLiteral(" was not found.") << "nnn"
+        << "n was not found." << true;
+    QTest::newRow("a long name keeps its beginning and its end")
+        << QStringLiteral("/home/") + a5000 + QStringLiteral("/cal.orv was not found.") << "/home/aaa"
+        << "aaa/cal.orv was not found." << false;
+    QTest::newRow("a long name inside a sentence keeps the words around it")
+        << QStringLiteral("Save changes to /tmp/") + a5000 + QStringLiteral(".orv?")
+        << "Save changes to /tmp/aaa"
+        << "aaa.orv?" << false;
+    QTest::newRow("a long name with blanks in it: the whole text is cut in its middle")
+        << QStringLiteral("/x/") + QStringLiteral("word ").repeated(100000) +
+               QStringLiteral("end.orv was not found.")
+        << "/x/word word"
+        << "word end.orv was not found." << false;
+    QTest::newRow("characters of two units are never cut")
+        << QStringLiteral("\U0001F4C5").repeated(300) + QStringLiteral(" was not found.") << "\U0001F4C5"
+        << "\U0001F4C5 was not found." << false;
+}
+
+void TstMessageBox::shortened() {
+    QFETCH(QString, text);
+    QFETCH(QString, starts);
+    QFETCH(QString, ends);
+    QFETCH(bool, unchanged);
+    const QString shown = ShortenForMessage(text);
+    if (unchanged) {
+        QCOMPARE(shown, text);
+        return;
+    }
+    QVERIFY2(shown.size() <= kMaxShownText, qPrintable(QString::number(shown.size())));
+    QVERIFY(LongestRun(shown) <= kMaxShownRun);
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY2(shown.startsWith(starts), qPrintable(shown.left(40)));
+    QVERIFY2(shown.endsWith(ends), qPrintable(shown.right(40)));
+    QVERIFY(WholeCharacters(shown));
+    // Shortening what is already short changes nothing.
+    QCOMPARE(ShortenForMessage(shown), shown);
+}
+
+void TstMessageBox::longNameInTheShownBox() {
+    // A name of a million characters: the box lays out a shortened one.
+    const QString name = QStringLiteral("/home/ann/") + QString(1000000, u'x') + QStringLiteral(".orv");
+    QString text;
+    WhenBoxShows([&](QMessageBox* box) {
+        text = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    QCOMPARE(AfxMessageBox(nullptr, name + QStringLiteral(" was not found.")), MsgResult::Ok);
+    QVERIFY(text.size() <= kMaxShownRun + 20);
+    QVERIFY(text.startsWith(QStringLiteral("/home/ann/xxx")));
+    QVERIFY(text.endsWith(QStringLiteral("xxx.orv was not found.")));
+}
+
+QTEST_MAIN(TstMessageBox)
+#include "tst_messagebox.moc"
