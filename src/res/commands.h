@@ -44,3 +44,5 @@ const std::vector<SMenuTemplate>& RemindersMenus();
 const std::vector<SMenuTemplate>& WeekMenus();
 const std::vector<SMenuTemplate>& SearchMenus();
 const std::vector<SMenuTemplate>& PrintMenus();
+const std::vector<SMenuTemplate>& ExpiredMenus();
+const std::vector<SMenuTemplate>& SettingsMenus();

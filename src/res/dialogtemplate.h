@@ -70,3 +70,5 @@ const std::vector<SDialogTemplate>& RemindersDialogTemplates();
 const std::vector<SDialogTemplate>& WeekDialogTemplates();
 const std::vector<SDialogTemplate>& SearchDialogTemplates();
 const std::vector<SDialogTemplate>& PrintDialogTemplates();
+const std::vector<SDialogTemplate>& ExpiredDialogTemplates();
+const std::vector<SDialogTemplate>& SettingsDialogTemplates();

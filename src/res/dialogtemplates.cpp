@@ -4,7 +4,8 @@
 const SDialogTemplate* FindDialogTemplate(int id) {
     for (const auto* table : {&AppDialogTemplates(), &ViewDialogTemplates(), &EditorDialogTemplates(),
                               &OtherDialogTemplates(), &RemindersDialogTemplates(), &WeekDialogTemplates(),
-                              &SearchDialogTemplates(), &PrintDialogTemplates()})
+                              &SearchDialogTemplates(), &PrintDialogTemplates(), &ExpiredDialogTemplates(),
+                              &SettingsDialogTemplates()})
         for (const SDialogTemplate& t : *table)
             if (t.id == id)
                 return &t;

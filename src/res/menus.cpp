@@ -3,7 +3,7 @@
 
 const SMenuTemplate* FindMenu(int id) {
     for (const auto* table : {&AppMenus(), &ViewMenus(), &EditorMenus(), &OtherMenus(), &RemindersMenus(),
-                              &WeekMenus(), &SearchMenus(), &PrintMenus()})
+                              &WeekMenus(), &SearchMenus(), &PrintMenus(), &ExpiredMenus(), &SettingsMenus()})
         for (const SMenuTemplate& m : *table)
             if (m.id == id)
                 return &m;

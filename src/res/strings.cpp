@@ -111,7 +111,8 @@ const QHash<int, const char*>& Table() {
             {kStrAppName, "Orvana"},
         };
         for (const auto* area : {&AppStrings(), &ViewStrings(), &EditorStrings(), &OtherStrings(), &RemindersStrings(),
-                                &WeekStrings(), &SearchStrings(), &PrintStrings()})
+                                &WeekStrings(), &SearchStrings(), &PrintStrings(), &ExpiredStrings(),
+                                &SettingsStrings()})
             for (const SStringEntry& e : *area)
                 t.insert(e.id, e.text);
         return t;

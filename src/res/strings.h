@@ -24,6 +24,8 @@ const std::vector<SStringEntry>& RemindersStrings();
 const std::vector<SStringEntry>& WeekStrings();
 const std::vector<SStringEntry>& SearchStrings();
 const std::vector<SStringEntry>& PrintStrings();
+const std::vector<SStringEntry>& ExpiredStrings();
+const std::vector<SStringEntry>& SettingsStrings();
 
 // One argument of a format: an integer for %d, a text for %s.
 class CFormatArg {

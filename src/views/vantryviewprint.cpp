@@ -1,4 +1,4 @@
-// The month view's the Print, Print Preview and Print Setup commands.
+// The month view's Print, Print Preview and Print Setup commands.
 #include "views/vantryview.h"
 
 void CVantryView::RegisterPrintCommands() {}

@@ -1,4 +1,4 @@
-// The month view's the Search, Previous Search Results, Delete Expired Events and Settings commands.
+// The month view's Search and Previous Search Results commands.
 #include "views/vantryview.h"
 
 void CVantryView::RegisterSearchCommands() {}

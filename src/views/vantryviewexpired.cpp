@@ -1,0 +1,4 @@
+// The month view's Delete Expired Events command.
+#include "views/vantryview.h"
+
+void CVantryView::RegisterExpiredCommands() {}

@@ -1,0 +1,4 @@
+// The month view's Settings command.
+#include "views/vantryview.h"
+
+void CVantryView::RegisterSettingsCommands() {}
