@@ -1,8 +1,10 @@
-// The real message boxes: long names shortened in the text.
+// The real message boxes: only their own buttons, F1 for the help context, what Escape and the close
+// box answer, and long names shortened in the text.
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/services.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -26,6 +28,14 @@ void WhenBoxShows(std::function<void(QMessageBox*)> work) {
         work(box);
     });
     timer->start();
+}
+
+QStringList ButtonTexts(const QMessageBox* box) {
+    QStringList texts;
+    for (const QAbstractButton* b : box->buttons())
+        texts << b->text().remove(u'&');
+    texts.sort();
+    return texts;
 }
 
 // No half of a character made of two UTF-16 units stands alone.
@@ -59,6 +69,8 @@ private Q_SLOTS:
 
     void shortened_data();
     void shortened();
+    void buttonsAndKeys_data();
+    void buttonsAndKeys();
     void longNameInTheShownBox();
 
 private:
@@ -124,6 +136,56 @@ void TstMessageBox::shortened() {
     QVERIFY(WholeCharacters(shown));
     // Shortening what is already short changes nothing.
     QCOMPARE(ShortenForMessage(shown), shown);
+}
+
+void TstMessageBox::buttonsAndKeys_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("action"); // "escape" or "close", after F1
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("answer");
+    const int ok = int(MsgResult::Ok), cancel = int(MsgResult::Cancel);
+    const QStringList okOnly{"OK"}, okCancel{"Cancel", "OK"}, yesNoCancel{"Cancel", "No", "Yes"};
+    QTest::newRow("OK alone: Escape answers OK") << int(MsgButtons::Ok) << "escape" << okOnly << ok;
+    QTest::newRow("OK alone: the close box answers OK") << int(MsgButtons::Ok) << "close" << okOnly << ok;
+    QTest::newRow("OK and Cancel: Escape answers Cancel")
+        << int(MsgButtons::OkCancel) << "escape" << okCancel << cancel;
+    QTest::newRow("OK and Cancel: the close box answers Cancel")
+        << int(MsgButtons::OkCancel) << "close" << okCancel << cancel;
+    QTest::newRow("Yes, No and Cancel: Escape answers Cancel")
+        << int(MsgButtons::YesNoCancel) << "escape" << yesNoCancel << cancel;
+    QTest::newRow("Yes, No and Cancel: the close box answers Cancel")
+        << int(MsgButtons::YesNoCancel) << "close" << yesNoCancel << cancel;
+}
+
+void TstMessageBox::buttonsAndKeys() {
+    QFETCH(int, buttons);
+    QFETCH(QString, action);
+    QFETCH(QStringList, shown);
+    QFETCH(int, answer);
+    QStringList texts;
+    bool active = false;
+    QList<int> helpAfterF1;
+    WhenBoxShows([&](QMessageBox* box) {
+        texts = ButtonTexts(box);
+        active = QTest::qWaitForWindowActive(box);
+        // F1 opens the help context and leaves the box open.
+        QTest::keyClick(box, Qt::Key_F1);
+        helpAfterF1 = m_shell->helpContexts;
+        if (!box->isVisible())
+            return;
+        if (action == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    const MsgResult result = AfxMessageBox(nullptr, QStringLiteral("Please enter hour"), MsgIcon::Warning,
+                                           MsgButtons(buttons), 144);
+    QVERIFY(active);
+    // The box's own buttons, no Help button.
+    QCOMPARE(texts, shown);
+    QCOMPARE(helpAfterF1, QList<int>{144});
+    QCOMPARE(int(result), answer);
+    QCOMPARE(m_shell->helpContexts, QList<int>{144});
 }
 
 void TstMessageBox::longNameInTheShownBox() {

@@ -4,8 +4,9 @@
 #include "platform/widgets/services.h"
 #include "res/strings.h"
 
+#include <QKeySequence>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -49,26 +50,29 @@ MsgResult FirstButton(MsgButtons buttons) {
 MsgResult CQtMessageBoxes::Show(QWidget* parent, const SMessageBox& box) {
     QMessageBox mb(ToQt(box.icon), box.title.isEmpty() ? LoadString(57344) : box.title,
                    ShortenForMessage(box.text), QMessageBox::NoButton, parent);
+    // Escape and the close box give Cancel, or OK where it stands alone (a Yes/No box keeps Qt's No).
     switch (box.buttons) {
     case MsgButtons::Ok:
         mb.setStandardButtons(QMessageBox::Ok);
+        mb.setEscapeButton(QMessageBox::Ok);
         break;
     case MsgButtons::OkCancel:
         mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        mb.setEscapeButton(QMessageBox::Cancel);
         break;
     case MsgButtons::YesNo:
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case MsgButtons::YesNoCancel:
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        mb.setEscapeButton(QMessageBox::Cancel);
         break;
     }
     mb.setProperty("helpContext", box.helpContext);
     if (box.helpContext != 0) {
-        QPushButton* help = mb.addButton(QMessageBox::Help);
-        // A Help button must not close the box.
-        help->disconnect();
-        QObject::connect(help, &QPushButton::clicked, &mb, [context = box.helpContext] {
+        // The help context is reached with F1, not with a button of its own.
+        auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &mb);
+        QObject::connect(help, &QShortcut::activated, &mb, [context = box.helpContext] {
             if (auto shell = Services().shell)
                 shell->ShowHelp(context);
         });

@@ -45,7 +45,8 @@ public:
     virtual MsgResult Show(QWidget* parent, const SMessageBox& box) = 0;
 };
 
-// The real boxes (QMessageBox); F1 opens the help topic of the box's help context.
+// The real boxes (QMessageBox) with the box's buttons only. F1 opens the help topic of the box's help
+// context; Escape and the close box answer Cancel, or OK where OK is the only button.
 class CQtMessageBoxes final : public IMessageBoxes {
 public:
     MsgResult Show(QWidget* parent, const SMessageBox& box) override;
