@@ -4,7 +4,9 @@
 #include "ui/commandrouter.h"
 #include "platform/widgets/lockkeys.h"
 #include "platform/widgets/resources.h"
+#include "res/commandids.h"
 #include "res/commands.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <QAction>
@@ -25,16 +27,36 @@
 
 namespace {
 
-constexpr int kToolBarId = 59392;
-constexpr int kStatusBarId = 59393;
+// The bars carry the ids of the commands that show and hide them.
+constexpr int kToolBarId = kCmdToggleToolBar;
+constexpr int kStatusBarId = kCmdToggleStatusBar;
 constexpr int kLockKeyPollMs = 500;
 
 } // namespace
 
 const std::vector<int>& CMainFrame::ToolBarButtons() {
-    static const std::vector<int> buttons = {57600, 57601, 57603, 0,     57607, 0,     32771, 32774,
-                                             0,     57635, 57634, 57637, 0,     32792, 0,     32791,
-                                             32794, 0,     32793, 0,     57664, 57669};
+    static const std::vector<int> buttons = {kCmdFileNew,
+                                             kCmdFileOpen,
+                                             kCmdFileSave,
+                                             0,
+                                             kCmdFilePrint,
+                                             0,
+                                             kCmdAdd,
+                                             kCmdDelete,
+                                             0,
+                                             kCmdCut,
+                                             kCmdCopy,
+                                             kCmdPaste,
+                                             0,
+                                             kCmdViewWeek,
+                                             0,
+                                             kCmdSearch,
+                                             kCmdPreviousSearchResults,
+                                             0,
+                                             kCmdDisplayReminders,
+                                             0,
+                                             kCmdAbout,
+                                             kCmdContextHelp};
     return buttons;
 }
 
@@ -75,7 +97,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::BuildMenus() {
-    const SMenuTemplate* menu = FindMenu(128);
+    const SMenuTemplate* menu = FindMenu(kMenuMain);
     if (!menu)
         return;
     for (const SMenuItem& popup : menu->items) {
@@ -85,11 +107,12 @@ void CMainFrame::BuildMenus() {
             m_fileMenu = m;
     }
     // The recent-file entries stand after the placeholder, shown as the list fills.
-    if (QAction* first = m_router->Action(57616); m_fileMenu && m_fileMenu->actions().contains(first)) {
+    if (QAction* first = m_router->Action(kCmdRecentFile1);
+        m_fileMenu && m_fileMenu->actions().contains(first)) {
         const QList<QAction*> actions = m_fileMenu->actions();
         QAction* before = actions.value(actions.indexOf(first) + 1);
-        for (int id = 57617; id <= 57619; ++id) {
-            QAction* a = m_router->Action(id);
+        for (int i = 1; i < kRecentFileCommandCount; ++i) {
+            QAction* a = m_router->Action(RecentFileCommandId(i));
             a->setVisible(false);
             m_fileMenu->insertAction(before, a);
         }
@@ -114,7 +137,7 @@ void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("id_%1").arg(kStatusBarId));
     bar->setSizeGripEnabled(false);
-    m_promptPane = new QLabel(LoadString(57345), bar);
+    m_promptPane = new QLabel(LoadString(kStrStatusIdle), bar);
     m_promptPane->setObjectName(QStringLiteral("pane_prompt"));
     bar->addWidget(m_promptPane, 1);
     auto makePane = [bar](int id) {
@@ -128,8 +151,8 @@ void CMainFrame::BuildStatusBar() {
         bar->addPermanentWidget(pane);
         return pane;
     };
-    m_capsPane = makePane(59137);
-    m_numPane = makePane(59138);
+    m_capsPane = makePane(kStrIndicatorCaps);
+    m_numPane = makePane(kStrIndicatorNum);
     m_lockKeyTimer = new QTimer(this);
     connect(m_lockKeyTimer, &QTimer::timeout, this, &CMainFrame::UpdateLockKeyPanes);
     m_lockKeyTimer->start(kLockKeyPollMs);
@@ -143,7 +166,9 @@ void CMainFrame::UpdateLockKeyPanes() {
         const std::optional<bool> on = ReadLockKeyState(key);
         // Shown only where the state can be read; blank while the key is off.
         pane->setVisible(on.has_value());
-        pane->setText(on.value_or(false) ? LoadString(pane == m_capsPane ? 59137 : 59138) : QString());
+        pane->setText(on.value_or(false)
+                          ? LoadString(pane == m_capsPane ? kStrIndicatorCaps : kStrIndicatorNum)
+                          : QString());
     }
 }
 
@@ -161,7 +186,7 @@ void CMainFrame::RecalcLayout() {
 
 void CMainFrame::UpdateTitle(const QString& documentTitle) {
     const QString doc = documentTitle.isEmpty() ? QStringLiteral("Untitled") : documentTitle;
-    m_title = FormatString(61444, {doc, LoadString(57344)});
+    m_title = FormatString(kStrWindowTitle, {doc, LoadString(kStrAppName)});
     // "[*]" would stand for the modified mark; doubled it shows as written.
     QString shown = m_title;
     shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -216,13 +241,13 @@ bool CMainFrame::event(QEvent* event) {
         event->accept();
         return true;
     case QEvent::WhatsThis:
-        m_router->Send(57667);
+        m_router->Send(kCmdHelpTopics);
         return true;
     case QEvent::EnterWhatsThisMode:
-        m_promptPane->setText(LoadString(57346));
+        m_promptPane->setText(LoadString(kStrStatusContextHelp));
         break;
     case QEvent::LeaveWhatsThisMode:
-        m_promptPane->setText(LoadString(57345));
+        m_promptPane->setText(LoadString(kStrStatusIdle));
         break;
     default:
         break;

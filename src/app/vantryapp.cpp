@@ -12,6 +12,9 @@
 #include "platform/widgets/sessions.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
+#include "res/commandids.h"
+#include "res/helpids.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "views/vantryview.h"
@@ -31,8 +34,6 @@ const char* const kMakerWebSite = "https://www.quenbyworks.example/orvana/";
 namespace {
 
 CVantryApp* g_app = nullptr;
-
-constexpr int kHelpUsingHelp = 57668;
 
 void PrintTo(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -54,11 +55,11 @@ MsgIcon ToMsgIcon(MessageIcon icon) {
 
 // Field n (0-based) of the document template string 128.
 QString TemplateField(int n) {
-    return LoadString(128).split(u'\n').value(n);
+    return LoadString(kStrDocTemplate).split(u'\n').value(n);
 }
 
 QString FileFilter() {
-    return TemplateField(3) + QStringLiteral(";;") + LoadString(61441);
+    return TemplateField(3) + QStringLiteral(";;") + LoadString(kStrAllFilesFilter);
 }
 
 // The folder the file dialogs start in: the open calendar's, else the user's documents.
@@ -115,8 +116,8 @@ CVantryView* CVantryApp::GetView() const {
 
 bool CVantryApp::InitInstance(const QStringList& arguments) {
     // 1. The profile lives under "Quenby Works" / "Orvana".
-    QCoreApplication::setOrganizationName(LoadString(500));
-    QCoreApplication::setApplicationName(LoadString(57344));
+    QCoreApplication::setOrganizationName(LoadString(kStrCompanyName));
+    QCoreApplication::setApplicationName(LoadString(kStrAppName));
 
     // 2. The recent-file list.
     m_recentFiles.ReadList();
@@ -142,7 +143,7 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
     m_shellRequest = int(cmdInfo.m_shellCommand);
     if (cmdInfo.m_shellCommand == ShellCommand::FilePrint ||
         cmdInfo.m_shellCommand == ShellCommand::FilePrintTo) {
-        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(LoadString(61445)));
+        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(LoadString(kStrPrintingUnavailable)));
         m_exitCode = 1;
         return false;
     }
@@ -150,7 +151,8 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
         QString error;
         cmdInfo.m_fileName = EnsureSampleCalendar(&error);
         if (cmdInfo.m_fileName.isEmpty()) {
-            PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(FormatString(61451, {error})));
+            PrintTo(stderr,
+                    QStringLiteral("orvana: %1\n").arg(FormatString(kStrCannotCreateSample, {error})));
             cmdInfo.m_shellCommand = ShellCommand::FileNew;
             m_shellRequest = int(ShellCommand::FileNew);
         }
@@ -230,12 +232,12 @@ void CVantryApp::CreateDocTemplate() {
 
 void CVantryApp::RegisterCommands() {
     CCommandRouter* r = m_frame->GetRouter();
-    r->SetHandler(57600, this, [this] { OnFileNew(); });
-    r->SetHandler(57601, this, [this] { OnFileOpen(); });
-    r->SetHandler(57603, this, [this] { DoFileSave(); });
-    r->SetHandler(57604, this, [this] { DoSave(QString()); });
+    r->SetHandler(kCmdFileNew, this, [this] { OnFileNew(); });
+    r->SetHandler(kCmdFileOpen, this, [this] { OnFileOpen(); });
+    r->SetHandler(kCmdFileSave, this, [this] { DoFileSave(); });
+    r->SetHandler(kCmdFileSaveAs, this, [this] { DoSave(QString()); });
     for (int i = 0; i < m_recentFiles.GetSize(); ++i) {
-        const int id = 57616 + i;
+        const int id = RecentFileCommandId(i);
         r->SetHandler(id, this, [this, i] { OnOpenRecentFile(i); });
         r->SetUpdater(id, this, [this, i, r, id](CCmdUI& ui) {
             const int count = m_recentFiles.GetCount();
@@ -245,14 +247,14 @@ void CVantryApp::RegisterCommands() {
             ui.SetText(i < count ? m_recentFiles.GetMenuText(i) : QStringLiteral("Recent File"));
         });
     }
-    r->SetHandler(57665, this, [this] { m_frame->close(); });
-    r->SetHandler(57664, this, [this] { OnAppAbout(); });
-    r->SetHandler(32828, this, [this] { OnVisitWebSite(); });
-    r->SetHandler(57667, this, [] { Services().shell->ShowHelp(0); });
-    r->SetHandler(57671, this, [] { Services().shell->ShowHelp(0); });
-    r->SetHandler(57668, this, [] { Services().shell->ShowHelp(kHelpUsingHelp); });
-    r->SetHandler(57669, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    r->SetHandler(57670, this, [] { Services().shell->ShowHelp(ActiveHelpContext()); });
+    r->SetHandler(kCmdExit, this, [this] { m_frame->close(); });
+    r->SetHandler(kCmdAbout, this, [this] { OnAppAbout(); });
+    r->SetHandler(kCmdVisitWebSite, this, [this] { OnVisitWebSite(); });
+    r->SetHandler(kCmdHelpTopics, this, [] { Services().shell->ShowHelp(kHelpNone); });
+    r->SetHandler(kCmdDefaultHelp, this, [] { Services().shell->ShowHelp(kHelpNone); });
+    r->SetHandler(kCmdUsingHelp, this, [] { Services().shell->ShowHelp(kHelpUsingHelp); });
+    r->SetHandler(kCmdContextHelp, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    r->SetHandler(kCmdHelp, this, [] { Services().shell->ShowHelp(ActiveHelpContext()); });
     r->UpdateAll();
 }
 
@@ -319,7 +321,7 @@ bool CVantryApp::OnFileNew() {
 
 bool CVantryApp::OnFileOpen() {
     SFileDialogRequest request;
-    request.title = LoadString(61442);
+    request.title = LoadString(kStrOpenTitle);
     request.filter = FileFilter();
     request.initialPath = StartFolder(m_doc->GetPathName());
     const QString path = Services().files->Pick(MessageParent(), request);
@@ -390,7 +392,7 @@ bool CVantryApp::DoSave(const QString& path) {
     QString name = path;
     if (name.isEmpty()) {
         SFileDialogRequest request;
-        request.title = LoadString(61443);
+        request.title = LoadString(kStrSaveAsTitle);
         request.filter = FileFilter();
         request.save = true;
         request.initialPath =
@@ -404,7 +406,8 @@ bool CVantryApp::DoSave(const QString& path) {
         if (QFileInfo(name).suffix().isEmpty()) {
             name += QStringLiteral(".orv");
             if (QFileInfo::exists(name) &&
-                AfxMessageBox(MessageParent(), FormatString(61452, {QDir::toNativeSeparators(name)}),
+                AfxMessageBox(MessageParent(),
+                              FormatString(kStrReplaceExisting, {QDir::toNativeSeparators(name)}),
                               MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
                 return false;
         }
@@ -427,7 +430,7 @@ bool CVantryApp::SaveModified() {
         return true;
     const QString name =
         m_doc->GetPathName().isEmpty() ? m_doc->GetTitle() : QDir::toNativeSeparators(m_doc->GetPathName());
-    switch (AfxMessageBox(MessageParent(), FormatString(61440, {name}), MsgIcon::Question,
+    switch (AfxMessageBox(MessageParent(), FormatString(kStrSaveChanges, {name}), MsgIcon::Question,
                           MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
         return DoFileSave();
