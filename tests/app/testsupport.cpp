@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 QList<SSessionInfo> CFakeSessionFinder::FindSessions() {
@@ -85,4 +87,19 @@ QStringList VisibleTopLevels() {
             names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                 : w->objectName());
     return names;
+}
+
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> work) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, work] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QTimer::singleShot(5000, box, [box] { box->done(-1); });
+        work(box);
+    });
+    timer->start();
 }

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class CVantryDoc;
+class QMessageBox;
 
 // Other sessions as a test describes them; records what the application asked of them.
 class CFakeSessionFinder final : public ISessionFinder {
@@ -68,5 +70,8 @@ private:
 QString WriteCalendar(const QString& path, const QStringList& descriptions);
 // Adds one event to the store (on 10 February 2015), which marks it modified.
 void AddEvent(CVantryDoc& doc, const QString& description);
+// Works the next real message box from inside its modal loop, once it shows. A box the work leaves open
+// is closed after a while with an answer no case expects (-1), so that a failing case cannot hang.
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> work);
 // Names of the top-level windows still shown; empty when none is left.
 QStringList VisibleTopLevels();

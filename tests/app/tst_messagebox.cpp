@@ -1,5 +1,5 @@
 // The real message boxes: only their own buttons, F1 for the help context, what Escape and the close
-// box answer, and long names shortened in the text.
+// box answer, where a box without a shown owner stands, and long names shortened in the text.
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/services.h"
 #include "testsupport.h"
@@ -7,28 +7,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace {
-
-// Works the next message box from inside its modal loop, once it shows. A box the work leaves open is
-// closed after a while with an answer no case expects, so that a failing case cannot hang.
-void WhenBoxShows(std::function<void(QMessageBox*)> work) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, work] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QTimer::singleShot(5000, box, [box] { box->done(-1); });
-        work(box);
-    });
-    timer->start();
-}
 
 QStringList ButtonTexts(const QMessageBox* box) {
     QStringList texts;
@@ -71,6 +53,8 @@ private Q_SLOTS:
     void shortened();
     void buttonsAndKeys_data();
     void buttonsAndKeys();
+    void placement_data();
+    void placement();
     void longNameInTheShownBox();
 
 private:
@@ -165,7 +149,7 @@ void TstMessageBox::buttonsAndKeys() {
     QStringList texts;
     bool active = false;
     QList<int> helpAfterF1;
-    WhenBoxShows([&](QMessageBox* box) {
+    WhenMessageBoxShows([&](QMessageBox* box) {
         texts = ButtonTexts(box);
         active = QTest::qWaitForWindowActive(box);
         // F1 opens the help context and leaves the box open.
@@ -188,11 +172,42 @@ void TstMessageBox::buttonsAndKeys() {
     QCOMPARE(m_shell->helpContexts, QList<int>{144});
 }
 
+void TstMessageBox::placement_data() {
+    QTest::addColumn<bool>("ownerShown");
+    QTest::newRow("an owner not shown yet: the middle of the screen") << false;
+    QTest::newRow("a shown owner: over the owner") << true;
+}
+
+void TstMessageBox::placement() {
+    QFETCH(bool, ownerShown);
+    // The owner stands in a corner of the screen, as the main window does before it is placed.
+    QWidget owner;
+    owner.setGeometry(0, 0, 300, 200);
+    if (ownerShown) {
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    }
+    QPoint centre;
+    WhenMessageBoxShows([&](QMessageBox* box) {
+        centre = box->frameGeometry().center();
+        box->done(QMessageBox::Ok);
+    });
+    QCOMPARE(AfxMessageBox(&owner, QStringLiteral("/home/ann/missing.orv was not found.")), MsgResult::Ok);
+    const QPoint expected = ownerShown ? owner.frameGeometry().center()
+                                       : QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centre - expected).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("box at %1,%2; expected %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
 void TstMessageBox::longNameInTheShownBox() {
     // A name of a million characters: the box lays out a shortened one.
     const QString name = QStringLiteral("/home/ann/") + QString(1000000, u'x') + QStringLiteral(".orv");
     QString text;
-    WhenBoxShows([&](QMessageBox* box) {
+    WhenMessageBoxShows([&](QMessageBox* box) {
         text = box->text();
         box->done(QMessageBox::Ok);
     });

@@ -11,7 +11,9 @@
 #include "ui/dialogbuilder.h"
 
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void startupFile();
     void unreadableStartupFileShowsItsMessage();
     void hugeStartupFileNameIsShortenedInItsMessage();
+    void missingFileBoxStandsInTheMiddleOfTheScreen_data();
+    void missingFileBoxStandsInTheMiddleOfTheScreen();
 
     void otherSessions_data();
     void otherSessions();
@@ -333,6 +337,43 @@ void TstStartup::hugeStartupFileNameIsShortenedInItsMessage() {
     QVERIFY2(text.size() < 400, qPrintable(QString::number(text.size())));
     QVERIFY2(text.startsWith(m_fx->Path(QStringLiteral("cal-nnn"))), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("nnn.orv")), qPrintable(text));
+}
+
+void TstStartup::missingFileBoxStandsInTheMiddleOfTheScreen_data() {
+    QTest::addColumn<bool>("startupFile"); // else named on the command line
+    QTest::newRow("the start-up file") << true;
+    QTest::newRow("a file on the command line") << false;
+}
+
+void TstStartup::missingFileBoxStandsInTheMiddleOfTheScreen() {
+    // The real box: the main window is not shown yet when it comes.
+    QFETCH(bool, startupFile);
+    SServices s = Services();
+    s.messageBoxes = std::make_shared<CQtMessageBoxes>();
+    InstallServices(s);
+    const QString missing = m_fx->Path(QStringLiteral("missing.orv"));
+    QStringList args{QStringLiteral("orvana")};
+    if (startupFile) {
+        QVERIFY(CSettingsSection::WriteStartupFileRadioButton(0));
+        QVERIFY(CSettingsSection::WriteStartupFileName(missing));
+    } else {
+        args << missing;
+    }
+    QString text;
+    QPoint centre;
+    bool frameShown = true;
+    WhenMessageBoxShows([&](QMessageBox* box) {
+        text = box->text();
+        centre = box->frameGeometry().center();
+        frameShown = m_app->GetMainFrame() && m_app->GetMainFrame()->isVisible();
+        box->done(QMessageBox::Ok);
+    });
+    QVERIFY(m_app->InitInstance(args));
+    QVERIFY2(text.contains(QStringLiteral("was not found")), qPrintable(text));
+    QVERIFY(!frameShown);
+    const QPoint expected = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centre - expected).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("box at %1,%2").arg(centre.x()).arg(centre.y())));
 }
 
 void TstStartup::otherSessions_data() {

@@ -46,7 +46,8 @@ public:
 };
 
 // The real boxes (QMessageBox) with the box's buttons only. F1 opens the help topic of the box's help
-// context; Escape and the close box answer Cancel, or OK where OK is the only button.
+// context; Escape and the close box answer Cancel, or OK where OK is the only button. A box whose
+// owner is not shown (at start-up) stands in the middle of the screen.
 class CQtMessageBoxes final : public IMessageBoxes {
 public:
     MsgResult Show(QWidget* parent, const SMessageBox& box) override;
