@@ -6,6 +6,7 @@
 #include "ui/dialogbuilder.h"
 #include "ui/dialoghelpers.h"
 #include "model/calendar.h"
+#include "model/monthgrid.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/updown.h"
 #include "res/commandids.h"
@@ -30,8 +31,6 @@ namespace {
 
 using namespace MonthViewIds;
 
-// The first cell of the sixth row, hidden when the month fits in five.
-constexpr int kFirstSixthRowCell = CellId(5 * kCellColumns);
 // A disabled cell up to this one (the 20th) shows the previous month, one after it the next.
 constexpr int kLastPreviousMonthCell = CellId(19);
 
@@ -71,6 +70,8 @@ CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* paren
     RegisterWeekCommands();
     RegisterSearchCommands();
     RegisterPrintCommands();
+    RegisterExpiredCommands();
+    RegisterSettingsCommands();
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CVantryView::OnTimerTick);
     if (m_doc) {
@@ -245,56 +246,21 @@ void CVantryView::FillMonthGrid(bool selectToday) {
     setUpdatesEnabled(false);
     SyncYearMonth();
 
-    const int year = m_selectedDate.GetYear();
-    const int month = m_selectedDate.GetMonth();
-    const COleDateTime first(year, month, 1, 0, 0, 0);
-    const int offset = ((first.GetDayOfWeek() - GetFirstDayOfWeek()) % 7 + 7) % 7;
-
-    // The previous month's last days, closest first, greyed.
-    const int previousMonth = month == 1 ? 12 : month - 1;
-    const int previousYear = month == 1 ? year - 1 : year;
-    const int previousLast = GetDaysInMonth(previousMonth, previousYear);
-    for (int k = 0; k < offset; ++k) {
-        CDayCell* cell = GetDayCell(kFirstCell + offset - 1 - k);
-        cell->setText(QString::number(previousLast - k));
-        cell->setEnabled(false);
+    const SMonthGrid grid =
+        MakeMonthGrid(m_selectedDate.GetYear(), m_selectedDate.GetMonth(), GetFirstDayOfWeek(), GetLocalNow());
+    for (int i = 0; i < kCellCount; ++i) {
+        const SMonthCell& c = grid.cells[size_t(i)];
+        CDayCell* cell = m_cells[size_t(i)];
+        cell->setText(MonthCellText(c));
+        cell->setEnabled(!c.outside);
+        // A month that fits in five rows shows five rows.
+        cell->setVisible(i < grid.rows * kCellColumns);
     }
-
-    const COleDateTime today = GetLocalNow();
-    const bool todayInMonth = today.GetYear() == year && today.GetMonth() == month;
-    int todayCell = -1;
-    const int days = GetDaysInMonth(month, year);
-    for (int n = 1; n <= days; ++n) {
-        const int id = kFirstCell + offset + n - 1;
-        CDayCell* cell = GetDayCell(id);
-        cell->setEnabled(true);
-        cell->show();
-        QString text = QString::number(n);
-        if (todayInMonth && today.GetDay() == n) {
-            text = u'[' + text + u']';
-            todayCell = id;
-        }
-        cell->setText(text);
-    }
-
-    // The next month's first days, greyed.
-    int next = 1;
-    for (int id = kFirstCell + offset + days; id <= kLastCell; ++id) {
-        CDayCell* cell = GetDayCell(id);
-        cell->setEnabled(true);
-        cell->show();
-        cell->setText(QString::number(next++));
-        cell->setEnabled(false);
-    }
-
-    // A month that fits in five rows shows five rows.
-    if (!GetDayCell(kFirstSixthRowCell)->isEnabledTo(this))
-        for (int id = kFirstSixthRowCell; id <= kLastCell; ++id)
-            GetDayCell(id)->hide();
+    const int todayCell = CellId(grid.todayCell);
 
     setUpdatesEnabled(true);
     update();
-    if (selectToday && todayCell != -1)
+    if (selectToday && todayCell != 0)
         PostCellCommand(todayCell);
     m_filling = false;
 }
