@@ -7,6 +7,7 @@
 #include "testdates.h"
 
 #include <QTest>
+#include <random>
 
 namespace {
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void findText_data();
     void findText();
     void findTextAgreesWithCharacterByCharacterSearch();
+    void findTextAgreesOnLongTexts();
     void matchEventFields_data();
     void matchEventFields();
     void matchEventDateRange_data();
@@ -249,6 +251,38 @@ void TstSearch::findTextAgreesWithCharacterByCharacterSearch() {
                     ++checked;
                 }
     QCOMPARE(checked, texts.size() * terms.size() * 4);
+}
+
+void TstSearch::findTextAgreesOnLongTexts() {
+    // Texts long enough to be screened eight positions at a time, with matches at every offset, across
+    // the screen's block ends and in the last positions, among characters that upper-case to ASCII
+    // letters (dotless i, long s), letters that do not (sharp s, y with diaeresis) and the Kelvin sign.
+    const QString alphabet = QStringLiteral("abAB \u0131\u017f\u00e9\u00c9\u00df\u00ff\u0178\u212a'5sSiIkK");
+    const QStringList terms = {"a",  "ab", "AB", "ba",   "aab",          "sI",       "\u00c9a", "\u00dfb",
+                               "ik", "b ", " a", "abab", "\u0131\u017f", "\u00ffab", "kka",     "SSSS"};
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> pick(0, int(alphabet.size()) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    int found = 0;
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        for (int i = 0, n = length(rng); i < n; ++i)
+            text += alphabet[pick(rng)];
+        for (const QString& term : terms)
+            for (const bool wholeWord : {false, true})
+                for (const bool matchCase : {false, true}) {
+                    const qsizetype expected = NaiveFind(text, term, wholeWord, matchCase);
+                    found += expected >= 0;
+                    if (FindText(text, term, wholeWord, matchCase) != expected)
+                        QFAIL(qPrintable(QStringLiteral("'%1' in '%2' (whole %3, case %4): expected %5")
+                                             .arg(term, text)
+                                             .arg(wholeWord)
+                                             .arg(matchCase)
+                                             .arg(expected)));
+                }
+    }
+    // The cases are not all misses.
+    QVERIFY(found > 1000);
 }
 
 void TstSearch::matchEventFields_data() {
