@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/localetexts.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <chrono>
@@ -113,12 +114,14 @@ QString FormatClockTime(const COleDateTime& date) {
 
 QString GetMonthName(int month) {
     const QDate date(1996, month, 1);
-    return date.isValid() ? LocaleTexts::DatePicture(date, LoadString(1000)) : QString();
+    return date.isValid() ? LocaleTexts::DatePicture(date, LoadString(kStrMonthNamePicture)) : QString();
 }
 
 QString GetDayName(int day, bool abbreviated) {
     const QDate date(1996, 9, day);
-    return date.isValid() ? LocaleTexts::DatePicture(date, LoadString(abbreviated ? 1001 : 1002)) : QString();
+    return date.isValid() ? LocaleTexts::DatePicture(
+                                date, LoadString(abbreviated ? kStrShortDayPicture : kStrLongDayPicture))
+                          : QString();
 }
 
 QString GetStandaloneMonthName(int month) {

@@ -4,6 +4,7 @@
 #include "model/calendar.h"
 #include "model/serialize.h"
 #include "platform/archive.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <algorithm>
@@ -55,9 +56,9 @@ void CEventItem::SetStartDate(const COleDateTime& date) {
 QString CEventItem::GetFlagsText() const {
     QString flags;
     if (m_notify.IsOn())
-        flags += LoadString(406);
+        flags += LoadString(kStrRemindsMark);
     if (m_repeat.IsOn())
-        flags += LoadString(405);
+        flags += LoadString(kStrRepeatsMark);
     return flags;
 }
 
@@ -135,27 +136,27 @@ bool CEventItem::IsExpired(const COleDateTime& before) const {
 
 void CEventItem::GetDescriptionLines(QStringList& lines) const {
     lines.clear();
-    lines << FormatString(511, {m_description}) << QString();
-    lines << FormatString(512, {FormatLongDate(m_startDate)}) << QString();
-    lines << FormatString(513, {m_begin.Format()});
+    lines << FormatString(kStrDescribeDescription, {m_description}) << QString();
+    lines << FormatString(kStrDescribeStartDate, {FormatLongDate(m_startDate)}) << QString();
+    lines << FormatString(kStrDescribeBegins, {m_begin.Format()});
     if (m_end.IsSet())
-        lines << FormatString(514, {m_end.Format()});
+        lines << FormatString(kStrDescribeEnds, {m_end.Format()});
     lines << QString();
-    lines << FormatString(515, {m_priority}) << QString();
+    lines << FormatString(kStrDescribePriority, {m_priority}) << QString();
     m_notify.Describe(lines);
     m_repeat.Describe(lines);
     if (m_repeat.IsOn()) {
         lines << QString();
         const COleDateTime& to = m_repeat.GetEndDate();
         if (!to.IsValid())
-            lines << LoadString(526);
+            lines << LoadString(kStrEffectiveIndefinitely);
         else
-            lines << FormatString(527, {FormatLongDate(m_startDate), FormatLongDate(to),
-                                        int((to - m_startDate).GetDays() + 1)});
+            lines << FormatString(kStrEffectiveFromTo, {FormatLongDate(m_startDate), FormatLongDate(to),
+                                                        int((to - m_startDate).GetDays() + 1)});
     }
     if (!lines.last().isEmpty())
         lines << QString();
-    lines << FormatString(516, {m_details});
+    lines << FormatString(kStrDescribeDetails, {m_details});
 }
 
 int CEventItem::CompareByBeginTime(const CEventItem& a, const CEventItem& b) {

@@ -4,6 +4,7 @@
 #include "model/calendar.h"
 #include "model/serialize.h"
 #include "platform/archive.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 void CEventNotify::GetReminder(int& unit, int& amount) const {
@@ -33,13 +34,13 @@ COleDateTimeSpan CEventNotify::GetLeadTime() const {
 void CEventNotify::Describe(QStringList& lines) const {
     if (!IsOn())
         return;
-    if (m_unit >= 0 && m_unit <= 2)
-        lines << FormatString(517 + m_unit, {m_amount});
+    if (const int id = ReminderStringId(m_unit))
+        lines << FormatString(id, {m_amount});
     else
         lines << QString();
     lines << QString();
     if (m_acknowledged.IsValid()) {
-        lines << FormatString(528, {FormatLongDate(m_acknowledged)});
+        lines << FormatString(kStrAcknowledgedOn, {FormatLongDate(m_acknowledged)});
         lines << QString();
     }
 }

@@ -6,6 +6,7 @@
 #include "model/calendar.h"
 #include "model/serialize.h"
 #include "platform/archive.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <array>
@@ -87,14 +88,15 @@ bool MonthsApart(const SDateFields& date, const SDateFields& start, int interval
 }
 
 QString OrdinalText(int ordinal) {
-    return ordinal >= 0 && ordinal <= 4 ? LoadString(300 + ordinal) : QString();
+    const int id = OrdinalStringId(ordinal);
+    return id != 0 ? LoadString(id) : QString();
 }
 
 QString DayKindText(int kind) {
     if (kind >= 1 && kind <= 7)
         return GetDayName(kind, false);
-    if (kind >= 8 && kind <= 10)
-        return LoadString(394 + kind);
+    if (const int id = DayKindStringId(kind - kDayKindDay))
+        return LoadString(id);
     return {};
 }
 
@@ -230,27 +232,30 @@ void CEventRepeat::Describe(QStringList& lines) const {
         return;
     switch (m_kind) {
     case 0:
-        lines << FormatString(520, {m_first});
+        lines << FormatString(kStrRepeatsDaily, {m_first});
         break;
     case 1: {
         QStringList names;
         for (int i = 0; i < 7; ++i)
             if (m_weekdays[size_t(i)])
                 names << GetDayName(i + 1, true);
-        lines << FormatString(521, {m_first, names.join(u' ')});
+        lines << FormatString(kStrRepeatsWeekly, {m_first, names.join(u' ')});
         break;
     }
     case 2:
-        lines << FormatString(522, {m_first, m_second});
+        lines << FormatString(kStrRepeatsMonthlyByDay, {m_first, m_second});
         break;
     case 3:
-        lines << FormatString(523, {OrdinalText(m_first), DayKindText(m_second), m_third});
+        lines << FormatString(kStrRepeatsMonthlyByPosition,
+                              {OrdinalText(m_first), DayKindText(m_second), m_third});
         break;
     case 4:
-        lines << FormatReordered(524, {GetMonthName(m_first), FormatString(400, {m_second})});
+        lines << FormatReordered(kStrRepeatsYearlyByDate,
+                                 {GetMonthName(m_first), FormatString(kStrNumber, {m_second})});
         break;
     case 5:
-        lines << FormatString(525, {OrdinalText(m_first), DayKindText(m_second), GetMonthName(m_third)});
+        lines << FormatString(kStrRepeatsYearlyByPosition,
+                              {OrdinalText(m_first), DayKindText(m_second), GetMonthName(m_third)});
         break;
     default:
         lines << QString();
