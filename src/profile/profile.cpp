@@ -2,6 +2,7 @@
 #include "profile/profile.h"
 
 #include "model/calendar.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <QSettings>
@@ -52,7 +53,8 @@ QString CProfile::GetProfileRoot() {
 }
 
 QString CProfile::GetProfileFileName() {
-    return GetProfileRoot() + u'/' + LoadString(500) + u'/' + LoadString(57344) + QStringLiteral(".ini");
+    return GetProfileRoot() + u'/' + LoadString(kStrCompanyName) + u'/' + LoadString(kStrAppName) +
+           QStringLiteral(".ini");
 }
 
 int CProfile::GetProfileInt(const QString& section, const QString& name, int defaultValue) {

@@ -3,6 +3,7 @@
 #include "store/calendarfile.h"
 
 #include "platform/archive.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 #include "store/calendarformat.h"
 
@@ -402,7 +403,7 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     // The backup is a second name for the old file, which stays at its path meanwhile.
     const QString backup = saveBackup ? GetBackupName(target) : QString();
     if (!backup.isEmpty() && exists && !MakeBackup(targetName, old, backup))
-        result.messages << Warning(FormatString(533, {QDir::toNativeSeparators(backup)}));
+        result.messages << Warning(FormatString(kStrCannotSaveBackup, {QDir::toNativeSeparators(backup)}));
 
     // One rename puts the new file in place of the old.
     if (::rename(temporary.constData(), targetName.constData()) != 0) {

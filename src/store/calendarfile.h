@@ -22,7 +22,8 @@ public:
     // Opens the file at path; a folder, FIFO, device or socket is refused without waiting on it.
     SDocResult Open(const QString& path);
     // Reads the open file through read, given a loading archive over it (not called for an empty file).
-    // A failed read comes back as the read error, or as message 502 and "Unexpected file format.".
+    // A failed read comes back as the read error, or as the text kStrNeedsNewerVersion and "Unexpected file
+    // format.".
     SDocResult Read(const std::function<void(CArchive&)>& read);
     // Bytes taken from the file so far.
     qint64 BytesRead() const { return m_bytesRead; }
