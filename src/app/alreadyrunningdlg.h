@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/widgets/sessions.h"
+#include "res/ids_app.h"
 
 #include <QDialog>
 
@@ -13,9 +14,9 @@ class CAlreadyRunningDlg : public QDialog {
 
 public:
     // Results besides Cancel (2): a session was chosen, or a new session is wanted (QDialog::Accepted).
-    static constexpr int kGoToExisting = 1043;
+    static constexpr int kGoToExisting = AlreadyRunningIds::kGoToExisting;
     static constexpr int kGoToNew = 1;
-    static constexpr int kCancel = 2;
+    static constexpr int kCancel = AlreadyRunningIds::kCancel;
 
     explicit CAlreadyRunningDlg(const QList<SSessionInfo>& sessions, QWidget* parent = nullptr);
     // The chosen session's id after kGoToExisting; empty otherwise.

@@ -2,6 +2,7 @@
 #include "app/commandlineinfo.h"
 
 #include "platform/commandline.h"
+#include "res/stringids.h"
 #include "res/strings.h"
 
 #include <QCommandLineParser>
@@ -78,10 +79,11 @@ QString CCommandLineInfo::HelpText() {
                           "       orvana --print-to PRINTER FILE\n"
                           "       orvana --sample\n"
                           "\n") +
-           LoadString(61446) + QStringLiteral("\n\n  FILE                      ") + LoadString(61447) +
-           QStringLiteral("\n  --print FILE              ") + LoadString(61448) +
-           QStringLiteral("\n  --print-to PRINTER FILE   ") + LoadString(61449) +
-           QStringLiteral("\n  --sample                  ") + LoadString(61450) +
+           LoadString(kStrUsageSummary) + QStringLiteral("\n\n  FILE                      ") +
+           LoadString(kStrUsageFile) + QStringLiteral("\n  --print FILE              ") +
+           LoadString(kStrUsagePrint) + QStringLiteral("\n  --print-to PRINTER FILE   ") +
+           LoadString(kStrUsagePrintTo) + QStringLiteral("\n  --sample                  ") +
+           LoadString(kStrUsageSample) +
            QStringLiteral("\n  --help                    Show this text and end."
                           "\n  --version                 Show the version and end.\n");
 }

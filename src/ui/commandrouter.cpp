@@ -181,7 +181,7 @@ void CCommandRouter::FillToolBar(QToolBar* bar, const std::vector<int>& ids) {
         }
         QAction* action = Action(id);
         if (action->text().isEmpty()) {
-            for (const SMenuTemplate* m : {FindMenu(128)}) {
+            for (const SMenuTemplate* m : {FindMenu(kMenuMain)}) {
                 if (!m)
                     continue;
                 const QString t = MenuText(id, m->items);

@@ -1,10 +1,11 @@
 // The property sheet and page protocol on Qt widgets.
 #include "ui/propertysheet.h"
 
+#include "platform/widgets/services.h"
+#include "res/stringids.h"
+#include "res/strings.h"
 #include "ui/dialogbuilder.h"
 #include "ui/pagecontrols.h"
-#include "platform/widgets/services.h"
-#include "res/strings.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -47,8 +48,8 @@ void CPropertyPage::Create() {
 
 CPropertySheet::CPropertySheet(QWidget* parent, int startPage)
     : QDialog(parent), m_tabs(new QTabBar(this)), m_stack(new QStackedWidget(this)),
-      m_ok(new QPushButton(LoadString(547), this)), m_cancel(new QPushButton(LoadString(562), this)),
-      m_startPage(startPage) {
+      m_ok(new QPushButton(LoadString(kStrOk), this)),
+      m_cancel(new QPushButton(LoadString(kStrSheetCancel), this)), m_startPage(startPage) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setExpanding(false);
