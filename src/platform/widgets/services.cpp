@@ -42,15 +42,30 @@ QString HelpFolder() {
     return app.filePath(QStringLiteral("help"));
 }
 
+// The platform's own text for an address that no program could be started for; "%1" is the address.
+const char* const kCannotOpen = "%1 could not be opened: no web browser could be started.\n\n"
+                                "Install a web browser and xdg-utils (the xdg-open command), then try again.";
+
+// Opens an address in the desktop's program for it; when none can be started, says so and goes on.
+void OpenWithDesktop(const QUrl& url) {
+    if (QDesktopServices::openUrl(url))
+        return;
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    AfxMessageBox(parent, QString::fromUtf8(kCannotOpen).arg(shown));
+}
+
 class CDesktopShell final : public IShell {
 public:
-    void OpenUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    void OpenUrl(const QString& url) override { OpenWithDesktop(QUrl(url)); }
     void ShowHelp(int helpContext) override {
         const QDir folder(HelpFolder());
         QString page = folder.filePath(QStringLiteral("context-%1.html").arg(helpContext));
         if (helpContext == 0 || !QFileInfo(page).isFile())
             page = folder.filePath(QStringLiteral("index.html"));
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        OpenWithDesktop(QUrl::fromLocalFile(page));
     }
 };
 
