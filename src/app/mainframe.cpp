@@ -1,29 +1,33 @@
 // The main window.
 #include "app/mainframe.h"
 
-#include "ui/commandrouter.h"
 #include "platform/widgets/lockkeys.h"
 #include "platform/widgets/resources.h"
+#include "platform/widgets/services.h"
 #include "res/commandids.h"
 #include "res/commands.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/commandrouter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWhatsThis>
 
 namespace {
 
@@ -31,6 +35,22 @@ namespace {
 constexpr int kToolBarId = kCmdToggleToolBar;
 constexpr int kStatusBarId = kCmdToggleStatusBar;
 constexpr int kLockKeyPollMs = 500;
+
+// The help context of a control's window: the first "helpContext" up to the window, 0 (the contents)
+// for none.
+int WindowHelpContext(const QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (const int context = w->property("helpContext").toInt(); context > 0)
+            return context;
+    return 0;
+}
+
+// Ends context-help mode and opens the page. Opened after the click, which may be a popup's, since the
+// help may show a message of its own.
+void AnswerContextHelp(QObject* owner, int context) {
+    QWhatsThis::leaveWhatsThisMode();
+    QTimer::singleShot(0, owner, [context] { Services().shell->ShowHelp(context); });
+}
 
 } // namespace
 
@@ -92,6 +112,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     });
     m_router->SetUpdater(kStatusBarId, this, [this](CCmdUI& ui) { ui.SetCheck(!statusBar()->isHidden()); });
     UpdateTitle(QString());
+    // Installed before any context-help mode starts, so the mode's own filter turns a click into the
+    // help request that this one answers.
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -237,11 +260,8 @@ bool CMainFrame::event(QEvent* event) {
         UpdateLockKeyPanes();
         break;
     case QEvent::QueryWhatsThis:
-        // Any place in the frame has help: the contents, unless a control has its own text.
+        // Any place in the frame has help: the page of the frame's help context.
         event->accept();
-        return true;
-    case QEvent::WhatsThis:
-        m_router->Send(kCmdHelpTopics);
         return true;
     case QEvent::EnterWhatsThisMode:
         m_promptPane->setText(LoadString(kStrStatusContextHelp));
@@ -253,4 +273,33 @@ bool CMainFrame::event(QEvent* event) {
         break;
     }
     return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (!QWhatsThis::inWhatsThisMode())
+        return QMainWindow::eventFilter(watched, event);
+    // A click in context-help mode: every control shows its window's help page (never a control's own
+    // What's This text), and the mode ends with that one click.
+    if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
+        event->accept();
+        AnswerContextHelp(this, WindowHelpContext(static_cast<QWidget*>(watched)));
+        return true;
+    }
+    // Menus stay usable in the mode; the item chosen shows the page instead of running its command.
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        const QAction* chosen = nullptr;
+        if (event->type() == QEvent::MouseButtonRelease)
+            chosen = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (event->type() == QEvent::KeyPress &&
+                 (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter))
+            chosen = menu->activeAction();
+        if (chosen && !chosen->isSeparator() && !chosen->menu()) {
+            for (int open = 0; open < 16 && QApplication::activePopupWidget(); ++open)
+                QApplication::activePopupWidget()->close();
+            AnswerContextHelp(this, WindowHelpContext(this));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

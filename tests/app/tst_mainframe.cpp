@@ -2,15 +2,16 @@
 // with their enable rules, the status bar, the bar toggles, the fixed size that follows the view, the
 // title, help, About, and the file commands with the save prompt, the store's messages, the
 // recent-file list and dropped files.
-#include "ui/commandrouter.h"
-#include "ui/dialogbuilder.h"
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
+#include "res/commandids.h"
 #include "res/commands.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
 #include "views/vantryview.h"
 
 #include <QAction>
@@ -33,14 +34,33 @@ namespace {
 // The accelerator table, written out on its own as the oracle.
 const QList<QPair<QString, int>>& Accelerators() {
     static const QList<QPair<QString, int>> keys = {
-        {"Ctrl+N", 57600}, {"Ctrl+O", 57601},    {"Ctrl+S", 57603}, {"Ctrl+P", 57607},
-        {"Ctrl+X", 57635}, {"Shift+Del", 57635}, {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},
-        {"Ctrl+V", 57637}, {"Shift+Ins", 57637}, {"F1", 57667},     {"Shift+F1", 57669},
-        {"F2", 32780},     {"F3", 32779},        {"F4", 32786},     {"F5", 32785},
-        {"F6", 32782},     {"F7", 32781},        {"F8", 32784},     {"F9", 32783},
-        {"F10", 32787},    {"F11", 32793},       {"F12", 32791},
+        {"Ctrl+N", 57600},
+        {"Ctrl+O", 57601},
+        {"Ctrl+S", 57603},
+        {"Ctrl+P", 57607},
+        {"Ctrl+X", 57635},
+        {"Shift+Del", 57635},
+        {"Ctrl+C", 57634},
+        {"Ctrl+Ins", 57634},
+        {"Ctrl+V", 57637},
+        {"Shift+Ins", 57637},
+        {"F1", 57667},
+        {"Shift+F1", 57669},
+        {"F2", 32780},
+        {"F3", 32779},
+        {"F4", 32786},
+        {"F5", 32785},
+        {"F6", 32782},
+        {"F7", 32781},
+        {"F8", 32784},
+        {"F9", 32783},
+        {"F10", 32787},
+        {"F11", 32793},
+        {"F12", 32791},
         // Undo and redo of the commands on events.
-        {"Ctrl+Z", 32900}, {"Ctrl+Y", 32901},    {"Ctrl+Shift+Z", 32901},
+        {"Ctrl+Z", 32900},
+        {"Ctrl+Y", 32901},
+        {"Ctrl+Shift+Z", 32901},
     };
     return keys;
 }
@@ -83,6 +103,8 @@ private Q_SLOTS:
     void title_data();
     void title();
     void helpAndAbout();
+    void contextHelpMode_data();
+    void contextHelpMode();
 
     void savePrompt_data();
     void savePrompt();
@@ -342,6 +364,63 @@ void TstMainFrame::helpAndAbout() {
     QCOMPARE(m_fx->modal->Runs(), 1);
     QCOMPARE(caption, QStringLiteral("About Orvana"));
     QCOMPARE(owner, Frame());
+}
+
+void TstMainFrame::contextHelpMode_data() {
+    QTest::addColumn<QString>("target"); // where the one click of the mode lands; "escape" presses Escape
+    QTest::newRow("a toolbar button shows the window's page and runs nothing") << "toolbar";
+    QTest::newRow("the Year box") << "year";
+    QTest::newRow("a day cell shows the page and selects nothing") << "cell";
+    QTest::newRow("a menu item shows the page and runs nothing") << "menu";
+    QTest::newRow("Escape ends the mode without help") << "escape";
+}
+
+void TstMainFrame::contextHelpMode() {
+    QFETCH(QString, target);
+    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    CVantryView* view = m_app->GetView();
+    // Today, 10 February 2015, is selected; February 2015 starts on a Sunday.
+    QTRY_COMPARE(view->GetSelectedCell(), 2010);
+    QWidget* year = GetDlgItem(view, 1048);
+    year->setFocus();
+    QVERIFY(Router()->Send(kCmdContextHelp));
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    const auto clickAt = [this](QWidget* w) {
+        QTest::mouseClick(Frame()->windowHandle(), Qt::LeftButton, {}, w->mapTo(Frame(), w->rect().center()));
+    };
+    if (target == QLatin1String("escape")) {
+        QTest::keyClick(year, Qt::Key_Escape);
+    } else if (target == QLatin1String("menu")) {
+        // The menus open as usual in the mode; the item chosen gives the help.
+        QMenuBar* bar = Frame()->menuBar();
+        QAction* help = bar->actions().last();
+        QTest::mouseClick(Frame()->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(Frame(), bar->actionGeometry(help).center()));
+        QTRY_VERIFY(help->menu()->isVisible());
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QAction* about = Router()->Action(kCmdAbout);
+        QTest::mouseClick(help->menu(), Qt::LeftButton, {}, help->menu()->actionGeometry(about).center());
+        QVERIFY(!help->menu()->isVisible());
+    } else {
+        QWidget* w = target == QLatin1String("toolbar")
+                         ? Frame()->GetToolBar()->widgetForAction(Router()->Action(kCmdAbout))
+                     : target == QLatin1String("year") ? year
+                                                       : static_cast<QWidget*>(view->GetDayCell(2012));
+        QVERIFY(w);
+        clickAt(w);
+    }
+    // One click (or Escape) ends the mode.
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fx->shell->helpContexts, target == QLatin1String("escape") ? QList<int>() : QList<int>{0});
+    // The click did nothing else: no About box, no day, no What's This text, no menu.
+    QCOMPARE(m_fx->modal->Runs(), 0);
+    QCOMPARE(view->GetSelectedCell(), 2010);
+    QCOMPARE(VisibleTopLevels(), QStringList{QStringLiteral("mainFrame")});
+    // Clicks act again.
+    clickAt(view->GetDayCell(2012));
+    QTRY_COMPARE(view->GetSelectedCell(), 2012);
+    QCOMPARE(m_fx->shell->helpContexts.size(), target == QLatin1String("escape") ? 0 : 1);
 }
 
 void TstMainFrame::savePrompt_data() {
