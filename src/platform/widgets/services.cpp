@@ -1,6 +1,9 @@
 // The real platform services and the process-wide holder.
 #include "platform/widgets/services.h"
 
+#include "platform/widgets/notifications.h"
+#include "platform/widgets/sound.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -8,26 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace {
-
-class CQtSound final : public ISound {
-public:
-    void Beep() override { QApplication::beep(); }
-    void PlayWave(const QString& path) override {
-        if (!QFileInfo(path).isFile())
-            return;
-        if (!m_effect)
-            m_effect = std::make_unique<QSoundEffect>();
-        m_effect->setSource(QUrl::fromLocalFile(path));
-        m_effect->play();
-    }
-
-private:
-    std::unique_ptr<QSoundEffect> m_effect;
-};
 
 // The folder of the bundled help pages: beside the program, or installed under share/orvana/help.
 QString HelpFolder() {
@@ -77,9 +63,11 @@ void FillDefaults(SServices& s) {
     if (!s.files)
         s.files = std::make_shared<CQtFilePicker>();
     if (!s.sound)
-        s.sound = std::make_shared<CQtSound>();
+        s.sound = MakeDesktopSound();
     if (!s.shell)
         s.shell = std::make_shared<CDesktopShell>();
+    if (!s.notifications)
+        s.notifications = MakeDesktopNotifications();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The platform services the windows use, held in one place: message boxes, modal runs, file pickers,
-// sound, the shell (browser, help) and the wait cursor. Tests install fakes.
+// sound, the shell (browser, help), desktop notifications and the wait cursor. Tests install fakes.
 #pragma once
 
 #include "platform/widgets/messagebox.h"
@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class INotifications;
 class QDialog;
 class QWidget;
 
@@ -85,6 +86,7 @@ struct SServices {
     std::shared_ptr<IFilePicker> files;
     std::shared_ptr<ISound> sound;
     std::shared_ptr<IShell> shell;
+    std::shared_ptr<INotifications> notifications; // desktop notifications (platform/widgets/notifications.h)
 };
 
 // The process-wide services; real ones unless replaced. Members set to null are restored to the real ones.
