@@ -75,6 +75,12 @@ QString CSettingsSection::GetWavFileName() {
 bool CSettingsSection::WriteWavFileName(const QString& path) {
     return WriteText("WavFileName", path);
 }
+bool CSettingsSection::GetDesktopNotifications() {
+    return ReadFlag("DesktopNotifications", true);
+}
+bool CSettingsSection::WriteDesktopNotifications(bool on) {
+    return WriteInt("DesktopNotifications", on ? 1 : 0);
+}
 bool CSettingsSection::GetConfirmDeletions() {
     return ReadFlag("ConfirmDeletions", true);
 }

@@ -25,6 +25,9 @@ public:
     static bool WriteRemindersRadioButton(int choice);
     static QString GetWavFileName();
     static bool WriteWavFileName(const QString& path);
+    // One desktop notification for each batch of newly due reminders; default on.
+    static bool GetDesktopNotifications();
+    static bool WriteDesktopNotifications(bool on);
     static bool GetConfirmDeletions();
     static bool WriteConfirmDeletions(bool on);
     // Whether the week view shows Saturday and Sunday; default off.
