@@ -215,6 +215,8 @@ void CVantryApp::CreateDocTemplate() {
     m_frame = new CMainFrame;
     m_frame->setWindowIcon(QApplication::windowIcon());
     m_view = new CVantryView(m_doc.get(), m_frame->GetRouter(), m_frame);
+    // A session started to print raises no reminder alerts.
+    m_view->SetShellRequest(m_shellRequest);
     m_frame->SetView(m_view);
     m_frame->canClose = [this] { return m_sessionEnding || SaveModified(); };
     m_frame->filesDropped = [this](const QStringList& files) {

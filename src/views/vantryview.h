@@ -6,6 +6,7 @@
 #include "res/ids_views.h"
 #include "views/daycell.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@ class CCommandRouter;
 class CEventCommands;
 class CEventItem;
 class CEventListCtrl;
+class CReminderAlerts;
 class CUpDown;
 class CVantryDoc;
 class QComboBox;
@@ -109,6 +111,14 @@ public:
     // One tick of the one-second clock timer: day change and clock label.
     void OnTimerTick();
 
+    // Display Reminders (F11, the Reminders button, the reminder timer): opens the Display Reminders
+    // window, or brings the open one forward and has it reload (vantryviewreminders.cpp).
+    void OnDisplayReminders();
+    // The command line's request (2: print a file); a session started to print raises no alerts.
+    void SetShellRequest(int request) { m_shellRequest = request; }
+    // The alert sound, desktop notifications and snoozes of the reminders.
+    CReminderAlerts* GetReminderAlerts() const { return m_reminderAlerts; }
+
     // The event command behind a button of the form (1057 Add, 1060 Display, 1059 Modify, 1089 Delete,
     // 1054 Week, 1070 Reminders). A button without a command stays disabled; a double click on a row
     // runs the command of 1059.
@@ -152,6 +162,9 @@ private:
     // Reminder steps of the initial update and of each tick; the reminder timer work plugs in here.
     void OnStartupReminders();
     void OnReminderTick(const COleDateTime& now);
+    // The once-a-minute check for newly due reminders; the alert of a batch (sound, notification, window).
+    void RunReminderCheck();
+    void AlertReminders(const QList<CEventItem*>& batch);
 
     CVantryDoc* m_doc;
     CCommandRouter* m_router;
@@ -168,6 +181,12 @@ private:
     QTimer* m_clockTimer = nullptr;
     COleDateTime m_previousTick;
     bool m_firstTickPending = true;
+    // Reminder check: the minute it last ran (-1: at the next tick), the moment of the tick before.
+    int m_lastReminderMinute = -1;
+    COleDateTime m_lastReminderTick;
+    bool m_reminderTicked = false;
+    int m_shellRequest = -1;
+    CReminderAlerts* m_reminderAlerts = nullptr;
 
     QLineEdit* m_yearBox = nullptr;
     CUpDown* m_yearSpin = nullptr;

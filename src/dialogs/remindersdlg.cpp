@@ -1,0 +1,315 @@
+// The Display Reminders window: its list of due reminders, its Events menu, its buttons and its clock.
+#include "dialogs/remindersdlg.h"
+
+#include "dialogs/reminderalerts.h"
+#include "lists/eventlistops.h"
+#include "model/calendar.h"
+#include "platform/widgets/services.h"
+#include "res/commands.h"
+#include "res/ids_reminders.h"
+#include "res/stringids.h"
+#include "res/strings.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/eventlistctrl.h"
+#include "ui/pagecontrols.h"
+#include "ui/propertysheet.h"
+#include "undo/eventcommands.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace RemindersIds;
+
+namespace {
+
+int g_openCount = 0;
+bool g_refreshRequest = false;
+CRemindersDlg* g_running = nullptr;
+
+// Columns of the list, the sort it starts with, its direction.
+constexpr int kColumns = 7;
+constexpr int kDefaultSortColumn = 5; // "Date"
+constexpr int kAscending = 1;
+
+} // namespace
+
+CRemindersDlg::COpenScope::COpenScope() {
+    ++g_openCount;
+}
+
+CRemindersDlg::COpenScope::~COpenScope() {
+    --g_openCount;
+}
+
+int CRemindersDlg::OpenCount() {
+    return g_openCount;
+}
+
+void CRemindersDlg::RequestRefresh() {
+    g_refreshRequest = true;
+}
+
+bool CRemindersDlg::IsRefreshRequested() {
+    return g_refreshRequest;
+}
+
+CRemindersDlg* CRemindersDlg::Running() {
+    return g_running;
+}
+
+CRemindersDlg::CRemindersDlg(CVantryDoc& store, CEventCommands& commands, CReminderAlerts* alerts,
+                             QWidget* parent)
+    : QDialog(parent), m_store(store), m_commands(commands), m_alerts(alerts),
+      m_router(new CCommandRouter(this)), m_clockTimer(new QTimer(this)) {
+    g_running = this;
+    setObjectName(QStringLiteral("dialog_%1").arg(kTemplateId));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(LoadString(kStrDisplayReminders));
+
+    m_client = new QWidget(this);
+    const SDialogTemplate* tmpl = FindDialogTemplate(kTemplateId);
+    Q_ASSERT(tmpl);
+    BuildDialog(m_client, *tmpl, [](const SControlTemplate& c, QWidget* parent) -> QWidget* {
+        return c.id == kEventList ? new CEventListCtrl(parent) : nullptr;
+    });
+    PolishTemplateControls(m_client, *tmpl);
+    CHighlightStatic::Attach(GetDlgItemAs<QLabel>(m_client, kHintLabel));
+    m_list = GetDlgItemAs<CEventListCtrl>(m_client, kEventList);
+    Q_ASSERT(m_list);
+
+    // The menu bar's one popup, also the list's context menu.
+    struct SCommand {
+        int id;
+        void (CRemindersDlg::*handler)();
+        int buttonId; // 0: menu only
+        bool (*enabled)(int selected);
+    };
+    const auto some = [](int n) { return n > 0; };
+    const auto one = [](int n) { return n == 1; };
+    const auto always = [](int) { return true; };
+    const SCommand table[] = {
+        {kCmdAcknowledge, &CRemindersDlg::OnAcknowledge, kAcknowledgeButton, some},
+        {kCmdDisplay, &CRemindersDlg::OnDisplay, kDisplayButton, one},
+        {kCmdModify, &CRemindersDlg::OnModify, kModifyButton, one},
+        {kCmdDelete, &CRemindersDlg::OnDelete, kDeleteButton, some},
+        {kCmdCut, &CRemindersDlg::OnCut, 0, some},
+        {kCmdCopy, &CRemindersDlg::OnCopy, 0, some},
+        {kCmdRestoreColumnWidths, &CRemindersDlg::OnRestoreColumnWidths, 0, always},
+    };
+    for (const SCommand& c : table) {
+        m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
+        m_router->SetUpdater(c.id, this,
+                             [this, e = c.enabled](CCmdUI& ui) { ui.Enable(e(m_list->GetSelectedCount())); });
+        if (c.buttonId != 0)
+            if (auto* button = GetDlgItemAs<QPushButton>(m_client, c.buttonId))
+                connect(button, &QPushButton::clicked, this, [this, h = c.handler] { (this->*h)(); });
+    }
+    auto* menuBar = new QMenuBar(this);
+    if (const SMenuTemplate* menu = FindMenu(kMenuId))
+        for (const SMenuItem& popup : menu->items)
+            m_router->FillMenu(menuBar->addMenu(popup.text), popup.children);
+
+    m_snooze = GetDlgItemAs<QPushButton>(m_client, kSnoozeButton);
+    if (m_alerts) {
+        auto* choices = new QMenu(m_snooze);
+        for (const SSnoozeChoice& choice : kSnoozeChoices)
+            connect(choices->addAction(LoadString(choice.textId)), &QAction::triggered, this,
+                    [this, minutes = choice.minutes] { OnSnooze(minutes); });
+        m_snooze->setMenu(choices);
+    } else {
+        m_snooze->hide();
+    }
+    if (auto* reload = GetDlgItemAs<QPushButton>(m_client, kReloadButton))
+        connect(reload, &QPushButton::clicked, this, &CRemindersDlg::Reload);
+    if (auto* close = GetDlgItemAs<QPushButton>(m_client, kCloseButton))
+        connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_list->SetOccurrenceDateMode(true);
+    m_list->SetUp(kStrReminderEventList, kColumns, kDefaultSortColumn, kEventsPopup, kAscending);
+    connect(m_list, &CEventListCtrl::SelectionChanged, this, &CRemindersDlg::UpdateControls);
+    connect(m_list, &CEventListCtrl::RowDoubleClicked, this, [this] { OnModify(); });
+    connect(m_list, &CEventListCtrl::ContextMenuRequested, this,
+            [this](int popup, const QPoint& pos) { m_router->TrackPopupMenu(kMenuId, popup, pos, this); });
+    // The store's changes (also undo, redo and a notification's Acknowledge) rebuild the list at once:
+    // rows must not outlive their events.
+    connect(&m_store, &CVantryDoc::EventsChanged, this, &CRemindersDlg::OnEventsChanged);
+    connect(&m_store, &CVantryDoc::ContentsDeleting, this, [this] {
+        m_list->DeleteAllRows();
+        UpdateControls();
+    });
+
+    UpdateClockLabel(m_client, kClockLabel);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &CRemindersDlg::OnClockTick);
+    m_clockTimer->start();
+    UpdateControls();
+}
+
+CRemindersDlg::~CRemindersDlg() {
+    m_clockTimer->stop();
+    if (g_running == this)
+        g_running = nullptr;
+}
+
+int CRemindersDlg::DoModal() {
+    RunModal(this);
+    return result() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+void CRemindersDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // A window just shown is on top already; it takes the focus from the window it came over.
+    activateWindow();
+    // The list is loaded just after the window appears.
+    QTimer::singleShot(0, this, &CRemindersDlg::Reload);
+}
+
+void CRemindersDlg::BringToFront() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+EventList CRemindersDlg::SelectedEvents() const {
+    EventList events;
+    for (int row : m_list->GetSelectedRows())
+        if (CEventItem* e = m_list->GetEvent(row); e && !events.contains(e))
+            events.append(e);
+    return events;
+}
+
+void CRemindersDlg::Reload() {
+    Fill({});
+}
+
+void CRemindersDlg::Fill(const EventList& keep) {
+    const CWaitCursor wait;
+    m_list->SetRedraw(false);
+    m_list->DeleteAllRows();
+    EventList due;
+    m_store.GetDueReminders(GetLocalNow(), due);
+    for (CEventItem* e : due) {
+        if (m_alerts && m_alerts->IsSnoozed(e))
+            continue;
+        m_list->AddEventRow(e, false);
+        const bool woken = m_alerts && m_alerts->TakeWoken(e);
+        if (e->m_notify.IsNewlyDue() || !m_store.IsReminderSeen(e) || woken) {
+            m_list->SelectEvent(e, false);
+            e->m_notify.SetNewlyDue(false);
+            m_store.MarkReminderSeen(e);
+        } else if (keep.contains(e)) {
+            m_list->SelectEvent(e, false);
+        }
+    }
+    m_list->Sort();
+    int row = -1;
+    if (m_list->GetFirstSelected(&row) && row >= 0)
+        m_list->scrollTo(m_list->model()->index(row, 0));
+    m_list->SetRedraw(true);
+    UpdateControls();
+}
+
+void CRemindersDlg::OnEventsChanged(const SEventChange& change) {
+    // An added event is listed only when it is due; a removed one must leave now.
+    Fill(SelectedEvents());
+    Q_UNUSED(change);
+}
+
+void CRemindersDlg::OnClockTick() {
+    UpdateClockLabel(m_client, kClockLabel);
+    if (g_refreshRequest) {
+        g_refreshRequest = false;
+        Reload();
+    }
+}
+
+void CRemindersDlg::UpdateControls() {
+    const int n = m_list->GetSelectedCount();
+    const std::pair<int, bool> buttons[] = {{kAcknowledgeButton, n > 0},
+                                            {kDisplayButton, n == 1},
+                                            {kModifyButton, n == 1},
+                                            {kDeleteButton, n > 0},
+                                            {kSnoozeButton, n > 0}};
+    for (const auto& [id, on] : buttons)
+        if (QWidget* button = GetDlgItem(m_client, id))
+            button->setEnabled(on);
+    m_router->UpdateAll();
+}
+
+void CRemindersDlg::OnAcknowledge() {
+    if (m_list->GetSelectedCount() == 0)
+        return;
+    EventListOps::AcknowledgeSelected(*m_list, m_commands);
+    UpdateControls();
+}
+
+void CRemindersDlg::OnDisplay() {
+    if (m_list->GetSelectedCount() != 1)
+        return;
+    if (const CEventItem* e = m_list->GetFirstSelected())
+        EventListOps::DisplaySelected(*m_list, e->GetStartDate());
+}
+
+void CRemindersDlg::OnModify() {
+    if (m_list->GetSelectedCount() != 1)
+        return;
+    const CEventItem* selected = m_list->GetFirstSelected();
+    if (!selected)
+        return;
+    // A copy: the edit moves the start date.
+    const COleDateTime day = selected->GetStartDate();
+    CEventItem* edited = nullptr;
+    const int result = EventListOps::ModifySelected(*m_list, day, m_commands, &edited);
+    if (result != kIdOk)
+        return;
+    Reload();
+    // It stays unselected when it is no longer due.
+    if (edited)
+        m_list->SelectEvent(edited, true);
+    UpdateControls();
+}
+
+void CRemindersDlg::OnDelete() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Delete);
+    UpdateControls();
+}
+
+void CRemindersDlg::OnCut() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Cut);
+    UpdateControls();
+}
+
+void CRemindersDlg::OnCopy() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Copy);
+    UpdateControls();
+}
+
+void CRemindersDlg::OnRestoreColumnWidths() {
+    m_list->RestoreColumnWidths();
+}
+
+void CRemindersDlg::OnSnooze(int minutes) {
+    if (!m_alerts || m_list->GetSelectedCount() == 0)
+        return;
+    const EventList events = SelectedEvents();
+    m_alerts->Snooze(events, minutes, GetLocalNow());
+    const std::vector<int> rows = m_list->GetSelectedRows();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        m_list->DeleteRow(*it);
+    UpdateControls();
+}
