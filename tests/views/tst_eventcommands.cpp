@@ -27,7 +27,7 @@ using namespace ViewTest;
 namespace {
 
 // Commands of windows that do not exist yet: offered nowhere.
-constexpr int kLaterWindowCommands[] = {32793, 32791, 32794, 32813, 32798, 57607, 57608, 57609};
+constexpr int kLaterWindowCommands[] = {32791, 32794, 32813, 32798, 57607, 57608, 57609};
 
 // Counts the paint events a widget receives.
 class CPaintCounter : public QObject {
@@ -640,6 +640,7 @@ void TestEventCommands::enableRules() {
         {kCmdPaste, clipboard},
         {kCmdRestoreColumnWidths, true},
         {kCmdViewWeek, true},
+        {kCmdDisplayReminders, true}, // the store holds events
     };
     for (const auto& [id, on] : commands) {
         QVERIFY2(Enabled(id) == on, qPrintable(QString::number(id)));
@@ -651,7 +652,7 @@ void TestEventCommands::enableRules() {
 
     const std::pair<int, bool> buttons[] = {
         {1057, true},         {1060, selected == 1}, {1059, selected == 1},
-        {1089, selected > 0}, {1054, true},          {1070, false},
+        {1089, selected > 0}, {1054, true},          {1070, true},
     };
     for (const auto& [id, on] : buttons)
         QVERIFY2(Button(id)->isEnabled() == on, qPrintable(QString::number(id)));

@@ -625,9 +625,8 @@ void TestVantryView::listEmptiedBeforeContentsDeleted() {
 void TestVantryView::buttonsWithoutCommandsStayDisabled() {
     AddEvent("once", Day(2015, 2, 14));
     Open(QDateTime(QDate(2015, 2, 14), QTime(10, 0)));
-    // The view gives Add, Display, Modify, Delete and Week their commands; Reminders has none yet.
-    QVERIFY(!m_view->HasButtonCommand(1070));
-    for (int id : {1057, 1060, 1059, 1089, 1054}) {
+    // The view gives Add, Display, Modify, Delete, Week and Reminders their commands.
+    for (int id : {1057, 1060, 1059, 1089, 1054, 1070}) {
         QVERIFY2(m_view->HasButtonCommand(id), qPrintable(QString::number(id)));
         m_view->SetButtonCommand(id, nullptr);
     }
