@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -50,6 +51,22 @@ int WindowHelpContext(const QWidget* w) {
 void AnswerContextHelp(QObject* owner, int context) {
     QWhatsThis::leaveWhatsThisMode();
     QTimer::singleShot(0, owner, [context] { Services().shell->ShowHelp(context); });
+}
+
+// While a print preview shows, the frame has a sizing border and a maximise box (the view sets the
+// property "printPreview"); afterwards it is as large as the view again, never maximised.
+void SetPreviewFrame(QMainWindow* frame, bool preview) {
+    const bool shown = frame->isVisible();
+    if (!preview && frame->isMaximized())
+        frame->showNormal();
+    frame->layout()->setSizeConstraint(preview ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (preview)
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A change of the flags hides a window; one that showed shows again.
+    frame->setWindowFlag(Qt::WindowMaximizeButtonHint, preview);
+    if (shown)
+        frame->show();
+    frame->layout()->activate();
 }
 
 } // namespace
@@ -269,13 +286,35 @@ bool CMainFrame::event(QEvent* event) {
     case QEvent::LeaveWhatsThisMode:
         m_promptPane->setText(LoadString(kStrStatusIdle));
         break;
+    case QEvent::DynamicPropertyChange:
+        if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "printPreview")
+            SetPreviewFrame(this, property("printPreview").toBool());
+        break;
     default:
         break;
     }
     return QMainWindow::event(event);
 }
 
+bool CMainFrame::IsAccelerator(const QKeyEvent* key) const {
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction* a : actions())
+        if (a->shortcuts().contains(pressed))
+            return true;
+    return false;
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The accelerator table goes first in every control of the frame: an edit does not claim Ctrl+C,
+    // Shift+Delete and the like for itself, and a key of a disabled command does nothing at all.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+        IsAccelerator(static_cast<QKeyEvent*>(event))) {
+        // Unclaimed, the override lets the shortcut run; a press that still arrives finds its command
+        // disabled.
+        event->ignore();
+        return true;
+    }
     if (!QWhatsThis::inWhatsThisMode())
         return QMainWindow::eventFilter(watched, event);
     // A click in context-help mode: every control shows its window's help page (never a control's own

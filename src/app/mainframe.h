@@ -9,6 +9,7 @@
 #include <vector>
 
 class CCommandRouter;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMimeData;
@@ -52,13 +53,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
-    // Watches the whole application for the clicks of context-help mode.
+    // Watches the whole application: the accelerators before the frame's controls, and the clicks of
+    // context-help mode.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    // The key is one of the frame's accelerators.
+    bool IsAccelerator(const QKeyEvent* key) const;
 
     CCommandRouter* m_router;
     QToolBar* m_toolBar = nullptr;

@@ -12,12 +12,14 @@
 #include "testsupport.h"
 #include "ui/commandrouter.h"
 #include "ui/dialogbuilder.h"
+#include "ui/eventlistctrl.h"
 #include "views/vantryview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void helpAndAbout();
     void contextHelpMode_data();
     void contextHelpMode();
+    void acceleratorsGoFirst_data();
+    void acceleratorsGoFirst();
 
     void savePrompt_data();
     void savePrompt();
@@ -421,6 +425,73 @@ void TstMainFrame::contextHelpMode() {
     clickAt(view->GetDayCell(2012));
     QTRY_COMPARE(view->GetSelectedCell(), 2012);
     QCOMPARE(m_fx->shell->helpContexts.size(), target == QLatin1String("escape") ? 0 : 1);
+}
+
+void TstMainFrame::acceleratorsGoFirst_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("control");    // the view's control that has the focus
+    QTest::addColumn<bool>("selected");  // the day's event is selected
+    QTest::addColumn<QString>("effect"); // "copied", "cut", "pasted" or "" (the command is disabled)
+    const std::pair<const char*, const char*> keys[] = {{"Ctrl+C", "copied"}, {"Ctrl+Ins", "copied"},
+                                                        {"Ctrl+X", "cut"},    {"Shift+Del", "cut"},
+                                                        {"Ctrl+V", "pasted"}, {"Shift+Ins", "pasted"}};
+    for (const auto& [key, effect] : keys)
+        QTest::addRow("%s in the Year box", key) << key << 1048 << true << effect;
+    for (const auto& [key, effect] : keys)
+        QTest::addRow("%s in the event list", key) << key << 1055 << true << effect;
+    QTest::newRow("Ctrl+X in the Month box") << "Ctrl+X" << 1035 << true << "cut";
+    QTest::newRow("Shift+Ins on the Today button") << "Shift+Ins" << 1050 << true << "pasted";
+    // With nothing selected Cut and Copy are disabled: the keys still never reach the Year text.
+    for (const char* key : {"Shift+Del", "Ctrl+X", "Ctrl+C", "Ctrl+Ins"})
+        QTest::addRow("%s in the Year box with nothing selected", key) << key << 1048 << false << "";
+}
+
+void TstMainFrame::acceleratorsGoFirst() {
+    QFETCH(QString, keys);
+    QFETCH(int, control);
+    QFETCH(bool, selected);
+    QFETCH(QString, effect);
+    QVERIFY(QTest::qWaitForWindowActive(Frame()));
+    CVantryView* view = m_app->GetView();
+    QTRY_COMPARE(view->GetSelectedCell(), 2010);
+    AddEvent(*Doc(), QStringLiteral("Lunch"));
+    const COleDateTime day = view->GetSelectedDate();
+    EventList events;
+    Doc()->GetEventsOnDay(day, events);
+    QCOMPARE(events.size(), size_t(1));
+    QTRY_COMPARE(view->GetEventList()->GetItemCount(), 1);
+    if (effect == QLatin1String("pasted"))
+        Doc()->CopyToClipboard(events.front());
+    if (selected)
+        view->GetEventList()->SelectEvent(events.front(), true);
+    Router()->UpdateAll();
+    auto* year = GetDlgItemAs<QLineEdit>(view, 1048);
+    year->selectAll(); // an edit would cut or copy its selected text
+    QWidget* focus = GetDlgItem(view, control);
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    const QKeyCombination combination = QKeySequence(keys, QKeySequence::PortableText)[0];
+    QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
+
+    // The Year box keeps its text, and the calendar stays usable.
+    QCOMPARE(year->text(), QStringLiteral("2015"));
+    QVERIFY(view->IsCalendarEnabled());
+    events.clear();
+    Doc()->GetEventsOnDay(day, events);
+    const int onDay = int(events.size());
+    if (effect == QLatin1String("copied")) {
+        QCOMPARE(Doc()->GetClipboardCount(), 1);
+        QCOMPARE(onDay, 1);
+    } else if (effect == QLatin1String("cut")) {
+        QCOMPARE(Doc()->GetClipboardCount(), 1);
+        QCOMPARE(onDay, 0);
+    } else if (effect == QLatin1String("pasted")) {
+        QCOMPARE(onDay, 2);
+    } else {
+        QCOMPARE(Doc()->GetClipboardCount(), 0);
+        QCOMPARE(onDay, 1);
+    }
+    QCOMPARE(m_fx->boxes->Shown().size(), 0);
 }
 
 void TstMainFrame::savePrompt_data() {
