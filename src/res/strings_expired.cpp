@@ -1,7 +1,14 @@
-// Texts of the Delete Expired Events window.
+// Texts of the Delete Expired Events window beyond the common table: the names a screen reader gives the
+// controls that have no caption of their own.
 #include "res/strings.h"
 
+#include "res/ids_expired.h"
+
 const std::vector<SStringEntry>& ExpiredStrings() {
-    static const std::vector<SStringEntry> strings = {};
+    using namespace ExpiredIds;
+    static const std::vector<SStringEntry> strings = {
+        {kStrCutoffName, "The following events expired before"},
+        {kStrEventListName, "Expired Events"},
+    };
     return strings;
 }

@@ -142,6 +142,8 @@ private:
     void RegisterWeekCommands();
     void RegisterSearchCommands();
     void RegisterPrintCommands();
+    void RegisterExpiredCommands();
+    void RegisterSettingsCommands();
     // After every store operation: the cells, the selected day's list and the commands.
     void OnEventsChanged();
     // Shows the month of the event's start date, selects that day and the event's row alone.

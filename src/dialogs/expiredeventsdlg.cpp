@@ -1,0 +1,379 @@
+// The Delete Expired Events window: the cutoff and its arrows, the list of expired events, its Events
+// menu, its buttons and its clock.
+#include "dialogs/expiredeventsdlg.h"
+
+#include "lists/eventlistops.h"
+#include "model/calendar.h"
+#include "platform/widgets/messagebox.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/spinarrows.h"
+#include "res/commands.h"
+#include "res/helpids.h"
+#include "res/ids_expired.h"
+#include "res/stringids.h"
+#include "res/strings.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/eventlistctrl.h"
+#include "ui/pagecontrols.h"
+#include "ui/propertysheet.h"
+#include "undo/eventcommands.h"
+
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace ExpiredIds;
+
+namespace {
+
+// Columns of the list, the sort it starts with, its direction.
+constexpr int kColumns = 6;
+constexpr int kDefaultSortColumn = 5; // "Date", the start date
+constexpr int kAscending = 1;
+// Dropping more rows than this one by one costs more than rebuilding the rest.
+constexpr int kRowByRowLimit = 64;
+
+// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
+QString StripMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                out += u'&', ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+COleDateTime FirstOfMonth(int year, int month) {
+    return COleDateTime(year, month, 1, 0, 0, 0);
+}
+
+} // namespace
+
+CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands, QWidget* parent)
+    : QDialog(parent), m_store(store), m_commands(commands), m_router(new CCommandRouter(this)),
+      m_clockTimer(new QTimer(this)) {
+    const COleDateTime now = GetLocalNow();
+    m_latestCutoff = FirstOfMonth(now.GetYear(), now.GetMonth());
+    m_cutoff = m_latestCutoff;
+
+    setObjectName(QStringLiteral("dialog_%1").arg(kTemplateId));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_client = new QWidget(this);
+    const SDialogTemplate* tmpl = FindDialogTemplate(kTemplateId);
+    Q_ASSERT(tmpl);
+    BuildDialog(m_client, *tmpl, [](const SControlTemplate& c, QWidget* parent) -> QWidget* {
+        if (c.id == kEventList)
+            return new CEventListCtrl(parent);
+        // Arrows only: the edit shows a date, which the window steps by months itself.
+        if (c.id == kCutoffSpin)
+            return new CSpinArrows(parent);
+        return nullptr;
+    });
+    setWindowTitle(tmpl->caption);
+    PolishTemplateControls(m_client, *tmpl);
+    m_list = GetDlgItemAs<CEventListCtrl>(m_client, kEventList);
+    m_cutoffEdit = GetDlgItemAs<QLineEdit>(m_client, kCutoffEdit);
+    auto* spin = qobject_cast<CSpinArrows*>(GetDlgItem(m_client, kCutoffSpin));
+    Q_ASSERT(m_list && m_cutoffEdit && spin);
+
+    for (const SControlTemplate& c : tmpl->controls)
+        if (c.id != -1 && !c.caption.isEmpty())
+            if (QWidget* w = FindDlgItem(m_client, c.id))
+                w->setAccessibleName(StripMnemonic(c.caption));
+    m_cutoffEdit->setAccessibleName(LoadString(kStrCutoffName));
+    spin->setAccessibleName(LoadString(kStrCutoffName));
+    m_list->setAccessibleName(LoadString(kStrEventListName));
+
+    CHighlightStatic::Attach(GetDlgItemAs<QLabel>(m_client, kHintLabel));
+    CWindowColorEdit::Attach(m_cutoffEdit);
+    // The arrow keys in the edit step the cutoff as the arrows do.
+    m_cutoffEdit->installEventFilter(this);
+    connect(spin, &CSpinArrows::Stepped, this, &CExpiredEventsDlg::OnSpin);
+
+    // The menu bar's one popup, also the list's context menu.
+    struct SCommand {
+        int id;
+        void (CExpiredEventsDlg::*handler)();
+        int buttonId; // 0: menu only
+        bool (*enabled)(int selected, int rows);
+    };
+    const auto one = [](int n, int) { return n == 1; };
+    const auto some = [](int n, int) { return n > 0; };
+    const auto listed = [](int, int m) { return m > 0; };
+    const auto always = [](int, int) { return true; };
+    const SCommand table[] = {
+        {kCmdDisplay, &CExpiredEventsDlg::OnDisplay, kDisplayButton, one},
+        {kCmdModify, &CExpiredEventsDlg::OnModify, kModifyButton, one},
+        {kCmdDelete, &CExpiredEventsDlg::OnDelete, kDeleteButton, some},
+        {kCmdDeleteAll, &CExpiredEventsDlg::OnDeleteAll, kDeleteAllButton, listed},
+        {kCmdCut, &CExpiredEventsDlg::OnCut, 0, some},
+        {kCmdCopy, &CExpiredEventsDlg::OnCopy, 0, some},
+        {kCmdRestoreColumnWidths, &CExpiredEventsDlg::OnRestoreColumnWidths, 0, always},
+    };
+    for (const SCommand& c : table) {
+        m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
+        m_router->SetUpdater(c.id, this, [this, e = c.enabled](CCmdUI& ui) {
+            ui.Enable(e(m_list->GetSelectedCount(), m_list->GetItemCount()));
+        });
+        if (c.buttonId != 0)
+            connect(GetDlgItemAs<QPushButton>(m_client, c.buttonId), &QPushButton::clicked, this,
+                    [this, id = c.id] { m_router->Send(id); });
+    }
+    auto* menuBar = new QMenuBar(this);
+    if (const SMenuTemplate* menu = FindMenu(kMenuId))
+        for (const SMenuItem& popup : menu->items)
+            m_router->FillMenu(menuBar->addMenu(popup.text), popup.children);
+    connect(GetDlgItemAs<QPushButton>(m_client, kReloadButton), &QPushButton::clicked, this,
+            &CExpiredEventsDlg::Reload);
+    connect(GetDlgItemAs<QPushButton>(m_client, kCloseButton), &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_list->SetUp(kStrExpiredEventList, kColumns, kDefaultSortColumn, kEventsPopup, kAscending);
+    connect(m_list, &CEventListCtrl::SelectionChanged, this, &CExpiredEventsDlg::UpdateControls);
+    connect(m_list, &CEventListCtrl::RowDoubleClicked, this, [this] { OnModify(); });
+    connect(m_list, &CEventListCtrl::ContextMenuRequested, this,
+            [this](int popup, const QPoint& pos) { m_router->TrackPopupMenu(kMenuId, popup, pos, this); });
+    // Rows must not outlive their events, whoever removes them (a reminder window opened from the month
+    // view's timer may run while this one does).
+    connect(&m_store, &CVantryDoc::EventsChanged, this, &CExpiredEventsDlg::OnEventsChanged);
+    connect(&m_store, &CVantryDoc::ContentsDeleting, this, [this] {
+        m_list->DeleteAllRows();
+        UpdateControls();
+    });
+
+    UpdateControls();
+    m_cutoffEdit->setText(FormatLongDate(m_cutoff));
+    UpdateClockLabel(m_client, kClockLabel);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &CExpiredEventsDlg::OnClockTick);
+    m_clockTimer->start();
+}
+
+CExpiredEventsDlg::~CExpiredEventsDlg() {
+    m_clockTimer->stop();
+}
+
+int CExpiredEventsDlg::DoModal() {
+    RunModal(this);
+    return result() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+void CExpiredEventsDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The list is loaded just after the window appears, by the hidden button's command.
+    QMetaObject::invokeMethod(GetDlgItemAs<QPushButton>(m_client, kReloadButton), &QPushButton::click,
+                              Qt::QueuedConnection);
+}
+
+bool CExpiredEventsDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_cutoffEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            OnSpin(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CExpiredEventsDlg::OnClockTick() {
+    UpdateClockLabel(m_client, kClockLabel);
+}
+
+void CExpiredEventsDlg::Reload() {
+    const CWaitCursor wait;
+    m_list->SetRedraw(false);
+    m_list->DeleteAllRows();
+    EventList expired;
+    m_store.GetExpiredEvents(m_cutoff, expired);
+    for (CEventItem* e : expired)
+        m_list->AddEventRow(e, false);
+    m_list->Sort();
+    m_list->SetRedraw(true);
+    UpdateControls();
+}
+
+void CExpiredEventsDlg::OnSpin(int delta) {
+    int year = m_cutoff.GetYear();
+    int month = m_cutoff.GetMonth() + (delta > 0 ? 1 : -1);
+    if (month > 12) {
+        month = 1;
+        ++year;
+    } else if (month < 1) {
+        month = 12;
+        --year;
+    }
+    if (year < kFirstTrackedYear || year > kLastTrackedYear)
+        return;
+    const COleDateTime candidate = FirstOfMonth(year, month);
+    if (candidate > m_latestCutoff || COleDateTime::Compare(candidate, m_cutoff) == 0)
+        return;
+    m_cutoff = candidate;
+    m_cutoffEdit->setText(FormatLongDate(m_cutoff));
+    Reload();
+}
+
+void CExpiredEventsDlg::UpdateControls() {
+    const int n = m_list->GetSelectedCount();
+    const int m = m_list->GetItemCount();
+    const std::pair<int, bool> buttons[] = {
+        {kDisplayButton, n == 1}, {kModifyButton, n == 1}, {kDeleteButton, n > 0}, {kDeleteAllButton, m > 0}};
+    for (const auto& [id, on] : buttons)
+        GetDlgItem(m_client, id)->setEnabled(on);
+    m_router->UpdateAll();
+}
+
+void CExpiredEventsDlg::OnDisplay() {
+    if (m_list->GetSelectedCount() != 1)
+        return;
+    if (const CEventItem* e = m_list->GetFirstSelected())
+        EventListOps::DisplaySelected(*m_list, e->GetStartDate());
+}
+
+void CExpiredEventsDlg::OnModify() {
+    if (m_list->GetSelectedCount() != 1)
+        return;
+    const CEventItem* selected = m_list->GetFirstSelected();
+    if (!selected)
+        return;
+    // A copy: the edit moves the start date.
+    const COleDateTime day = selected->GetStartDate();
+    CEventItem* edited = nullptr;
+    if (EventListOps::ModifySelected(*m_list, day, m_commands, &edited) != kIdOk)
+        return;
+    Reload();
+    // Unselected, or not listed at all, when the edit made it current again.
+    if (edited)
+        m_list->SelectEvent(edited, true);
+    UpdateControls();
+}
+
+void CExpiredEventsDlg::OnDelete() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Delete);
+    UpdateControls();
+}
+
+void CExpiredEventsDlg::OnDeleteAll() {
+    if (m_list->GetItemCount() == 0)
+        return;
+    // Always asked: the confirmation setting covers the selected events only.
+    if (AfxMessageBox(this, LoadString(kStrDeleteAllExpired), MsgIcon::Question, MsgButtons::YesNoCancel,
+                      kHelpDeleteExpired) != MsgResult::Yes)
+        return;
+    {
+        const CWaitCursor wait;
+        EventListOps::DeleteAllEvents(*m_list, m_commands);
+    }
+    UpdateControls();
+}
+
+void CExpiredEventsDlg::OnCut() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Cut);
+    UpdateControls();
+}
+
+void CExpiredEventsDlg::OnCopy() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Copy);
+    UpdateControls();
+}
+
+void CExpiredEventsDlg::OnRestoreColumnWidths() {
+    m_list->RestoreColumnWidths();
+}
+
+void CExpiredEventsDlg::DropRows(const QSet<const CEventItem*>& gone) {
+    std::vector<int> rows;
+    for (int r = 0; r < m_list->GetItemCount(); ++r)
+        if (gone.contains(m_list->GetEvent(r)))
+            rows.push_back(r);
+    if (rows.empty())
+        return;
+    if (int(rows.size()) <= kRowByRowLimit) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            m_list->DeleteRow(*it);
+        return;
+    }
+    // Many rows (a Delete All of thousands): keep the others in their order and selection.
+    struct SKept {
+        CEventItem* event;
+        bool selected;
+    };
+    std::vector<SKept> kept;
+    for (int r = 0; r < m_list->GetItemCount(); ++r)
+        if (CEventItem* e = m_list->GetEvent(r); !gone.contains(e))
+            kept.push_back({e, m_list->IsRowSelected(r)});
+    m_list->SetRedraw(false);
+    m_list->DeleteAllRows();
+    QItemSelection selection;
+    const int lastColumn = m_list->model()->columnCount() - 1;
+    for (const SKept& k : kept) {
+        m_list->AddEventRow(k.event, false);
+        if (k.selected) {
+            const int r = m_list->GetItemCount() - 1;
+            selection.select(m_list->model()->index(r, 0), m_list->model()->index(r, lastColumn));
+        }
+    }
+    if (!selection.isEmpty())
+        m_list->selectionModel()->select(selection, QItemSelectionModel::Select);
+    m_list->SetRedraw(true);
+}
+
+void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
+    QSet<const CEventItem*> changed(change.events.cbegin(), change.events.cend());
+    switch (change.kind) {
+    case EventChange::Removed:
+        DropRows(changed);
+        break;
+    case EventChange::Modified:
+    case EventChange::Added: {
+        // A changed event may have expired or stopped expiring; the rows follow the cutoff's rule. Added
+        // and modified events are stored ones.
+        QSet<const CEventItem*> listed;
+        QSet<const CEventItem*> gone;
+        for (int r = 0; r < m_list->GetItemCount(); ++r) {
+            CEventItem* e = m_list->GetEvent(r);
+            if (!changed.contains(e))
+                continue;
+            listed.insert(e);
+            if (e->IsExpired(m_cutoff))
+                m_list->UpdateEventRow(r, e);
+            else
+                gone.insert(e);
+        }
+        DropRows(gone);
+        bool added = false;
+        for (const CEventItem* c : change.events) {
+            if (listed.contains(c) || !c->IsExpired(m_cutoff))
+                continue;
+            // The store hands out its events as const in the change; the rows point at the stored ones.
+            m_list->AddEventRow(const_cast<CEventItem*>(c), false);
+            listed.insert(c);
+            added = true;
+        }
+        if (added || !listed.isEmpty())
+            m_list->Sort();
+        break;
+    }
+    }
+    UpdateControls();
+}
