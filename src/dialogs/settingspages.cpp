@@ -1,0 +1,191 @@
+// The Settings sheet's pages: filling their controls, the store-and-validate step and the file pickers.
+#include "dialogs/settingspages.h"
+
+#include "platform/widgets/services.h"
+#include "profile/settingssection.h"
+#include "res/helpids.h"
+#include "res/ids_settings.h"
+#include "res/stringids.h"
+#include "res/strings.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/pagecontrols.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
+QString StripMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                out += u'&', ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+// Every control with a caption is named by it.
+void NameControls(QWidget* page, int templateId) {
+    if (const SDialogTemplate* t = FindDialogTemplate(templateId))
+        for (const SControlTemplate& c : t->controls)
+            if (c.id != -1 && !c.caption.isEmpty())
+                if (QWidget* w = FindDlgItem(page, c.id))
+                    w->setAccessibleName(StripMnemonic(c.caption));
+}
+
+// "Orvana Files (*.orv)|*.orv||" as the picker's filter: "Orvana Files (*.orv)".
+QString PickerFilter(const QString& table) {
+    const QStringList parts = table.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& name = parts[i];
+        const QString& patterns = parts[i + 1];
+        if (name.isEmpty())
+            break;
+        filters << (name.contains(u'(' + patterns + u')') ? name
+                                                          : name + QStringLiteral(" (") + patterns + u')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+const CSettingsFileChoicePage::SFileChoice kStartupFile = {
+    SettingsFilesIds::kTemplateId,
+    {SettingsFilesIds::kLoadFile, SettingsFilesIds::kLoadRecent, SettingsFilesIds::kLoadNothing},
+    0,
+    SettingsFilesIds::kSpecifyFile,
+    SettingsFilesIds::kFileName,
+    SettingsIds::kStrStartupFileName,
+    kStrSpecifyStartupFile,
+    kHelpNoStartupFile,
+    kStrOrvanaFileFilter,
+    kStrSelectOrvanaFile,
+    &CSettingsSection::GetStartupFileName,
+};
+
+const CSettingsFileChoicePage::SFileChoice kWaveFile = {
+    SettingsRemindersIds::kTemplateId,
+    {SettingsRemindersIds::kBeep, SettingsRemindersIds::kPlayWave, SettingsRemindersIds::kNoSound},
+    1,
+    SettingsRemindersIds::kSpecifyFile,
+    SettingsRemindersIds::kFileName,
+    SettingsIds::kStrWavFileName,
+    kStrSpecifyWavFile,
+    kHelpNoSoundFile,
+    kStrWavFileFilter,
+    kStrSelectWavFile,
+    &CSettingsSection::GetWavFileName,
+};
+
+} // namespace
+
+CSettingsFileChoicePage::CSettingsFileChoicePage(const SFileChoice& spec, int choice, const QString& fileName)
+    : CPropertyPage(spec.templateId), m_spec(spec), m_choice(choice), m_fileName(fileName) {}
+
+void CSettingsFileChoicePage::OnInitDialog() {
+    NameControls(this, m_spec.templateId);
+    auto* edit = GetDlgItemAs<QPlainTextEdit>(this, m_spec.fileEdit);
+    edit->setAccessibleName(LoadString(m_spec.fileNameText));
+    // A path has no spaces to break at.
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    CWindowColorEdit::Attach(edit);
+    m_radios = MakeRadioGroup(this, {m_spec.radios[0], m_spec.radios[1], m_spec.radios[2]});
+    connect(GetDlgItemAs<QPushButton>(this, m_spec.specifyButton), &QPushButton::clicked, this,
+            &CSettingsFileChoicePage::OnSpecifyFile);
+
+    FillChecks();
+    SetChecked(this, m_spec.radios[qBound(0, m_choice, 2)], true);
+    // The name shows only with the file choice; the edit stays empty otherwise.
+    if (m_choice == m_spec.fileChoice && edit->toPlainText().isEmpty()) {
+        m_fileName = m_spec.readFileName();
+        edit->setPlainText(m_fileName);
+    }
+}
+
+bool CSettingsFileChoicePage::OnKillActive() {
+    StoreChecks();
+    for (int choice = 0; choice < 3; ++choice)
+        if (IsChecked(this, m_spec.radios[choice]))
+            m_choice = choice;
+    if (m_choice != m_spec.fileChoice)
+        return true; // the name keeps the value read from the profile
+    m_fileName = StripBlanks(GetDlgItemAs<QPlainTextEdit>(this, m_spec.fileEdit)->toPlainText());
+    if (!m_fileName.isEmpty())
+        return true;
+    ShowValidationMessage(GetDlgItem(this, m_spec.specifyButton), LoadString(m_spec.blankMessage),
+                          m_spec.blankHelp, false);
+    return false;
+}
+
+void CSettingsFileChoicePage::OnSpecifyFile() {
+    auto* edit = GetDlgItemAs<QPlainTextEdit>(this, m_spec.fileEdit);
+    SFileDialogRequest request;
+    request.title = LoadString(m_spec.titleText);
+    request.filter = PickerFilter(LoadString(m_spec.filterText));
+    // The picker opens where the file shown lies, else in its own start folder.
+    const QString shown = StripBlanks(edit->toPlainText());
+    if (!shown.isEmpty())
+        request.initialPath = QFileInfo(shown).absolutePath();
+    const QString path = Services().files->Pick(this, request);
+    if (path.isEmpty())
+        return;
+    edit->setPlainText(QFileInfo(path).absoluteFilePath());
+    SetChecked(this, m_spec.radios[m_spec.fileChoice], true);
+}
+
+CSettingsFilesPage::CSettingsFilesPage()
+    : CSettingsFileChoicePage(kStartupFile, CSettingsSection::GetStartupFileRadioButton(),
+                              CSettingsSection::GetStartupFileName()),
+      m_saveBackup(CSettingsSection::GetSaveBackup()) {}
+
+void CSettingsFilesPage::FillChecks() {
+    SetChecked(this, SettingsFilesIds::kSaveBackup, m_saveBackup);
+}
+
+void CSettingsFilesPage::StoreChecks() {
+    m_saveBackup = IsChecked(this, SettingsFilesIds::kSaveBackup);
+}
+
+CSettingsRemindersPage::CSettingsRemindersPage()
+    : CSettingsFileChoicePage(kWaveFile, CSettingsSection::GetRemindersRadioButton(),
+                              CSettingsSection::GetWavFileName()),
+      m_atStartup(CSettingsSection::GetDisplayRemindersAtStartup()),
+      m_whenDue(CSettingsSection::GetDisplayRemindersWhenDue()),
+      m_desktopNotifications(CSettingsSection::GetDesktopNotifications()) {}
+
+void CSettingsRemindersPage::FillChecks() {
+    using namespace SettingsRemindersIds;
+    SetChecked(this, kAtStartup, m_atStartup);
+    SetChecked(this, kWhenDue, m_whenDue);
+    SetChecked(this, kDesktopNotifications, m_desktopNotifications);
+}
+
+void CSettingsRemindersPage::StoreChecks() {
+    using namespace SettingsRemindersIds;
+    m_atStartup = IsChecked(this, kAtStartup);
+    m_whenDue = IsChecked(this, kWhenDue);
+    m_desktopNotifications = IsChecked(this, kDesktopNotifications);
+}
+
+CSettingsMiscPage::CSettingsMiscPage()
+    : CPropertyPage(SettingsMiscIds::kTemplateId),
+      m_confirmDeletions(CSettingsSection::GetConfirmDeletions()) {}
+
+void CSettingsMiscPage::OnInitDialog() {
+    NameControls(this, SettingsMiscIds::kTemplateId);
+    SetChecked(this, SettingsMiscIds::kConfirmDeletions, m_confirmDeletions);
+}
+
+bool CSettingsMiscPage::OnKillActive() {
+    m_confirmDeletions = IsChecked(this, SettingsMiscIds::kConfirmDeletions);
+    return true;
+}

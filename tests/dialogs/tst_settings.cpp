@@ -1,0 +1,523 @@
+// Tests of the Settings sheet: its pages and captions, each page's controls from the profile, the
+// validation messages and their focus, the file pickers, nothing written on Cancel, the writes on OK in
+// their order (a page never opened writes back what it read), and the month view's command.
+#include "viewsfixture.h"
+
+#include "dialogs/settingspages.h"
+#include "dialogs/settingssheet.h"
+#include "profile/profile.h"
+#include "profile/settingssection.h"
+#include "res/commandids.h"
+#include "res/helpids.h"
+#include "res/ids_settings.h"
+#include "store/vantrydoc.h"
+#include "ui/commandrouter.h"
+#include "ui/dialoghelpers.h"
+#include "ui/pagecontrols.h"
+#include "views/vantryview.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <algorithm>
+
+using namespace ViewTest;
+
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+
+// Answers file pickers from a queue (empty = cancelled) and records the requests.
+class CQueuedFilePicker final : public IFilePicker {
+public:
+    QString Pick(QWidget*, const SFileDialogRequest& request) override {
+        requests << request;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QList<SFileDialogRequest> requests;
+};
+
+// A profile value to set up: an integer or a text.
+struct SStored {
+    QString name;
+    QVariant value;
+};
+
+void Store(const QList<SStored>& values) {
+    for (const SStored& v : values) {
+        if (v.value.typeId() == QMetaType::QString)
+            QVERIFY(CProfile::WriteProfileString(kSection, v.name, v.value.toString()));
+        else
+            QVERIFY(CProfile::WriteProfileInt(kSection, v.name, v.value.toInt()));
+    }
+}
+
+QByteArray ProfileBytes() {
+    QFile file(CProfile::GetProfileFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<SStored>)
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void sheetAndPages();
+    void freshProfileShowsDefaults();
+    void controlsFromTheProfile_data();
+    void controlsFromTheProfile();
+    void blankFileNameKeepsThePage_data();
+    void blankFileNameKeepsThePage();
+    void whiteSpaceRemovedFromTheName();
+    void specifyFile_data();
+    void specifyFile();
+    void specifiedThenAnotherChoiceKeepsTheStoredName();
+    void cancelWritesNothing();
+    void okWritesInOrder();
+    void pageNeverOpenedWritesWhatItRead();
+    void monthViewCommand();
+
+private:
+    // Shows a sheet as the command does; the Files page is made.
+    std::unique_ptr<CSettingsSheet> Open();
+    // The page of the sheet, made (shown) first.
+    CPropertyPage* ShowPage(CSettingsSheet& sheet, int index);
+    bool Checked(CPropertyPage* page, int id) const { return ::IsChecked(page, id); }
+    QString EditText(CPropertyPage* page, int id) const {
+        return GetDlgItemAs<QPlainTextEdit>(page, id)->toPlainText();
+    }
+
+    CServicesFixture m_services;
+    std::shared_ptr<CQueuedFilePicker> m_files;
+};
+
+void TestSettings::init() {
+    m_services.Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
+    m_files = std::make_shared<CQueuedFilePicker>();
+    SServices s = Services();
+    s.files = m_files;
+    InstallServices(s);
+}
+
+void TestSettings::cleanup() {
+    m_files.reset();
+    m_services.Cleanup();
+}
+
+std::unique_ptr<CSettingsSheet> TestSettings::Open() {
+    auto sheet = std::make_unique<CSettingsSheet>();
+    sheet->show();
+    if (!QTest::qWaitForWindowExposed(sheet.get()))
+        qWarning("the settings sheet was not shown");
+    sheet->activateWindow();
+    QCoreApplication::processEvents();
+    return sheet;
+}
+
+CPropertyPage* TestSettings::ShowPage(CSettingsSheet& sheet, int index) {
+    if (!sheet.SetActivePage(index))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return sheet.Page(index);
+}
+
+void TestSettings::sheetAndPages() {
+    auto sheet = Open();
+    QCOMPARE(sheet->windowTitle(), QString("Settings"));
+    QCOMPARE(sheet->OkButton()->text(), QString("&OK"));
+    QCOMPARE(sheet->CancelButton()->text(), QString("&Cancel"));
+    QCOMPARE(sheet->ActiveIndex(), 0);
+    auto* tabs = sheet->findChild<QTabBar*>();
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles, QStringList({"Files", "Reminders", "Misc."}));
+    // Only OK and Cancel: no Apply, no Help.
+    QCOMPARE(sheet->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+
+    // Each control's accessible name is its caption without the mnemonic; the file name boxes have names.
+    const struct {
+        int page;
+        int id;
+        QString name;
+    } named[] = {
+        {0, SettingsFilesIds::kLoadFile, "Load the following file on start-up:"},
+        {0, SettingsFilesIds::kSpecifyFile, "Specify File..."},
+        {0, SettingsFilesIds::kFileName, "Start-up file"},
+        {0, SettingsFilesIds::kLoadRecent, "Load most recently opened file on start-up"},
+        {0, SettingsFilesIds::kLoadNothing, "Don't automatically load file on start-up"},
+        {0, SettingsFilesIds::kSaveBackup, "Before saving a file, save the old file as <FILENAME>.BAK."},
+        {1, SettingsRemindersIds::kAtStartup, "At start-up"},
+        {1, SettingsRemindersIds::kWhenDue, "When each reminder comes due"},
+        {1, SettingsRemindersIds::kBeep, "Beep"},
+        {1, SettingsRemindersIds::kPlayWave, "Play the following .WAV file:"},
+        {1, SettingsRemindersIds::kFileName, ".WAV file"},
+        {1, SettingsRemindersIds::kNoSound, "Make no sound"},
+        {1, SettingsRemindersIds::kDesktopNotifications, "Show a desktop notification"},
+        {2, SettingsMiscIds::kConfirmDeletions, "Confirm deletions"},
+    };
+    for (const auto& n : named) {
+        CPropertyPage* page = ShowPage(*sheet, n.page);
+        QVERIFY(page);
+        QWidget* w = GetDlgItem(page, n.id);
+        QVERIFY2(w && w->isVisible(), qPrintable(n.name));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), n.name);
+    }
+    // The desktop notification box sits below the sound choices.
+    CPropertyPage* reminders = sheet->Page(1);
+    QVERIFY(GetDlgItem(reminders, SettingsRemindersIds::kDesktopNotifications)->y() >
+            GetDlgItem(reminders, SettingsRemindersIds::kNoSound)->y());
+    sheet->reject();
+}
+
+void TestSettings::freshProfileShowsDefaults() {
+    auto sheet = Open();
+    CPropertyPage* files = sheet->Page(0);
+    QVERIFY(Checked(files, SettingsFilesIds::kLoadNothing));
+    QVERIFY(!Checked(files, SettingsFilesIds::kLoadFile) && !Checked(files, SettingsFilesIds::kLoadRecent));
+    QVERIFY(Checked(files, SettingsFilesIds::kSaveBackup));
+    QCOMPARE(EditText(files, SettingsFilesIds::kFileName), QString());
+    CPropertyPage* reminders = ShowPage(*sheet, 1);
+    QVERIFY(Checked(reminders, SettingsRemindersIds::kAtStartup));
+    QVERIFY(Checked(reminders, SettingsRemindersIds::kWhenDue));
+    QVERIFY(Checked(reminders, SettingsRemindersIds::kBeep));
+    QVERIFY(Checked(reminders, SettingsRemindersIds::kDesktopNotifications));
+    QCOMPARE(EditText(reminders, SettingsRemindersIds::kFileName), QString());
+    CPropertyPage* misc = ShowPage(*sheet, 2);
+    QVERIFY(Checked(misc, SettingsMiscIds::kConfirmDeletions));
+    sheet->reject();
+}
+
+void TestSettings::controlsFromTheProfile_data() {
+    QTest::addColumn<QList<SStored>>("stored");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("checked"); // the page's radio buttons and check boxes that are set
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QList<SStored>>("written"); // after OK on that page
+    using namespace SettingsFilesIds;
+    namespace R = SettingsRemindersIds;
+    const QString home = "/home/ann/home.orv";
+    QTest::newRow("start-up choice 0: its name shown")
+        << QList<SStored>({{"StartupFileRadioButton", 0}, {"StartupFileName", home}, {"SaveBackup", 0}}) << 0
+        << QList<int>({kLoadFile}) << home
+        << QList<SStored>({{"StartupFileRadioButton", 0}, {"StartupFileName", home}, {"SaveBackup", 0}});
+    QTest::newRow("start-up choice 1: the name kept but not shown")
+        << QList<SStored>({{"StartupFileRadioButton", 1}, {"StartupFileName", home}}) << 0
+        << QList<int>({kLoadRecent, kSaveBackup}) << QString()
+        << QList<SStored>({{"StartupFileRadioButton", 1}, {"StartupFileName", home}, {"SaveBackup", 1}});
+    QTest::newRow("StartupFileRadioButton 7 reads as 2 and OK writes 2")
+        << QList<SStored>({{"StartupFileRadioButton", 7}}) << 0 << QList<int>({kLoadNothing, kSaveBackup})
+        << QString() << QList<SStored>({{"StartupFileRadioButton", 2}, {"StartupFileName", QString()}});
+    QTest::newRow("sound choice 1: the wave file shown")
+        << QList<SStored>({{"RemindersRadioButton", 1},
+                           {"WavFileName", "/snd/ding.wav"},
+                           {"DisplayRemindersAtStartup", 0}})
+        << 1 << QList<int>({R::kWhenDue, R::kPlayWave, R::kDesktopNotifications}) << "/snd/ding.wav"
+        << QList<SStored>({{"DisplayRemindersAtStartup", 0},
+                           {"DisplayRemindersWhenDue", 1},
+                           {"RemindersRadioButton", 1},
+                           {"WavFileName", "/snd/ding.wav"},
+                           {"DesktopNotifications", 1}});
+    QTest::newRow("RemindersRadioButton 5 reads as Beep; notifications off")
+        << QList<SStored>({{"RemindersRadioButton", 5},
+                           {"WavFileName", "/snd/ding.wav"},
+                           {"DisplayRemindersWhenDue", 0},
+                           {"DesktopNotifications", 0}})
+        << 1 << QList<int>({R::kAtStartup, R::kBeep}) << QString()
+        << QList<SStored>({{"RemindersRadioButton", 0},
+                           {"WavFileName", "/snd/ding.wav"},
+                           {"DisplayRemindersWhenDue", 0},
+                           {"DesktopNotifications", 0}});
+    QTest::newRow("a stray DesktopNotifications of 2 is on")
+        << QList<SStored>({{"DesktopNotifications", 2}}) << 1
+        << QList<int>({R::kAtStartup, R::kWhenDue, R::kBeep, R::kDesktopNotifications}) << QString()
+        << QList<SStored>({{"DesktopNotifications", 1}});
+    QTest::newRow("deletions not confirmed") << QList<SStored>({{"ConfirmDeletions", 0}}) << 2 << QList<int>()
+                                             << QString() << QList<SStored>({{"ConfirmDeletions", 0}});
+}
+
+void TestSettings::controlsFromTheProfile() {
+    QFETCH(QList<SStored>, stored);
+    QFETCH(int, page);
+    QFETCH(QList<int>, checked);
+    QFETCH(QString, edit);
+    QFETCH(QList<SStored>, written);
+    Store(stored);
+    auto sheet = Open();
+    CPropertyPage* p = ShowPage(*sheet, page);
+    QVERIFY(p);
+    QList<int> set;
+    for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isChecked())
+            set << GetDlgCtrlID(b);
+    std::sort(set.begin(), set.end());
+    std::sort(checked.begin(), checked.end());
+    QCOMPARE(set, checked);
+    if (page < 2)
+        QCOMPARE(EditText(p, page == 0 ? SettingsFilesIds::kFileName : SettingsRemindersIds::kFileName),
+                 edit);
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    for (const SStored& w : written) {
+        if (w.value.typeId() == QMetaType::QString)
+            QCOMPARE(CProfile::GetProfileString(kSection, w.name, "<missing>"), w.value.toString());
+        else
+            QCOMPARE(CProfile::GetProfileInt(kSection, w.name, -99), w.value.toInt());
+    }
+}
+
+void TestSettings::blankFileNameKeepsThePage_data() {
+    QTest::addColumn<QList<SStored>>("stored");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<bool>("byOk"); // else by leaving the page for another tab
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("help");
+    const QString startup = "Press the Specify File button to select a file to load on start-up.";
+    const QString wave =
+        "Press the Specify File button to select a .WAV file to play when each reminder comes due.";
+    QTest::newRow("Files, OK") << QList<SStored>() << 0 << SettingsFilesIds::kLoadFile << true << startup
+                               << kHelpNoStartupFile;
+    QTest::newRow("Files, another tab")
+        << QList<SStored>() << 0 << SettingsFilesIds::kLoadFile << false << startup << kHelpNoStartupFile;
+    QTest::newRow("Files, a stored name that choice 1 did not show is not taken")
+        << QList<SStored>({{"StartupFileRadioButton", 1}, {"StartupFileName", "/home/ann/home.orv"}}) << 0
+        << SettingsFilesIds::kLoadFile << true << startup << kHelpNoStartupFile;
+    QTest::newRow("Reminders, OK") << QList<SStored>() << 1 << SettingsRemindersIds::kPlayWave << true << wave
+                                   << kHelpNoSoundFile;
+    QTest::newRow("Reminders, another tab")
+        << QList<SStored>() << 1 << SettingsRemindersIds::kPlayWave << false << wave << kHelpNoSoundFile;
+}
+
+void TestSettings::blankFileNameKeepsThePage() {
+    QFETCH(QList<SStored>, stored);
+    QFETCH(int, page);
+    QFETCH(int, radio);
+    QFETCH(bool, byOk);
+    QFETCH(QString, message);
+    QFETCH(int, help);
+    Store(stored);
+    const QByteArray before = ProfileBytes();
+    auto sheet = Open();
+    CPropertyPage* p = ShowPage(*sheet, page);
+    QVERIFY(p);
+    GetDlgItemAs<QRadioButton>(p, radio)->click();
+    m_services.Boxes().Answer(MsgResult::Ok);
+    if (byOk)
+        sheet->OkButton()->click();
+    else
+        QVERIFY(!sheet->SetActivePage(2));
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    const SMessageBox& box = m_services.Boxes().Shown().first();
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, MsgIcon::Warning);
+    QCOMPARE(box.buttons, MsgButtons::Ok);
+    QCOMPARE(box.helpContext, help);
+    // The sheet stays open on the page, the focus on "&Specify File...", nothing written.
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(sheet->ActiveIndex(), page);
+    QCOMPARE(QApplication::focusWidget(),
+             GetDlgItem(p, page == 0 ? SettingsFilesIds::kSpecifyFile : SettingsRemindersIds::kSpecifyFile));
+    QCOMPARE(ProfileBytes(), before);
+    sheet->reject();
+}
+
+void TestSettings::whiteSpaceRemovedFromTheName() {
+    auto sheet = Open();
+    CPropertyPage* files = sheet->Page(0);
+    GetDlgItemAs<QRadioButton>(files, SettingsFilesIds::kLoadFile)->click();
+    GetDlgItemAs<QPlainTextEdit>(files, SettingsFilesIds::kFileName)
+        ->setPlainText(" \t/home/ann/my cal.orv \r\n");
+    CPropertyPage* reminders = ShowPage(*sheet, 1);
+    GetDlgItemAs<QRadioButton>(reminders, SettingsRemindersIds::kPlayWave)->click();
+    GetDlgItemAs<QPlainTextEdit>(reminders, SettingsRemindersIds::kFileName)
+        ->setPlainText("\n /snd/ding.wav\t");
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(CSettingsSection::GetStartupFileRadioButton(), 0);
+    QCOMPARE(CSettingsSection::GetStartupFileName(), QString("/home/ann/my cal.orv"));
+    QCOMPARE(CSettingsSection::GetRemindersRadioButton(), 1);
+    QCOMPARE(CSettingsSection::GetWavFileName(), QString("/snd/ding.wav"));
+}
+
+void TestSettings::specifyFile_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("choice"); // after OK
+    QTest::newRow("Files, a file chosen") << 0 << "/home/ann/work.orv"
+                                          << "Select Orvana File"
+                                          << "Orvana Files (*.orv)" << 0;
+    QTest::newRow("Files, cancelled") << 0 << QString() << "Select Orvana File"
+                                      << "Orvana Files (*.orv)" << 2;
+    QTest::newRow("Reminders, a file chosen") << 1 << "/snd/chime.wav"
+                                              << "Select .WAV File"
+                                              << ".WAV Files (*.wav)" << 1;
+    QTest::newRow("Reminders, cancelled") << 1 << QString() << "Select .WAV File"
+                                          << ".WAV Files (*.wav)" << 0;
+}
+
+void TestSettings::specifyFile() {
+    QFETCH(int, page);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(int, choice);
+    auto sheet = Open();
+    CPropertyPage* p = ShowPage(*sheet, page);
+    QVERIFY(p);
+    const int fileChoiceRadio = page == 0 ? SettingsFilesIds::kLoadFile : SettingsRemindersIds::kPlayWave;
+    m_files->answers << answer;
+    GetDlgItemAs<QPushButton>(p,
+                              page == 0 ? SettingsFilesIds::kSpecifyFile : SettingsRemindersIds::kSpecifyFile)
+        ->click();
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_files->requests.first().title, title);
+    QCOMPARE(m_files->requests.first().filter, filter);
+    QVERIFY(!m_files->requests.first().save);
+    QCOMPARE(EditText(p, page == 0 ? SettingsFilesIds::kFileName : SettingsRemindersIds::kFileName), answer);
+    QCOMPARE(Checked(p, fileChoiceRadio), !answer.isEmpty());
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    if (page == 0) {
+        QCOMPARE(CSettingsSection::GetStartupFileRadioButton(), choice);
+        QCOMPARE(CSettingsSection::GetStartupFileName(), answer);
+    } else {
+        QCOMPARE(CSettingsSection::GetRemindersRadioButton(), choice);
+        QCOMPARE(CSettingsSection::GetWavFileName(), answer);
+    }
+}
+
+void TestSettings::specifiedThenAnotherChoiceKeepsTheStoredName() {
+    Store({{"StartupFileRadioButton", 0}, {"StartupFileName", "/home/ann/old.orv"}});
+    auto sheet = Open();
+    CPropertyPage* files = sheet->Page(0);
+    QCOMPARE(EditText(files, SettingsFilesIds::kFileName), QString("/home/ann/old.orv"));
+    m_files->answers << "/home/ann/new.orv";
+    GetDlgItemAs<QPushButton>(files, SettingsFilesIds::kSpecifyFile)->click();
+    // The picker starts in the folder of the file shown.
+    QCOMPARE(m_files->requests.first().initialPath, QString("/home/ann"));
+    QCOMPARE(EditText(files, SettingsFilesIds::kFileName), QString("/home/ann/new.orv"));
+    GetDlgItemAs<QRadioButton>(files, SettingsFilesIds::kLoadRecent)->click();
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(CSettingsSection::GetStartupFileRadioButton(), 1);
+    QCOMPARE(CSettingsSection::GetStartupFileName(), QString("/home/ann/old.orv"));
+}
+
+void TestSettings::cancelWritesNothing() {
+    Store({{"StartupFileRadioButton", 1}, {"ConfirmDeletions", 1}});
+    const QByteArray before = ProfileBytes();
+    for (const char* how : {"Cancel", "Escape", "close box"}) {
+        auto sheet = Open();
+        GetDlgItemAs<QCheckBox>(sheet->Page(0), SettingsFilesIds::kSaveBackup)->click();
+        GetDlgItemAs<QRadioButton>(sheet->Page(0), SettingsFilesIds::kLoadNothing)->click();
+        GetDlgItemAs<QCheckBox>(ShowPage(*sheet, 1), SettingsRemindersIds::kDesktopNotifications)->click();
+        GetDlgItemAs<QCheckBox>(ShowPage(*sheet, 2), SettingsMiscIds::kConfirmDeletions)->click();
+        if (QLatin1String(how) == "Cancel")
+            sheet->CancelButton()->click();
+        else if (QLatin1String(how) == "Escape")
+            QTest::keyClick(sheet.get(), Qt::Key_Escape);
+        else
+            sheet->close();
+        QCOMPARE(sheet->result(), int(QDialog::Rejected));
+        QVERIFY2(sheet->WrittenNames().isEmpty(), how);
+        QVERIFY2(ProfileBytes() == before, how);
+    }
+}
+
+void TestSettings::okWritesInOrder() {
+    auto sheet = Open();
+    ShowPage(*sheet, 2);
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(sheet->WrittenNames(),
+             QStringList({"ConfirmDeletions", "StartupFileRadioButton", "StartupFileName", "SaveBackup",
+                          "DisplayRemindersAtStartup", "DisplayRemindersWhenDue", "RemindersRadioButton",
+                          "WavFileName", "DesktopNotifications"}));
+    // A fresh profile gets every value at its default.
+    const std::pair<const char*, int> ints[] = {
+        {"ConfirmDeletions", 1},          {"StartupFileRadioButton", 2},  {"SaveBackup", 1},
+        {"DisplayRemindersAtStartup", 1}, {"DisplayRemindersWhenDue", 1}, {"RemindersRadioButton", 0},
+        {"DesktopNotifications", 1},
+    };
+    for (const auto& [name, value] : ints)
+        QVERIFY2(CProfile::GetProfileInt(kSection, name, -99) == value, name);
+    for (const char* name : {"StartupFileName", "WavFileName"})
+        QVERIFY2(CProfile::GetProfileString(kSection, name, "<missing>").isEmpty(), name);
+}
+
+void TestSettings::pageNeverOpenedWritesWhatItRead() {
+    Store({{"RemindersRadioButton", 1},
+           {"WavFileName", "/snd/a.wav"},
+           {"DisplayRemindersWhenDue", 0},
+           {"DesktopNotifications", 0},
+           {"ConfirmDeletions", 0}});
+    auto sheet = Open();
+    GetDlgItemAs<QCheckBox>(sheet->Page(0), SettingsFilesIds::kSaveBackup)->click();
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QVERIFY(!sheet->Page(1)->IsCreated());
+    QVERIFY(!sheet->Page(2)->IsCreated());
+    QCOMPARE(CSettingsSection::GetSaveBackup(), false);
+    QCOMPARE(CProfile::GetProfileInt(kSection, "RemindersRadioButton", -99), 1);
+    QCOMPARE(CProfile::GetProfileString(kSection, "WavFileName"), QString("/snd/a.wav"));
+    QCOMPARE(CProfile::GetProfileInt(kSection, "DisplayRemindersWhenDue", -99), 0);
+    QCOMPARE(CProfile::GetProfileInt(kSection, "DisplayRemindersAtStartup", -99), 1);
+    QCOMPARE(CProfile::GetProfileInt(kSection, "DesktopNotifications", -99), 0);
+    QCOMPARE(CProfile::GetProfileInt(kSection, "ConfirmDeletions", -99), 0);
+}
+
+void TestSettings::monthViewCommand() {
+    CVantryDoc doc;
+    QWidget host;
+    auto* router = new CCommandRouter(&host);
+    auto* view = new CVantryView(&doc, router, &host);
+    host.resize(view->size());
+    view->OnInitialUpdate();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    // Offered with an empty calendar too.
+    QVERIFY(router->Query(kCmdSettings).enabled);
+    QString title;
+    QWidget* owner = nullptr;
+    int firstPage = -1;
+    m_services.Modal().Add([&](QDialog* d) {
+        auto* sheet = qobject_cast<CSettingsSheet*>(d);
+        if (!sheet)
+            return 0;
+        title = sheet->windowTitle();
+        owner = sheet->parentWidget();
+        firstPage = sheet->ActiveIndex();
+        GetDlgItemAs<QCheckBox>(ShowPage(*sheet, 2), SettingsMiscIds::kConfirmDeletions)->click();
+        sheet->OkButton()->click();
+        return sheet->result() == QDialog::Accepted ? kIdOk : kIdCancel;
+    });
+    QVERIFY(router->Send(kCmdSettings));
+    QCOMPARE(m_services.Modal().Runs(), 1);
+    QCOMPARE(title, QString("Settings"));
+    QCOMPARE(owner, &host);
+    QCOMPARE(firstPage, 0);
+    // The next deletion reads the profile again.
+    QCOMPARE(CSettingsSection::GetConfirmDeletions(), false);
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
