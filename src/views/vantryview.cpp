@@ -442,7 +442,9 @@ void CVantryView::OnMonthBoxChanged(int index) {
 }
 
 void CVantryView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    // The second press of a double click is the first click again, whose day is selected already: on a
+    // grid that the first rebuilt for another month it would land on another day.
+    if (event->button() == Qt::LeftButton && event->type() != QEvent::MouseButtonDblClick)
         OnGridClicked(event->globalPosition().toPoint());
     QWidget::mousePressEvent(event);
 }

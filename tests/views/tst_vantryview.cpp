@@ -67,6 +67,8 @@ private Q_SLOTS:
     void clickOnEnabledCellIsPosted();
     void greyCellClicks_data();
     void greyCellClicks();
+    void doubleClickSelectsTheFirstClicksDay_data();
+    void doubleClickSelectsTheFirstClicksDay();
     void navigation_data();
     void navigation();
     void navigationWithinMonthKeepsGrid();
@@ -319,6 +321,38 @@ void TestVantryView::greyCellClicks() {
     QVERIFY(Cell(id)->isEnabled());
     QCOMPARE(m_view->CellDayNumber(id), selected.day());
     QCOMPARE(Caption(), QString("E&vents on ") + locale.toString(selected, QLocale::LongFormat));
+}
+
+void TestVantryView::doubleClickSelectsTheFirstClicksDay_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("greyDay"); // 0: the enabled cell of today's day + 3
+    QTest::addColumn<bool>("fromEnd");
+    QTest::addColumn<QDate>("selected");
+    QTest::newRow("grey 29 in December 2026 selects November 29, not November 1")
+        << QDate(2026, 12, 15) << 29 << false << QDate(2026, 11, 29);
+    QTest::newRow("grey 30 in December 2026 selects November 30")
+        << QDate(2026, 12, 15) << 30 << false << QDate(2026, 11, 30);
+    QTest::newRow("grey 2 of May in April 2015 selects May 2")
+        << QDate(2015, 4, 15) << 2 << true << QDate(2015, 5, 2);
+    QTest::newRow("an enabled cell selects its day")
+        << QDate(2015, 2, 14) << 0 << false << QDate(2015, 2, 17);
+}
+
+void TestVantryView::doubleClickSelectsTheFirstClicksDay() {
+    QFETCH(QDate, today);
+    QFETCH(int, greyDay);
+    QFETCH(bool, fromEnd);
+    QFETCH(QDate, selected);
+    Open(QDateTime(today, QTime(12, 0)));
+    const int cell = greyDay == 0 ? m_view->GetSelectedCell() + 3 : GreyCell(greyDay, fromEnd);
+    QVERIFY(cell != -1);
+    const QPoint pos = Cell(cell)->mapTo(m_host.get(), Cell(cell)->rect().center());
+    // Press, release, and the second press as a double click, through the window.
+    QTest::mouseDClick(m_host->windowHandle(), Qt::LeftButton, {}, pos);
+    QCoreApplication::processEvents();
+    QCOMPARE(DateText(m_view->GetSelectedDate()), selected.toString(Qt::ISODate));
+    QCOMPARE(m_view->CellDayNumber(m_view->GetSelectedCell()), selected.day());
+    QCOMPARE(Caption(), QString("E&vents on ") + UsEnglish().toString(selected, QLocale::LongFormat));
 }
 
 void TestVantryView::navigation_data() {
