@@ -2,6 +2,7 @@
 #include "ui/dialogbuilder.h"
 
 #include "platform/widgets/updown.h"
+#include "platform/widgets/wheelfocus.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -104,12 +105,16 @@ QWidget* MakeStandard(const SControlTemplate& c, QWidget* parent) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(false);
         combo->setMaxVisibleItems(12);
+        WheelOnlyWithFocus(combo);
         return combo;
     }
     case CtlKind::UpDown:
         return new CUpDown(parent);
-    case CtlKind::Slider:
-        return new QSlider(c.style & Vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    case CtlKind::Slider: {
+        auto* slider = new QSlider(c.style & Vertical ? Qt::Vertical : Qt::Horizontal, parent);
+        WheelOnlyWithFocus(slider);
+        return slider;
+    }
     case CtlKind::ListView: {
         auto* tree = new QTreeWidget(parent);
         tree->setRootIsDecorated(false);

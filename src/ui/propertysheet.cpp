@@ -2,6 +2,7 @@
 #include "ui/propertysheet.h"
 
 #include "platform/widgets/services.h"
+#include "platform/widgets/wheelfocus.h"
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "ui/dialogbuilder.h"
@@ -54,6 +55,7 @@ CPropertySheet::CPropertySheet(QWidget* parent, int startPage)
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(false);
+    WheelOnlyWithFocus(m_tabs);
     m_stack->setFrameShape(QFrame::StyledPanel);
     m_ok->setObjectName(ControlName(kIdOk));
     m_cancel->setObjectName(ControlName(kIdCancel));

@@ -27,6 +27,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 namespace {
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void emptiedYearBoxThenToday();
     void yearSpinAndArrowKeys();
     void monthBoxChoosesFirstOfMonth();
+    void wheelActsOnlyOnTheFocusedControl();
     void cellColourKinds();
     void cellsAreDrawnInTheirColours();
     void dayListKeepsRepeatingSelection();
@@ -590,6 +593,33 @@ void TestVantryView::monthBoxChoosesFirstOfMonth() {
     QCOMPARE(Stamp(m_view->GetSelectedDate()), Stamp(Day(2015, 2, 1)));
     QCOMPARE(m_view->GetSelectedCell(), 2001);
     QVERIFY(Cell(2036)->isHidden());
+}
+
+void TestVantryView::wheelActsOnlyOnTheFocusedControl() {
+    Open(QDateTime(QDate(2015, 2, 14), QTime(10, 0)));
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    auto* month = ItemAs<QComboBox>(1035);
+    auto* year = ItemAs<QLineEdit>(1048);
+    // A notch down over the Month box, as the window system delivers it.
+    const auto wheel = [month] {
+        const QPoint pos = month->rect().center();
+        QWheelEvent e(pos, month->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(month, &e);
+    };
+    year->setFocus();
+    QTRY_VERIFY(year->hasFocus());
+    wheel();
+    // Without the focus the box neither changes nor takes the focus.
+    QCOMPARE(month->currentIndex(), 1);
+    QCOMPARE(DateText(m_view->GetSelectedDate()), QString("2015-02-14"));
+    QVERIFY(year->hasFocus());
+    month->setFocus();
+    QTRY_VERIFY(month->hasFocus());
+    wheel();
+    QCOMPARE(month->currentIndex(), 2);
+    QCOMPARE(DateText(m_view->GetSelectedDate()), QString("2015-03-01"));
 }
 
 void TestVantryView::cellColourKinds() {
