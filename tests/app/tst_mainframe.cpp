@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWhatsThis>
+#include <QWindow>
 
 namespace {
 
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void statusBar();
     void barToggles();
     void fixedSizeFollowsTheView();
+    void mainWindowAsksForNoMaximise();
     void title_data();
     void title();
     void helpAndAbout();
@@ -312,6 +314,22 @@ void TstMainFrame::fixedSizeFollowsTheView() {
     const QSize fixed = Frame()->size();
     Frame()->resize(fixed + QSize(50, 50));
     QCOMPARE(Frame()->size(), fixed);
+}
+
+void TstMainFrame::mainWindowAsksForNoMaximise() {
+    // What the window system is asked for: a title, the window menu, minimise and close, no maximise or
+    // full-screen button, and one size only.
+    QWindow* window = Frame()->windowHandle();
+    QVERIFY(window);
+    const Qt::WindowFlags flags = window->flags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                      Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY2(flags & hint, qPrintable(QString::number(int(hint), 16)));
+    for (const Qt::WindowType hint : {Qt::WindowMaximizeButtonHint, Qt::WindowFullscreenButtonHint})
+        QVERIFY2(!(flags & hint), qPrintable(QString::number(int(hint), 16)));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->minimumSize(), Frame()->size());
 }
 
 void TstMainFrame::title_data() {
