@@ -99,6 +99,7 @@ CWeekViewDlg::CWeekViewDlg(CEventCommands* commands, const COleDateTime& date, Q
     setSizeGripEnabled(true);
     BuildWindow();
     RegisterCommands();
+    m_clockTimer->setObjectName(QStringLiteral("timer_%1").arg(kClockTimer));
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CWeekViewDlg::OnTimerTick);
     // Another control taking the focus ends the claim of the list that had it; the menu bar does not.

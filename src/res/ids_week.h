@@ -39,7 +39,7 @@ constexpr int ColumnOfList(int id) {
     return id >= kFirstList && id <= kLastList ? id - kFirstList : -1;
 }
 
-// The one-second clock timer's number.
+// The one-second clock timer's number, its object name "timer_2".
 constexpr int kClockTimer = 2;
 
 // Commands of menu 129. Display, Modify and Delete also answer to the month view's ids (32773, 32772,
