@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_set>
 
 namespace {
 
@@ -48,6 +49,8 @@ public:
         return parent.isValid() ? 0 : int(m_titles.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ToolTipRole)
+            return ToolTip(index);
         if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_rows.size() ||
             index.column() >= CEventListCtrl::kMaxColumns)
             return {};
@@ -118,7 +121,17 @@ public:
         Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
+    CEventListCtrl::ToolTipProvider toolTips;
+
 private:
+    QVariant ToolTip(const QModelIndex& index) const {
+        if (!toolTips || !index.isValid() || size_t(index.row()) >= m_rows.size())
+            return {};
+        const CEventItem* event = m_rows[size_t(index.row())].event;
+        const QString tip = event ? toolTips(*event, index.column()) : QString();
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+
     QStringList m_titles;
     std::vector<SRow> m_rows;
 };
@@ -353,10 +366,13 @@ void CEventListCtrl::WatchStore(CVantryDoc* store) {
 void CEventListCtrl::ApplyChange(const SEventChange& change) {
     if (change.kind == EventChange::Added)
         return;
+    // A set, so that a change of thousands of events against thousands of rows stays linear.
+    const std::unordered_set<const CEventItem*> named(change.events.cbegin(), change.events.cend());
     bool touched = false;
+    SetRedraw(false);
     for (int r = GetItemCount() - 1; r >= 0; --r) {
         CEventItem* event = GetEvent(r);
-        if (!change.Contains(event))
+        if (!named.count(event))
             continue;
         touched = true;
         if (change.kind == EventChange::Removed)
@@ -366,6 +382,15 @@ void CEventListCtrl::ApplyChange(const SEventChange& change) {
     }
     if (touched && change.kind == EventChange::Modified)
         Sort();
+    SetRedraw(true);
+}
+
+void CEventListCtrl::SetToolTipProvider(ToolTipProvider provider) {
+    m_model->toolTips = std::move(provider);
+}
+
+QString CEventListCtrl::GetToolTip(int row, int column) const {
+    return m_model->data(m_model->index(row, column), Qt::ToolTipRole).toString();
 }
 
 int CEventListCtrl::FindEventRow(const CEventItem* event) const {

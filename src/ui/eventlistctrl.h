@@ -7,6 +7,7 @@
 
 #include <QTreeView>
 #include <array>
+#include <functional>
 #include <vector>
 
 class CEventItem;
@@ -57,6 +58,13 @@ public:
     void ApplyChange(const SEventChange& change);
     // The row of the event (the first when it has several), -1 when none.
     int FindEventRow(const CEventItem* event) const;
+
+    // The rows' tooltips: the text for an event in a column (empty for none), asked each time the
+    // pointer rests on a cell, so it may name the present day. Null: no tooltips.
+    using ToolTipProvider = std::function<QString(const CEventItem& event, int column)>;
+    void SetToolTipProvider(ToolTipProvider provider);
+    // The tooltip a cell shows, empty for none.
+    QString GetToolTip(int row, int column) const;
 
     // Rows.
     int GetItemCount() const;
