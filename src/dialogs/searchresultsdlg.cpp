@@ -1,0 +1,258 @@
+// The Search Results window: the list of found events, its Events menu, its buttons and its clock.
+#include "dialogs/searchresultsdlg.h"
+
+#include "lists/eventlistops.h"
+#include "model/calendar.h"
+#include "model/eventitem.h"
+#include "platform/widgets/services.h"
+#include "res/commandids.h"
+#include "res/commands.h"
+#include "res/ids_search.h"
+#include "res/stringids.h"
+#include "res/strings.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
+#include "ui/eventlistctrl.h"
+#include "ui/pagecontrols.h"
+#include "ui/propertysheet.h"
+#include "undo/eventcommands.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace SearchResultsIds;
+
+namespace {
+
+// Columns of the list, the sort it starts with, its direction.
+constexpr int kColumns = 6;
+constexpr int kDateColumn = 5;
+constexpr int kAscending = 1;
+
+QString StripMnemonic(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption;
+}
+
+// The first day on or after from on which the event occurs, its "To" date honoured; invalid when none
+// up to the end of 2100.
+COleDateTime NextOccurrence(const CEventItem& event, const COleDateTime& from) {
+    const COleDateTime& start = event.GetStartDate();
+    const COleDateTime& to = event.m_repeat.GetEndDate();
+    if (!start.IsValid())
+        return COleDateTime::Invalid();
+    const COleDateTime last = to.IsValid() && to.GetYear() <= kLastTrackedYear
+                                  ? DayOf(to)
+                                  : COleDateTime(kLastTrackedYear, 12, 31, 0, 0, 0);
+    const int firstDay = GetFirstDayOfWeek();
+    const COleDateTimeSpan oneDay(1.0);
+    for (COleDateTime d = start > from ? start : from; d.IsValid() && d <= last; d += oneDay)
+        if (event.m_repeat.OccursOn(start, d, true, firstDay))
+            return d;
+    return COleDateTime::Invalid();
+}
+
+} // namespace
+
+QString CSearchResultsDlg::NextOccurrenceTip(const CEventItem& event) {
+    if (!event.IsRepeating())
+        return {};
+    const COleDateTime next = NextOccurrence(event, GetToday());
+    return next.IsValid() ? FormatString(kStrNextOccurrence, {FormatLongDate(next)})
+                          : LoadString(kStrNoNextOccurrence);
+}
+
+CSearchResultsDlg::CSearchResultsDlg(CVantryDoc& store, CEventCommands& commands, CCommandRouter* mainRouter,
+                                     QWidget* parent)
+    : QDialog(parent), m_store(store), m_commands(commands), m_mainRouter(mainRouter),
+      m_router(new CCommandRouter(this)), m_clockTimer(new QTimer(this)) {
+    setObjectName(QStringLiteral("dialog_%1").arg(kTemplateId));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    m_client = new QWidget(this);
+    const SDialogTemplate* tmpl = FindDialogTemplate(kTemplateId);
+    Q_ASSERT(tmpl);
+    BuildDialog(m_client, *tmpl, [](const SControlTemplate& c, QWidget* parent) -> QWidget* {
+        return c.id == kEventList ? new CEventListCtrl(parent) : nullptr;
+    });
+    PolishTemplateControls(m_client, *tmpl);
+    setWindowTitle(tmpl->caption);
+    CHighlightStatic::Attach(GetDlgItemAs<QLabel>(m_client, kHintLabel));
+    m_list = GetDlgItemAs<CEventListCtrl>(m_client, kEventList);
+    Q_ASSERT(m_list);
+    for (const SControlTemplate& c : tmpl->controls)
+        if (c.id != -1 && !c.caption.isEmpty())
+            if (QWidget* w = FindDlgItem(m_client, c.id))
+                w->setAccessibleName(StripMnemonic(c.caption));
+
+    // The menu bar's one popup, also the list's context menu.
+    struct SCommand {
+        int id;
+        void (CSearchResultsDlg::*handler)();
+        int buttonId; // 0: menu only
+        bool (*enabled)(int selected);
+    };
+    const auto some = [](int n) { return n > 0; };
+    const auto one = [](int n) { return n == 1; };
+    const auto always = [](int) { return true; };
+    const SCommand table[] = {
+        {SearchResultsIds::kCmdDisplay, &CSearchResultsDlg::OnDisplay, kDisplayButton, one},
+        {SearchResultsIds::kCmdModify, &CSearchResultsDlg::OnModify, kModifyButton, one},
+        {SearchResultsIds::kCmdDelete, &CSearchResultsDlg::OnDelete, kDeleteButton, some},
+        {SearchResultsIds::kCmdCut, &CSearchResultsDlg::OnCut, 0, some},
+        {SearchResultsIds::kCmdCopy, &CSearchResultsDlg::OnCopy, 0, some},
+        {SearchResultsIds::kCmdRestoreColumnWidths, &CSearchResultsDlg::OnRestoreColumnWidths, 0, always},
+    };
+    for (const SCommand& c : table) {
+        m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
+        m_router->SetUpdater(c.id, this,
+                             [this, e = c.enabled](CCmdUI& ui) { ui.Enable(e(m_list->GetSelectedCount())); });
+        if (c.buttonId != 0)
+            connect(GetDlgItemAs<QPushButton>(m_client, c.buttonId), &QPushButton::clicked, this,
+                    [this, h = c.handler] { (this->*h)(); });
+    }
+    auto* menuBar = new QMenuBar(this);
+    if (const SMenuTemplate* menu = FindMenu(kMenuId))
+        for (const SMenuItem& popup : menu->items)
+            m_router->FillMenu(menuBar->addMenu(popup.text), popup.children);
+    connect(GetDlgItemAs<QPushButton>(m_client, kNewSearchButton), &QPushButton::clicked, this,
+            &CSearchResultsDlg::OnNewSearch);
+    connect(GetDlgItemAs<QPushButton>(m_client, kCloseButton), &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // "Date" is each event's start date; a repeating one's tooltip says when it comes next.
+    m_list->SetUp(kStrSearchResultsEventList, kColumns, kDateColumn, kEventsPopup, kAscending);
+    m_list->SetToolTipProvider([](const CEventItem& event, int column) {
+        return column == kDateColumn ? NextOccurrenceTip(event) : QString();
+    });
+    // Rows of removed events go and those of modified ones are rewritten as the store reports them.
+    m_list->WatchStore(&m_store);
+    connect(&m_store, &CVantryDoc::EventsChanged, this, [this] {
+        UpdateCountLabel();
+        UpdateControls();
+    });
+    connect(&m_store, &CVantryDoc::ContentsDeleting, this, [this] {
+        m_list->DeleteAllRows();
+        UpdateCountLabel();
+        UpdateControls();
+    });
+    connect(m_list, &CEventListCtrl::SelectionChanged, this, &CSearchResultsDlg::UpdateControls);
+    connect(m_list, &CEventListCtrl::RowDoubleClicked, this, [this] { OnModify(); });
+    connect(m_list, &CEventListCtrl::ContextMenuRequested, this,
+            [this](int popup, const QPoint& pos) { m_router->TrackPopupMenu(kMenuId, popup, pos, this); });
+
+    // The clock's timer (6), for as long as the window exists.
+    UpdateClockLabel(m_client, kClockLabel);
+    m_clockTimer->setObjectName(QStringLiteral("timer_%1").arg(kClockTimer));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &CSearchResultsDlg::OnClockTick);
+    m_clockTimer->start();
+
+    Reload();
+    UpdateControls();
+}
+
+CSearchResultsDlg::~CSearchResultsDlg() {
+    m_clockTimer->stop();
+}
+
+int CSearchResultsDlg::DoModal() {
+    RunModal(this);
+    return result() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+void CSearchResultsDlg::Reload() {
+    const CWaitCursor wait;
+    m_list->SetRedraw(false);
+    m_list->DeleteAllRows();
+    for (int i = 0; i < m_store.GetSearchResultCount(); ++i)
+        m_list->AddEventRow(m_store.GetSearchResult(i), false);
+    m_list->Sort();
+    m_list->SetRedraw(true);
+    UpdateCountLabel();
+}
+
+void CSearchResultsDlg::UpdateCountLabel() {
+    const QString text = FormatString(kStrEventsFound, {m_list->GetItemCount()});
+    SetControlText(m_client, kCountLabel, text);
+    // The list is named by its label.
+    GetDlgItem(m_client, kCountLabel)->setAccessibleName(StripMnemonic(text));
+    m_list->setAccessibleName(StripMnemonic(text));
+}
+
+void CSearchResultsDlg::UpdateControls() {
+    const int n = m_list->GetSelectedCount();
+    const std::pair<int, bool> buttons[] = {
+        {kDisplayButton, n == 1}, {kModifyButton, n == 1}, {kDeleteButton, n > 0}};
+    for (const auto& [id, on] : buttons)
+        GetDlgItem(m_client, id)->setEnabled(on);
+    m_router->UpdateAll();
+}
+
+void CSearchResultsDlg::OnClockTick() {
+    UpdateClockLabel(m_client, kClockLabel);
+}
+
+void CSearchResultsDlg::OnDisplay() {
+    if (m_list->GetSelectedCount() != 1)
+        return;
+    if (const CEventItem* e = m_list->GetFirstSelected())
+        EventListOps::DisplaySelected(*m_list, e->GetStartDate());
+}
+
+void CSearchResultsDlg::OnModify() {
+    if (m_list->GetSelectedCount() != 1)
+        return;
+    const CEventItem* selected = m_list->GetFirstSelected();
+    if (!selected)
+        return;
+    // A copy: the edit may move the start date.
+    const COleDateTime day = selected->GetStartDate();
+    CEventItem* edited = nullptr;
+    if (EventListOps::ModifySelected(*m_list, day, m_commands, &edited) != kIdOk)
+        return;
+    // The event stays among the results whether or not it still matches.
+    Reload();
+    if (edited)
+        m_list->SelectEvent(edited, true);
+    UpdateControls();
+}
+
+void CSearchResultsDlg::OnDelete() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Delete);
+    UpdateCountLabel();
+    UpdateControls();
+}
+
+void CSearchResultsDlg::OnCut() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Cut);
+    UpdateCountLabel();
+    UpdateControls();
+}
+
+void CSearchResultsDlg::OnCopy() {
+    EventListOps::TransferSelected(*m_list, m_commands, TransferAction::Copy);
+    UpdateControls();
+}
+
+void CSearchResultsDlg::OnNewSearch() {
+    accept();
+    // Queued: the Search window opens once this one is gone.
+    if (m_mainRouter)
+        m_mainRouter->Post(kCmdSearch);
+}
+
+void CSearchResultsDlg::OnRestoreColumnWidths() {
+    m_list->RestoreColumnWidths();
+}
