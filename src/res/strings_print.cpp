@@ -1,7 +1,28 @@
-// Texts of the print options, font and margins windows.
+// Texts of the print options, font and margins windows and of the printed pages beyond the common table:
+// the listing's line forms, the names a screen reader gives the date controls, the decimal field messages
+// and the print requests of the command line.
 #include "res/strings.h"
 
+#include "res/ids_print.h"
+
 const std::vector<SStringEntry>& PrintStrings() {
-    static const std::vector<SStringEntry> strings = {};
+    using namespace PrintOptionsIds;
+    static const std::vector<SStringEntry> strings = {
+        {kStrPrintEventLine, "%s %s Priority: %d Misc: %s"},
+        {kStrPrintDetails, "Details: %s"},
+        {kStrPrintDayHeading, "***** %s *****"},
+        {kStrPrintMonthHeading, "%s %d"},
+        {kStrFromMonthName, "From month"},
+        {kStrFromDayName, "From day"},
+        {kStrFromYearName, "From year"},
+        {kStrToMonthName, "To month"},
+        {kStrToDayName, "To day"},
+        {kStrToYearName, "To year"},
+        {kStrEnterNumber, "Please enter a number."},
+        {kStrEnterNumberRange, "Please enter a number between %1 and %2."},
+        {kStrNoPrinter, "no printer is installed"},
+        {kStrNoSuchPrinter, "there is no printer named %s"},
+        {kStrPrintFailed, "the pages could not be printed"},
+    };
     return strings;
 }
