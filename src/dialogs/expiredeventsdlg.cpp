@@ -40,21 +40,6 @@ constexpr int kAscending = 1;
 // Dropping more rows than this one by one costs more than rebuilding the rest.
 constexpr int kRowByRowLimit = 64;
 
-// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
-QString StripMnemonic(const QString& caption) {
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&')
-                out += u'&', ++i;
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
-}
-
 COleDateTime FirstOfMonth(int year, int month) {
     return COleDateTime(year, month, 1, 0, 0, 0);
 }

@@ -19,30 +19,6 @@
 
 namespace {
 
-// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
-QString StripMnemonic(const QString& caption) {
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&')
-                out += u'&', ++i;
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
-}
-
-// Every control with a caption is named by it.
-void NameControls(QWidget* page, int templateId) {
-    if (const SDialogTemplate* t = FindDialogTemplate(templateId))
-        for (const SControlTemplate& c : t->controls)
-            if (c.id != -1 && !c.caption.isEmpty())
-                if (QWidget* w = FindDlgItem(page, c.id))
-                    w->setAccessibleName(StripMnemonic(c.caption));
-}
-
 // "Orvana Files (*.orv)|*.orv||" as the picker's filter: "Orvana Files (*.orv)".
 QString PickerFilter(const QString& table) {
     const QStringList parts = table.split(u'|');
@@ -92,7 +68,7 @@ CSettingsFileChoicePage::CSettingsFileChoicePage(const SFileChoice& spec, int ch
     : CPropertyPage(spec.templateId), m_spec(spec), m_choice(choice), m_fileName(fileName) {}
 
 void CSettingsFileChoicePage::OnInitDialog() {
-    NameControls(this, m_spec.templateId);
+    NameControlsByCaption(this, m_spec.templateId);
     auto* edit = GetDlgItemAs<QPlainTextEdit>(this, m_spec.fileEdit);
     edit->setAccessibleName(LoadString(m_spec.fileNameText));
     // A path has no spaces to break at.
@@ -181,7 +157,7 @@ CSettingsMiscPage::CSettingsMiscPage()
       m_confirmDeletions(CSettingsSection::GetConfirmDeletions()) {}
 
 void CSettingsMiscPage::OnInitDialog() {
-    NameControls(this, SettingsMiscIds::kTemplateId);
+    NameControlsByCaption(this, SettingsMiscIds::kTemplateId);
     SetChecked(this, SettingsMiscIds::kConfirmDeletions, m_confirmDeletions);
 }
 

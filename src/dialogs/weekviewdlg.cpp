@@ -62,21 +62,6 @@ COleDateTime AddDays(const COleDateTime& day, int days) {
     return day + COleDateTimeSpan(double(days));
 }
 
-// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
-QString StripMnemonic(const QString& caption) {
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&')
-                out += u'&', ++i;
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
-}
-
 // Whether e is listed after f in a day column: by begin time (the set flag not consulted), then by
 // CompareByEndTime.
 bool ComesAfter(const CEventItem* e, const CEventItem* f) {
@@ -152,10 +137,7 @@ void CWeekViewDlg::BuildWindow() {
 
     // Accessible names: each control's caption without its mnemonic marker; the range edit and its
     // arrows, which have none, a name of their own.
-    for (const SControlTemplate& c : tmpl->controls)
-        if (c.id != -1 && !c.caption.isEmpty())
-            if (QWidget* w = FindDlgItem(m_client, c.id))
-                w->setAccessibleName(StripMnemonic(c.caption));
+    NameControlsByCaption(m_client, tmpl->id);
     m_rangeEdit->setAccessibleName(LoadString(kStrRangeName));
     spin->setAccessibleName(LoadString(kStrRangeName));
 

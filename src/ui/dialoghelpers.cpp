@@ -115,3 +115,25 @@ void CWindowColorEdit::Attach(QWidget* edit) {
     edit->setPalette(pal);
     edit->setProperty("windowColorEdit", true);
 }
+
+QString StripMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&')
+                out += u'&', ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+void NameControlsByCaption(QWidget* host, int templateId) {
+    if (const SDialogTemplate* t = FindDialogTemplate(templateId))
+        for (const SControlTemplate& c : t->controls)
+            if (c.id != -1 && !c.caption.isEmpty())
+                if (QWidget* w = FindDlgItem(host, c.id))
+                    w->setAccessibleName(StripMnemonic(c.caption));
+}

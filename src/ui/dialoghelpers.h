@@ -25,6 +25,12 @@ QString StripBlanks(const QString& text);
 // (warning, help context kHelpBlank), focuses it and returns false.
 bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId);
 
+// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
+QString StripMnemonic(const QString& caption);
+// Names every control of the template inside host that has a caption by that caption (StripMnemonic),
+// for controls whose kind gives no name of its own (group boxes, spins, owner-drawn lists).
+void NameControlsByCaption(QWidget* host, int templateId);
+
 // A label drawn in the highlight colours (highlighted text on a highlight bar).
 class CHighlightStatic {
 public:
