@@ -97,14 +97,16 @@ int GetDaysInMonth(int month, int year) {
     return int((next - first).GetDays());
 }
 
+// The day alone: a local date and time would consult the time zone (its file, each call) and fail in a
+// gap of summer time at midnight.
 QString FormatLongDate(const COleDateTime& date) {
-    const QDateTime dt = ToQDateTime(date);
-    return dt.isValid() ? LocaleTexts::LongDate(dt.date()) : QString();
+    const QDate day = ToQDate(date);
+    return day.isValid() ? LocaleTexts::LongDate(day) : QString();
 }
 
 QString FormatShortDate(const COleDateTime& date) {
-    const QDateTime dt = ToQDateTime(date);
-    return dt.isValid() ? LocaleTexts::ShortDate(dt.date()) : QString();
+    const QDate day = ToQDate(date);
+    return day.isValid() ? LocaleTexts::ShortDate(day) : QString();
 }
 
 QString FormatClockTime(const COleDateTime& date) {
