@@ -1,5 +1,6 @@
 // SearchEvents over a generated calendar: 100,000 events over 20 years, 1,000 of them repeating, two
-// words looked up in descriptions and details.
+// words looked up in descriptions and details; and, where the widgets are built, the Search Results
+// window filling its list with 10,000 of those events.
 #include "model/eventitem.h"
 #include "store/search.h"
 #include "store/vantrydoc.h"
@@ -8,6 +9,16 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <random>
+
+#if defined(ORVANA_BENCH_WIDGETS)
+#include "dialogs/searchresultsdlg.h"
+#include "profile/profile.h"
+#include "ui/eventlistctrl.h"
+#include "undo/eventcommands.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#endif
 
 namespace {
 
@@ -99,10 +110,65 @@ void BM_SearchTwoWordsAllOpened(benchmark::State& state) {
     Search(state, OpenedCalendar(), false, false);
 }
 
+#if defined(ORVANA_BENCH_WIDGETS)
+constexpr int kResultRows = 10000;
+
+// Reload of the Search Results window over 10,000 results in the store's order, sorted by column.
+void FillResults(benchmark::State& state, int sortColumn) {
+    CVantryDoc& doc = Calendar();
+    doc.ClearSearchResults();
+    const EventList all = doc.GetAllEvents();
+    // Every tenth event, so the rows come from all over the heap.
+    for (int i = 0; i < kResultRows; ++i)
+        doc.AddSearchResult(all[qsizetype(i) * (all.size() / kResultRows)]);
+    CEventCommands commands(&doc);
+    CSearchResultsDlg dialog(doc, commands);
+    dialog.show();
+    QCoreApplication::processEvents();
+    if (dialog.GetEventList()->GetSortColumn() != sortColumn)
+        dialog.GetEventList()->OnColumnClick(sortColumn);
+    for (auto _ : state) {
+        dialog.Reload();
+        // The view lays out and draws the rows it shows.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.GetEventList()->GetItemCount());
+    }
+    state.counters["rows"] = double(dialog.GetEventList()->GetItemCount());
+}
+
+void BM_FillResultsByDate(benchmark::State& state) {
+    FillResults(state, 5);
+}
+void BM_FillResultsByDescription(benchmark::State& state) {
+    FillResults(state, 0);
+}
+#endif
+
 } // namespace
 
 BENCHMARK(BM_SearchTwoWordsAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTwoWordsAllWholeWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTwoWordsAny)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTwoWordsAllOpened)->Unit(benchmark::kMillisecond);
+
+#if defined(ORVANA_BENCH_WIDGETS)
+BENCHMARK(BM_FillResultsByDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillResultsByDescription)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // No display needed, and the list's column settings go to a profile of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir profile;
+    CProfile::SetProfileRoot(profile.path());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+#else
 BENCHMARK_MAIN();
+#endif

@@ -56,7 +56,8 @@ bool HasSeveralTerms(const QString& text) {
     return false;
 }
 
-QString StripMnemonic(QString caption) {
+// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
+QString CaptionName(QString caption) {
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     caption.remove(u'&');
     caption.replace(u'\x01', u'&');
@@ -125,8 +126,8 @@ CSearchDlg::CSearchDlg(CVantryDoc& store, QWidget* parent)
     for (const SControlTemplate& c : tmpl->controls)
         if (c.id != -1 && !c.caption.isEmpty())
             if (QWidget* w = FindDlgItem(this, c.id))
-                w->setAccessibleName(StripMnemonic(c.caption));
-    m_searchBox->setAccessibleName(StripMnemonic(QStringLiteral("&Search for:")));
+                w->setAccessibleName(CaptionName(c.caption));
+    m_searchBox->setAccessibleName(CaptionName(QStringLiteral("&Search for:")));
     SearchEdit()->setAccessibleName(m_searchBox->accessibleName());
     const std::pair<int, int> dateNames[] = {
         {kFromMonth, kStrFromMonthName}, {kFromDay, kStrFromDayName},       {kFromDaySpin, kStrFromDayName},

@@ -33,7 +33,8 @@ constexpr int kColumns = 6;
 constexpr int kDateColumn = 5;
 constexpr int kAscending = 1;
 
-QString StripMnemonic(QString caption) {
+// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
+QString CaptionName(QString caption) {
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     caption.remove(u'&');
     caption.replace(u'\x01', u'&');
@@ -89,7 +90,7 @@ CSearchResultsDlg::CSearchResultsDlg(CVantryDoc& store, CEventCommands& commands
     for (const SControlTemplate& c : tmpl->controls)
         if (c.id != -1 && !c.caption.isEmpty())
             if (QWidget* w = FindDlgItem(m_client, c.id))
-                w->setAccessibleName(StripMnemonic(c.caption));
+                w->setAccessibleName(CaptionName(c.caption));
 
     // The menu bar's one popup, also the list's context menu.
     struct SCommand {
@@ -187,8 +188,8 @@ void CSearchResultsDlg::UpdateCountLabel() {
     const QString text = FormatString(kStrEventsFound, {m_list->GetItemCount()});
     SetControlText(m_client, kCountLabel, text);
     // The list is named by its label.
-    GetDlgItem(m_client, kCountLabel)->setAccessibleName(StripMnemonic(text));
-    m_list->setAccessibleName(StripMnemonic(text));
+    GetDlgItem(m_client, kCountLabel)->setAccessibleName(CaptionName(text));
+    m_list->setAccessibleName(CaptionName(text));
 }
 
 void CSearchResultsDlg::UpdateControls() {
