@@ -99,6 +99,8 @@ CSearchDlg::CSearchDlg(CVantryDoc& store, QWidget* parent)
     : QDialog(parent), m_store(store), m_clockTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("dialog_%1").arg(kTemplateId));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // F1 ("Press F1 for further details"): the help page that explains words, phrases and the options.
+    setProperty("helpContext", kHelpNoEventsFound);
     ReadProfile();
 
     const SDialogTemplate* tmpl = FindDialogTemplate(kTemplateId);

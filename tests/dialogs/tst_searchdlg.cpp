@@ -142,6 +142,8 @@ QStringList TestSearchDlg::Found() const {
 void TestSearchDlg::freshProfile() {
     auto dlg = Open();
     QCOMPARE(dlg->windowTitle(), QString("Search"));
+    // F1 opens the page on how words and phrases are found.
+    QCOMPARE(dlg->property("helpContext").toInt(), int(kHelpNoEventsFound));
     QCOMPARE(dlg->SearchEdit()->text(), QString());
     QVERIFY(!IsChecked(dlg.get(), kSearchDescription));
     QVERIFY(IsChecked(dlg.get(), kSearchDescriptionAndDetails));
@@ -525,6 +527,10 @@ void TestSearchDlg::enterInTheTextIsOk() {
     // One search, one message: the default button does not run a second.
     QCOMPARE(m_services.Boxes().Shown().size(), 1);
     QCOMPARE(CProfile::GetProfileString(kSection, "SearchText"), QString("dentist"));
+    // Escape there is Cancel.
+    QTest::keyClick(dlg->SearchEdit(), Qt::Key_Escape);
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), int(QDialog::Rejected));
 }
 
 void TestSearchDlg::recentSearches() {

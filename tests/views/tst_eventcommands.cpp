@@ -27,7 +27,7 @@ using namespace ViewTest;
 namespace {
 
 // Commands of windows that do not exist yet: offered nowhere.
-constexpr int kLaterWindowCommands[] = {32791, 32794, 57607, 57608, 57609};
+constexpr int kLaterWindowCommands[] = {57607, 57608, 57609};
 
 // Counts the paint events a widget receives.
 class CPaintCounter : public QObject {
@@ -643,6 +643,8 @@ void TestEventCommands::enableRules() {
         {kCmdDisplayReminders, true}, // the store holds events
         {kCmdDeleteExpired, true},    // the store holds events
         {kCmdSettings, true},
+        {kCmdSearch, true},
+        {kCmdPreviousSearchResults, false}, // no search has run
     };
     for (const auto& [id, on] : commands) {
         QVERIFY2(Enabled(id) == on, qPrintable(QString::number(id)));
