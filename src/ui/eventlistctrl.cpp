@@ -97,6 +97,29 @@ public:
         m_rows.clear();
         endRemoveRows();
     }
+    // Drops the rows that match in one pass; the selection and current row of the others follow them.
+    template <typename Pred> void RemoveIf(Pred drop) {
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> newRowOf(m_rows.size(), -1);
+        std::vector<SRow> kept;
+        kept.reserve(m_rows.size());
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (drop(m_rows[i]))
+                continue;
+            newRowOf[i] = int(kept.size());
+            kept.push_back(std::move(m_rows[i]));
+        }
+        m_rows = std::move(kept);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& i : from) {
+            const int row = newRowOf[size_t(i.row())];
+            to.append(row < 0 ? QModelIndex() : index(row, i.column()));
+        }
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
     // Stable sort by less; selection and current row follow their rows.
     template <typename Less> void Sort(Less less) {
         Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -368,6 +391,10 @@ void CEventListCtrl::ApplyChange(const SEventChange& change) {
         return;
     // A set, so that a change of thousands of events against thousands of rows stays linear.
     const std::unordered_set<const CEventItem*> named(change.events.cbegin(), change.events.cend());
+    if (change.kind == EventChange::Removed) {
+        m_model->RemoveIf([&named](const CEventListModel::SRow& row) { return named.count(row.event) != 0; });
+        return;
+    }
     bool touched = false;
     SetRedraw(false);
     for (int r = GetItemCount() - 1; r >= 0; --r) {
@@ -375,10 +402,7 @@ void CEventListCtrl::ApplyChange(const SEventChange& change) {
         if (!named.count(event))
             continue;
         touched = true;
-        if (change.kind == EventChange::Removed)
-            DeleteRow(r);
-        else
-            UpdateEventRow(r, event);
+        UpdateEventRow(r, event);
     }
     if (touched && change.kind == EventChange::Modified)
         Sort();

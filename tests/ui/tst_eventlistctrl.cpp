@@ -557,21 +557,31 @@ void TestEventListCtrl::followsTheStore() {
     // As a search results list: rows of removed events go, modified ones are rewritten and sorted again,
     // added events get no row unless the owner gives them one.
     CVantryDoc doc;
-    CEventItem* b = doc.AddEvent(MakeEvent({"b", "09:00"}));
-    CEventItem* c = doc.AddEvent(MakeEvent({"c", "10:00"}));
+    const auto spec = [](const char* description, const char* begin) {
+        SEventSpec s;
+        s.description = QString::fromUtf8(description);
+        s.begin = QString::fromUtf8(begin);
+        return s;
+    };
+    CEventItem* b = doc.AddEvent(MakeEvent(spec("b", "09:00")));
+    CEventItem* c = doc.AddEvent(MakeEvent(spec("c", "10:00")));
     CEventListCtrl* list = MakeList(kSearchSection, 6, 0);
     list->WatchStore(&doc);
     list->AddEventRow(b, false);
     list->AddEventRow(c, false);
     list->Sort();
-    doc.AddEvent(MakeEvent({"a", "08:00"}));
+    doc.AddEvent(MakeEvent(spec("a", "08:00")));
     QCOMPARE(Column(*list, 0), QStringList({"b", "c"}));
     CEventItem edited(*b);
     edited.SetDescription("d");
     doc.ApplyEdit(b, edited);
     QCOMPARE(Column(*list, 0), QStringList({"c", "d"}));
+    list->SelectEvent(b, true);
+    list->SelectEvent(c, false);
     doc.RemoveEvent(c);
     QCOMPARE(Column(*list, 0), QStringList({"d"}));
+    QVERIFY(list->IsRowSelected(0)); // the rows that stay keep their selection
+    QCOMPARE(list->GetSelectedCount(), 1);
     list->WatchStore(nullptr);
     doc.RemoveEvent(b); // no longer followed: the owner answers for the row now
     QCOMPARE(list->GetItemCount(), 1);
