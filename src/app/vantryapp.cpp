@@ -69,6 +69,29 @@ QString StartFolder(const QString& currentPath) {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// Carries out a print request of the command line: opens the file and sends the view the direct print.
+// False, with the reason on the standard error, when the file cannot be read, the printer does not exist
+// or the pages could not be printed; a cancelled print options dialog prints nothing and is no failure.
+bool PrintRequest(CVantryDoc& doc, CVantryView& view, CCommandRouter& router, const CCommandLineInfo& info) {
+    const QString& file = info.m_fileName;
+    if (!IsExactFileName(file)) {
+        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(InexactFileNameText(file)));
+        return false;
+    }
+    const SDocResult opened = doc.OnOpenDocument(QFileInfo(file).absoluteFilePath());
+    for (const SDocMessage& m : opened.messages)
+        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(m.text.simplified()));
+    if (!opened.ok)
+        return false;
+    view.SetDirectPrinter(info.m_printerName);
+    router.Send(kCmdFilePrintDirect);
+    const QString error = view.GetPrintError();
+    if (error.isEmpty())
+        return true;
+    PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(error));
+    return false;
+}
+
 } // namespace
 
 CVantryApp::CVantryApp(std::shared_ptr<ISessionFinder> sessions, QObject* parent)
@@ -141,12 +164,6 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
         break;
     }
     m_shellRequest = int(cmdInfo.m_shellCommand);
-    if (cmdInfo.m_shellCommand == ShellCommand::FilePrint ||
-        cmdInfo.m_shellCommand == ShellCommand::FilePrintTo) {
-        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(LoadString(kStrPrintingUnavailable)));
-        m_exitCode = 1;
-        return false;
-    }
     if (cmdInfo.m_sample) {
         QString error;
         cmdInfo.m_fileName = EnsureSampleCalendar(&error);
@@ -179,6 +196,14 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
 
     // 5. The calendar, its frame and view. (6: the file type comes with the installed desktop entry.)
     CreateDocTemplate();
+
+    // 7. A print request: the file is printed without showing the main window, and the session ends.
+    if (cmdInfo.m_shellCommand == ShellCommand::FilePrint ||
+        cmdInfo.m_shellCommand == ShellCommand::FilePrintTo) {
+        m_exitCode = PrintRequest(*m_doc, *m_view, *m_frame->GetRouter(), cmdInfo) ? 0 : 1;
+        delete m_frame.data();
+        return false;
+    }
 
     // 8. The start-up file, or what the command line asks for.
     const int choice = CSettingsSection::GetStartupFileRadioButton();

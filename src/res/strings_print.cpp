@@ -20,9 +20,9 @@ const std::vector<SStringEntry>& PrintStrings() {
         {kStrToYearName, "To year"},
         {kStrEnterNumber, "Please enter a number."},
         {kStrEnterNumberRange, "Please enter a number between %1 and %2."},
-        {kStrNoPrinter, "no printer is installed"},
-        {kStrNoSuchPrinter, "there is no printer named %s"},
-        {kStrPrintFailed, "the pages could not be printed"},
+        {kStrNoPrinter, "No printer is installed."},
+        {kStrNoSuchPrinter, "There is no printer named %s."},
+        {kStrPrintFailed, "The pages could not be printed."},
     };
     return strings;
 }

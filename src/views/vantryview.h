@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/oledatetime.h"
+#include "print/printpage.h"
 #include "res/ids_views.h"
 #include "views/daycell.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 class CCommandRouter;
 class CEventCommands;
@@ -23,6 +25,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QTimer;
+struct SViewPrinting;
 
 class CVantryView : public QWidget {
     Q_OBJECT
@@ -119,6 +122,18 @@ public:
     // The alert sound, desktop notifications and snoozes of the reminders.
     CReminderAlerts* GetReminderAlerts() const { return m_reminderAlerts; }
 
+    // Printing (vantryviewprint.cpp). The printer of the direct print (57608) that a print request of the
+    // command line sends: empty for the default printer.
+    void SetDirectPrinter(const QString& name);
+    // Why the last print or preview printed nothing; empty when it printed or was cancelled.
+    QString GetPrintError() const;
+    // The print settings of the last job the print options dialog started, and its page count (0 until
+    // its first page was laid out).
+    const SPrintSettings& GetPrintSettings() const;
+    int GetPrintPageCount() const;
+    // The printer font description, read from the profile when the view is created.
+    const SPrinterFont& GetPrinterFont() const;
+
     // The event command behind a button of the form (1057 Add, 1060 Display, 1059 Modify, 1089 Delete,
     // 1054 Week, 1070 Reminders). A button without a command stays disabled; a double click on a row
     // runs the command of 1059.
@@ -189,6 +204,8 @@ private:
     bool m_reminderTicked = false;
     int m_shellRequest = -1;
     CReminderAlerts* m_reminderAlerts = nullptr;
+    // The print settings, the printer font, the printer and the job in progress.
+    std::shared_ptr<SViewPrinting> m_printing;
 
     QLineEdit* m_yearBox = nullptr;
     CUpDown* m_yearSpin = nullptr;

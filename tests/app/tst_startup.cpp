@@ -4,6 +4,7 @@
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
 #include "platform/commandline.h"
+#include "platform/widgets/printdialogs.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
 #include "store/vantrydoc.h"
@@ -126,14 +127,21 @@ void TstStartup::helpVersionAndErrorsShowNoWindow() {
 }
 
 void TstStartup::printRequestsEnd() {
-    // Printing comes later: the request is parsed and stored, then the session ends with an error.
+    // A print request asks no other session; where no printer is installed the session ends with an
+    // error before any dialog (the printing itself: tests/print).
+    struct SNoPrinter final : CDesktopPrintDialogs {
+        bool SelectPrinter(QPrinter&, const QString&) override { return false; }
+    };
+    InstallPrintDialogs(std::make_shared<SNoPrinter>());
     const QString file = WriteCalendar(m_fx->Path(QStringLiteral("print.orv")), {QStringLiteral("Lunch")});
     m_fx->sessions->sessions = {{QStringLiteral("s"), QStringLiteral("Untitled - Orvana")}};
     QVERIFY(!m_app->InitInstance({QStringLiteral("orvana"), QStringLiteral("--print"), file}));
+    InstallPrintDialogs(nullptr);
     QCOMPARE(m_app->GetShellRequest(), 2);
     QCOMPARE(m_app->GetExitCode(), 1);
     QVERIFY(!m_app->GetMainFrame());
     QCOMPARE(m_fx->modal->Runs(), 0);
+    QCOMPARE(m_fx->sessions->findCalls, 0);
 }
 
 void TstStartup::commandLineMessages_data() {

@@ -26,9 +26,6 @@ using namespace ViewTest;
 
 namespace {
 
-// Commands of windows that do not exist yet: offered nowhere.
-constexpr int kLaterWindowCommands[] = {57607, 57608, 57609};
-
 // Counts the paint events a widget receives.
 class CPaintCounter : public QObject {
 public:
@@ -645,15 +642,16 @@ void TestEventCommands::enableRules() {
         {kCmdSettings, true},
         {kCmdSearch, true},
         {kCmdPreviousSearchResults, false}, // no search has run
+        {kCmdFilePrint, true},
+        {kCmdFilePrintDirect, true},
+        {kCmdFilePrintPreview, true},
+        {kCmdFilePrintSetup, true},
     };
     for (const auto& [id, on] : commands) {
         QVERIFY2(Enabled(id) == on, qPrintable(QString::number(id)));
         // Menus, context menus, the toolbar and the keys all use the command's action.
         QVERIFY2(m_router->Action(id)->isEnabled() == on, qPrintable(QString::number(id)));
     }
-    for (int id : kLaterWindowCommands)
-        QVERIFY2(!Enabled(id) && !m_router->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-
     const std::pair<int, bool> buttons[] = {
         {1057, true},         {1060, selected == 1}, {1059, selected == 1},
         {1089, selected > 0}, {1054, true},          {1070, true},
