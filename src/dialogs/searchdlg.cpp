@@ -56,14 +56,6 @@ bool HasSeveralTerms(const QString& text) {
     return false;
 }
 
-// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
-QString CaptionName(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption;
-}
-
 QComboBox* Combo(const QWidget* host, int id) {
     return GetDlgItemAs<QComboBox>(host, id);
 }
@@ -125,11 +117,8 @@ CSearchDlg::CSearchDlg(CVantryDoc& store, QWidget* parent)
 
     // Accessible names: each control's caption without its mnemonic marker; the search text takes its
     // label's, the date fields names of their own.
-    for (const SControlTemplate& c : tmpl->controls)
-        if (c.id != -1 && !c.caption.isEmpty())
-            if (QWidget* w = FindDlgItem(this, c.id))
-                w->setAccessibleName(CaptionName(c.caption));
-    m_searchBox->setAccessibleName(CaptionName(QStringLiteral("&Search for:")));
+    NameControlsByCaption(this, tmpl->id);
+    m_searchBox->setAccessibleName(StripMnemonic(QStringLiteral("&Search for:")));
     SearchEdit()->setAccessibleName(m_searchBox->accessibleName());
     const std::pair<int, int> dateNames[] = {
         {kFromMonth, kStrFromMonthName}, {kFromDay, kStrFromDayName},       {kFromDaySpin, kStrFromDayName},

@@ -33,14 +33,6 @@ constexpr int kColumns = 6;
 constexpr int kDateColumn = 5;
 constexpr int kAscending = 1;
 
-// A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
-QString CaptionName(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption;
-}
-
 // The first day on or after from on which the event occurs, its "To" date honoured; invalid when none
 // up to the end of 2100.
 COleDateTime NextOccurrence(const CEventItem& event, const COleDateTime& from) {
@@ -87,10 +79,7 @@ CSearchResultsDlg::CSearchResultsDlg(CVantryDoc& store, CEventCommands& commands
     CHighlightStatic::Attach(GetDlgItemAs<QLabel>(m_client, kHintLabel));
     m_list = GetDlgItemAs<CEventListCtrl>(m_client, kEventList);
     Q_ASSERT(m_list);
-    for (const SControlTemplate& c : tmpl->controls)
-        if (c.id != -1 && !c.caption.isEmpty())
-            if (QWidget* w = FindDlgItem(m_client, c.id))
-                w->setAccessibleName(CaptionName(c.caption));
+    NameControlsByCaption(m_client, tmpl->id);
 
     // The menu bar's one popup, also the list's context menu.
     struct SCommand {
@@ -188,8 +177,8 @@ void CSearchResultsDlg::UpdateCountLabel() {
     const QString text = FormatString(kStrEventsFound, {m_list->GetItemCount()});
     SetControlText(m_client, kCountLabel, text);
     // The list is named by its label.
-    GetDlgItem(m_client, kCountLabel)->setAccessibleName(CaptionName(text));
-    m_list->setAccessibleName(CaptionName(text));
+    GetDlgItem(m_client, kCountLabel)->setAccessibleName(StripMnemonic(text));
+    m_list->setAccessibleName(StripMnemonic(text));
 }
 
 void CSearchResultsDlg::UpdateControls() {
