@@ -1,5 +1,5 @@
-// orvana-cli commands: the event records of a file as JSON, a day-by-day agenda, and a read-write
-// conversion, on the same store and file code as the desktop program.
+// orvana-cli commands: the event records of a file as JSON, a day-by-day agenda, a read-write
+// conversion and the printed pages as PDF, on the same store, file and page code as the desktop program.
 #include "cli/clicommands.h"
 
 #include "cli/jsonwriter.h"
@@ -10,8 +10,17 @@
 #include "store/calendarformat.h"
 #include "store/vantrydoc.h"
 
+#ifdef ORVANA_CLI_PRINT
+#include "print/pdfoutput.h"
+#include "print/printpage.h"
+#include "print/printsettings.h"
+
+#include <QGuiApplication>
+#endif
+
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -20,6 +29,9 @@ namespace {
 const char* const kUsage = "usage: orvana-cli dump FILE\n"
                            "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json]\n"
                            "       orvana-cli convert IN OUT\n"
+                           "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
+                           "                  --format month|daily --pdf OUT.pdf\n"
+                           "                  [--font-size PT] [--margins L,T,R,B]\n"
                            "       orvana-cli --version | --help\n";
 
 const char* const kHelp =
@@ -29,6 +41,11 @@ const char* const kHelp =
     "  agenda FILE      List the events of each day from --from to --to (inclusive), ordered by\n"
     "                   begin time; days without events are left out. --json prints JSON.\n"
     "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy).\n"
+    "  print FILE       Write the printed pages of FILE from --from to --to as the PDF --pdf OUT.pdf:\n"
+    "                   --format month gives one calendar month a page (the range widened to whole\n"
+    "                   months), daily the events of each day as lines. --font-size (whole points) and\n"
+    "                   --margins (inches) replace the printer font's size and the margins of the\n"
+    "                   settings.\n"
     "  --version        Print the version.\n"
     "  --help           Print this help.\n"
     "\n"
@@ -413,6 +430,169 @@ CliStatus Convert(const QStringList& args, const SFailure& fail) {
     return CliStatus::Ok;
 }
 
+// The options of print, each with its value, as given.
+struct SPrintLine {
+    QStringList positional;
+    QHash<QString, QString> values;
+    bool Has(const char* name) const { return values.contains(QString::fromLatin1(name)); }
+    QString Value(const char* name) const { return values.value(QString::fromLatin1(name)); }
+};
+
+// Splits the arguments of print as ParseArguments does for the others: judged in the order they stand,
+// the first wrong option, option without its value or option given twice is the one reported.
+bool ParsePrintArguments(const QStringList& args, SPrintLine& line, QString& problem) {
+    struct SValueOption {
+        const char* name;
+        const char* valueName;
+        const char* missing; // what the option needs when its value is missing
+    };
+    static const SValueOption kOptions[] = {
+        {"from", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
+        {"to", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
+        {"format", "month|daily", "needs month or daily"},
+        {"pdf", "OUT.pdf", "needs a file name"},
+        {"font-size", "PT", "needs a size in points"},
+        {"margins", "L,T,R,B", "needs four margins in inches (L,T,R,B)"},
+    };
+    QList<QCommandLineOption> options;
+    for (const SValueOption& o : kOptions)
+        options.append(
+            QCommandLineOption(QString::fromLatin1(o.name), QString(), QString::fromLatin1(o.valueName)));
+    const qsizetype misspelled = FirstMisspelledOption(args, 0, options, true);
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    const bool parsed = parser.parse(QStringList{QStringLiteral("orvana-cli")} +
+                                     (misspelled < 0 ? args : args.first(misspelled)));
+
+    const QStringList names = parser.optionNames();
+    qsizetype repeated = -1;
+    for (qsizetype i = 0; i < names.size() && repeated < 0; ++i)
+        if (names.first(i).contains(names[i]))
+            repeated = i;
+    const bool missingValue = !parsed;
+    if (repeated >= 0 && !(missingValue && repeated == names.size() - 1)) {
+        problem = QStringLiteral("--") + names[repeated] + QStringLiteral(" is given twice");
+        return false;
+    }
+    if (missingValue) {
+        const QString& name = names.last();
+        const char* missing = "needs a value";
+        for (const SValueOption& o : kOptions)
+            if (name == QLatin1String(o.name))
+                missing = o.missing;
+        problem = QStringLiteral("--") + name + u' ' + QString::fromLatin1(missing);
+        return false;
+    }
+    if (misspelled >= 0) {
+        problem = QStringLiteral("unknown option '%1'").arg(args[misspelled]);
+        return false;
+    }
+    line.positional = parser.positionalArguments();
+    for (const QString& name : names)
+        line.values.insert(name, parser.value(name));
+    return true;
+}
+
+// The four margins of "L,T,R,B" in inches, each a decimal number from 0 to 100.
+bool ParseMargins(const QString& text, double (&margins)[4]) {
+    static const QRegularExpression number(QStringLiteral(R"(^\s*(\d+(?:\.\d*)?|\.\d+)\s*$)"));
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QRegularExpressionMatch match = number.match(parts[i]);
+        if (!match.hasMatch())
+            return false;
+        margins[i] = match.captured(1).toDouble();
+        if (margins[i] > 100.0)
+            return false;
+    }
+    return true;
+}
+
+CliStatus Print(const QStringList& args, const SFailure& fail) {
+    SPrintLine line;
+    QString problem;
+    if (!ParsePrintArguments(args, line, problem))
+        return fail.Usage(QStringLiteral("print: ") + problem);
+    if (line.positional.size() != 1)
+        return fail.Usage(QStringLiteral("print takes one calendar file"));
+    if (!line.Has("from") || !line.Has("to"))
+        return fail.Usage(QStringLiteral("print needs --from and --to"));
+    if (!line.Has("format"))
+        return fail.Usage(QStringLiteral("print needs --format month or --format daily"));
+    if (!line.Has("pdf"))
+        return fail.Usage(QStringLiteral("print needs --pdf OUT.pdf"));
+    COleDateTime from;
+    COleDateTime to;
+    if (!ParseDay(QStringLiteral("--from"), line.Value("from"), from, problem) ||
+        !ParseDay(QStringLiteral("--to"), line.Value("to"), to, problem))
+        return fail.Usage(QStringLiteral("print: ") + problem);
+    if (from > to)
+        return fail.Usage(
+            QStringLiteral("print: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+    const QString format = line.Value("format");
+    if (format != QLatin1String("month") && format != QLatin1String("daily"))
+        return fail.Usage(QStringLiteral("print: --format is month or daily, not '%1'").arg(format));
+    int fontSize = 0;
+    if (line.Has("font-size")) {
+        static const QRegularExpression points(QStringLiteral("^\\d{1,3}$"));
+        const QString text = line.Value("font-size");
+        fontSize = points.match(text).hasMatch() ? text.toInt() : 0;
+        if (fontSize < 1 || fontSize > 144)
+            return fail.Usage(
+                QStringLiteral("print: --font-size expects whole points from 1 to 144, not '%1'").arg(text));
+    }
+    double margins[4] = {};
+    const bool hasMargins = line.Has("margins");
+    if (hasMargins && !ParseMargins(line.Value("margins"), margins))
+        return fail.Usage(QStringLiteral("print: --margins expects four numbers of inches from 0 to 100 as "
+                                         "L,T,R,B, not '%1'")
+                              .arg(line.Value("margins")));
+
+    const QString& path = line.positional.front();
+    const QString out = line.Value("pdf");
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
+    if (!IsExactFileName(out))
+        return fail.InexactName(out);
+    CVantryDoc doc;
+    const SDocResult opened = doc.OnOpenDocument(path);
+    if (!opened.ok)
+        return fail.File(path, opened.messages);
+#ifdef ORVANA_CLI_PRINT
+    // The pages are drawn with Qt Gui, which main starts (on the offscreen platform) for this command.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return fail.File(out, {SDocMessage{QStringLiteral("printing needs the Qt Gui application")}});
+    SPrintSettings settings;
+    settings.from = from;
+    settings.to = to;
+    settings.format = format == QLatin1String("daily") ? kPrintDaily : kPrintMonthly;
+    if (settings.format == kPrintMonthly)
+        settings = WidenToMonths(settings);
+    SPrinterFont font = ReadPrinterFont();
+    if (fontSize > 0)
+        font.height = -fontSize;
+    CPrintJob job(doc, settings, font, PrintTitle(doc.GetPathName()));
+    if (hasMargins) {
+        SMargins given;
+        given.left = margins[0];
+        given.top = margins[1];
+        given.right = margins[2];
+        given.bottom = margins[3];
+        job.SetMargins(given);
+    } else {
+        job.SetMargins(ReadMargins());
+    }
+    QString error;
+    if (!WritePdf(job, out, error))
+        return fail.File(out, {SDocMessage{error}});
+    return CliStatus::Ok;
+#else
+    return fail.File(out, {SDocMessage{QStringLiteral("this orvana-cli was built without printing")}});
+#endif
+}
+
 } // namespace
 
 CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err) {
@@ -443,5 +623,7 @@ CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err)
         return Agenda(rest, out, fail);
     if (command == QLatin1String("convert"))
         return Convert(rest, fail);
+    if (command == QLatin1String("print"))
+        return Print(rest, fail);
     return fail.Usage(QStringLiteral("unknown command '%1'").arg(command));
 }

@@ -1,4 +1,5 @@
-// orvana-cli: the headless tool over the calendar core (no widgets, no display).
+// orvana-cli: the headless tool over the calendar core (no widgets, no display). The print command draws
+// its pages with Qt Gui on the offscreen platform; the other commands run on Qt Core alone.
 #include "cli/clicommands.h"
 #include "platform/commandline.h"
 #include "platform/localetexts.h"
@@ -6,6 +7,12 @@
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+
+#ifdef ORVANA_CLI_PRINT
+#include <QGuiApplication>
+#endif
 
 namespace {
 
@@ -22,7 +29,21 @@ int main(int argc, char** argv) {
     // Over a file-size limit (ulimit -f) a write then fails with EFBIG and is reported, instead of the
     // signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+#ifdef ORVANA_CLI_PRINT
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        // Fonts and pages without a display, whatever display the environment names. Qt's own notes
+        // (a missing runtime folder, a font substituted) would crowd the one line an error takes.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "orvana-cli: %s\n", text.toLocal8Bit().constData());
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvana-cli"));
     LocaleTexts::PinUserLocale();
     QByteArray out;

@@ -3,6 +3,7 @@
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/archive.h"
+#include "profile/profile.h"
 #include "store/vantrydoc.h"
 #include "testdates.h"
 
@@ -14,6 +15,8 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <dirent.h>
@@ -96,6 +99,10 @@ private Q_SLOTS:
     void optionSpellingsThatWork();
     void fileNamesThatAreNotUtf8();
     void fileSizeLimitGivesAMessage();
+    void printErrors_data();
+    void printErrors();
+    void printWritesSelectableText();
+    void printTakesFontAndMarginsFromTheProfile();
 
 private:
     SRun Run(const QStringList& args, const QString& locale = QStringLiteral("en_US.UTF-8")) const;
@@ -145,8 +152,8 @@ void TstCli::errorPaths_data() {
         << QStringList{"dump"} << 2 << "orvana-cli: dump takes one calendar file";
     QTest::newRow("dump with two files")
         << QStringList{"dump", "a.orv", "b.orv"} << 2 << "orvana-cli: dump takes one calendar file";
-    QTest::newRow("unknown command") << QStringList{"print", "a.orv"} << 2
-                                     << "orvana-cli: unknown command 'print'";
+    QTest::newRow("unknown command") << QStringList{"publish", "a.orv"} << 2
+                                     << "orvana-cli: unknown command 'publish'";
     QTest::newRow("unknown option") << QStringList{"dump", "--pretty", "empty.orv"} << 2
                                     << "orvana-cli: dump: unknown option '--pretty'";
     QTest::newRow("version with arguments")
@@ -806,6 +813,238 @@ void TstCli::onlyRegularFilesAreReadOrWritten() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromUtf8(run.err), refused("/dev/null", "/dev/null"));
     QCOMPARE(kind(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
+}
+
+namespace {
+
+// orvana-cli with the settings of its own profile folder (XDG_CONFIG_HOME), in the folder dir.
+SRun RunPrint(const QString& dir, const QString& config, const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    // A display named in the environment is not used: the pages are drawn offscreen.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), args);
+    SRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+struct SPdfWord {
+    QString text;
+    QRectF box; // points from the top-left corner of the page
+    int page = 0;
+};
+
+// The words of a PDF with their boxes, as pdftotext -bbox gives them; empty without pdftotext.
+QList<SPdfWord> PdfWords(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(20000))
+        return {};
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<SPdfWord> words;
+    int page = 0;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& line : html.split(u'\n')) {
+        if (line.contains(QLatin1String("<page ")))
+            ++page;
+        const QRegularExpressionMatch m = word.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(topLeft, bottomRight), page});
+    }
+    return words;
+}
+
+const SPdfWord* FindWord(const QList<SPdfWord>& words, const QString& text) {
+    for (const SPdfWord& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
+void TstCli::printErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // {dir} is the temporary folder
+    const QStringList good = {"--from", "2000-03-01", "--to", "2000-03-31", "--format", "month", "--pdf"};
+    QTest::newRow("no file") << QStringList{"print"} << 2 << "orvana-cli: print takes one calendar file";
+    QTest::newRow("no --to") << QStringList{"print",    "empty.orv", "--from", "2000-03-01",
+                                            "--format", "month",     "--pdf",  "out.pdf"}
+                             << 2 << "orvana-cli: print needs --from and --to";
+    QTest::newRow("no --format") << QStringList{"print", "empty.orv",  "--from", "2000-03-01",
+                                                "--to",  "2000-03-31", "--pdf",  "out.pdf"}
+                                 << 2 << "orvana-cli: print needs --format month or --format daily";
+    QTest::newRow("no --pdf") << QStringList{"print", "empty.orv",  "--from",   "2000-03-01",
+                                             "--to",  "2000-03-31", "--format", "daily"}
+                              << 2 << "orvana-cli: print needs --pdf OUT.pdf";
+    QTest::newRow("--pdf without its name")
+        << (QStringList{"print", "empty.orv"} + good) << 2 << "orvana-cli: print: --pdf needs a file name";
+    QTest::newRow("--format given twice")
+        << (QStringList{"print", "empty.orv", "--format", "daily"} + good + QStringList{"out.pdf"}) << 2
+        << "orvana-cli: print: --format is given twice";
+    QTest::newRow("an option of another command")
+        << (QStringList{"print", "empty.orv", "--json"} + good + QStringList{"out.pdf"}) << 2
+        << "orvana-cli: print: unknown option '--json'";
+    QTest::newRow("impossible date") << QStringList{"print", "empty.orv",  "--from",   "2000-02-30",
+                                                    "--to",  "2000-03-31", "--format", "month",
+                                                    "--pdf", "out.pdf"}
+                                     << 2 << "orvana-cli: print: --from 2000-02-30 is not a real date";
+    QTest::newRow("after 2100") << QStringList{"print",      "empty.orv", "--from", "2100-12-01", "--to",
+                                               "2101-01-31", "--format",  "month",  "--pdf",      "out.pdf"}
+                                << 2
+                                << "orvana-cli: print: --to 2101-01-31 lies outside the years 1900 to 2100";
+    QTest::newRow("from after to") << QStringList{"print", "empty.orv",  "--from",   "2000-03-02",
+                                                  "--to",  "2000-03-01", "--format", "daily",
+                                                  "--pdf", "out.pdf"}
+                                   << 2 << "orvana-cli: print: --from 2000-03-02 is after --to 2000-03-01";
+    QTest::newRow("unknown format") << QStringList{"print", "empty.orv",  "--from",   "2000-03-01",
+                                                   "--to",  "2000-03-31", "--format", "weekly",
+                                                   "--pdf", "out.pdf"}
+                                    << 2 << "orvana-cli: print: --format is month or daily, not 'weekly'";
+    for (const char* size : {"0", "145", "10.5", "ten"})
+        QTest::addRow("font size %s", size)
+            << (QStringList{"print", "empty.orv", "--font-size", size} + good + QStringList{"out.pdf"}) << 2
+            << QStringLiteral("orvana-cli: print: --font-size expects whole points from 1 to 144, not '%1'")
+                   .arg(QLatin1String(size));
+    for (const char* margins : {"1,1,1", "1,1,1,1,1", "a,b,c,d", "1,1,1,101", "-1,1,1,1", "1;1;1;1"})
+        QTest::addRow("margins %s", margins)
+            << (QStringList{"print", "empty.orv", "--margins", margins} + good + QStringList{"out.pdf"}) << 2
+            << QStringLiteral("orvana-cli: print: --margins expects four numbers of inches from 0 to 100 as "
+                              "L,T,R,B, not '%1'")
+                   .arg(QLatin1String(margins));
+    QTest::newRow("dates are checked before the file")
+        << QStringList{"print",      "missing.orv", "--from", "2000-02-30", "--to",
+                       "2000-03-31", "--format",    "month",  "--pdf",      "out.pdf"}
+        << 2 << "orvana-cli: print: --from 2000-02-30 is not a real date";
+    QTest::newRow("unreadable calendar")
+        << (QStringList{"print", "missing.orv"} + good + QStringList{"out.pdf"}) << 1
+        << "orvana-cli: missing.orv: {dir}/missing.orv was not found.";
+    QTest::newRow("damaged calendar") << (QStringList{"print", "short.orv"} + good + QStringList{"out.pdf"})
+                                      << 1 << "orvana-cli: short.orv: Unexpected file format.";
+    QTest::newRow("output in a missing folder")
+        << (QStringList{"print", "empty.orv"} + good + QStringList{"no/such/out.pdf"}) << 1 << "";
+    QTest::newRow("output is a folder") << (QStringList{"print", "empty.orv"} + good + QStringList{"."}) << 1
+                                        << "orvana-cli: .: . is not a regular file.";
+}
+
+void TstCli::printErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir config;
+    const SRun run = RunPrint(m_dir.path(), config.path(), args);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    // One line, naming the problem; OUT is not written, not even in part.
+    QCOMPARE(err.count(u'\n'), 1);
+    if (message.isEmpty()) {
+        QVERIFY2(err.startsWith(QLatin1String("orvana-cli: no/such/out.pdf: ")), qPrintable(err));
+    } else {
+        QString expected = message.replace(QStringLiteral("{dir}"), QDir(m_dir.path()).canonicalPath());
+        if (exitCode == 2)
+            expected += QStringLiteral(" (see orvana-cli --help)");
+        QCOMPARE(err, expected + u'\n');
+    }
+    QVERIFY(!QFileInfo::exists(Path("out.pdf")));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void TstCli::printWritesSelectableText() {
+    AgendaCalendar();
+    QTemporaryDir config;
+    const QString pdf = Path("months.pdf");
+    // Any days of March and April: the whole months, one a page, the file's name as the title.
+    SRun run = RunPrint(m_dir.path(), config.path(),
+                        {"print", "agenda.orv", "--from", "1999-03-15", "--to", "1999-04-02", "--format",
+                         "month", "--pdf", "months.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(ReadBytes(pdf).startsWith("%PDF-"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QList<SPdfWord> words = PdfWords(pdf);
+    QVERIFY(FindWord(words, QStringLiteral("agenda.orv")));
+    QCOMPARE(FindWord(words, QStringLiteral("March"))->page, 1);
+    QCOMPARE(FindWord(words, QStringLiteral("April"))->page, 2);
+    QCOMPARE(FindWord(words, QStringLiteral("Dentist"))->page, 1);
+    int pages = 0;
+    for (const SPdfWord& w : words)
+        pages = std::max(pages, w.page);
+    QCOMPARE(pages, 2);
+
+    // The daily listing of the same calendar.
+    run = RunPrint(m_dir.path(), config.path(),
+                   {"print", "agenda.orv", "--from", "1999-03-01", "--to", "1999-03-08", "--format", "daily",
+                    "--pdf", "days.pdf"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QList<SPdfWord> lines = PdfWords(Path("days.pdf"));
+    int headings = 0;
+    for (const SPdfWord& w : lines)
+        headings += w.text == QLatin1String("*****");
+    // Three days with events (the 1st, the 3rd, and the 8th by the weekly rule): a heading mark before
+    // and after each date.
+    QCOMPARE(headings, 2 * 3);
+    QVERIFY(FindWord(lines, QStringLiteral("Priority:")));
+    QVERIFY(FindWord(lines, QStringLiteral("!R")));
+}
+
+void TstCli::printTakesFontAndMarginsFromTheProfile() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    AgendaCalendar();
+    QTemporaryDir config;
+    const QStringList daily = {"print",      "agenda.orv", "--from", "1999-03-03", "--to",
+                               "1999-03-03", "--format",   "daily",  "--pdf"};
+    // The left edge and the height of the day heading's first mark, in points.
+    const auto heading = [&](const QStringList& extra, const char* name) -> QRectF {
+        const SRun run =
+            RunPrint(m_dir.path(), config.path(), daily + QStringList{QString::fromLatin1(name)} + extra);
+        if (run.exitCode != 0)
+            return {};
+        const SPdfWord* w = FindWord(PdfWords(Path(name)), QStringLiteral("*****"));
+        return w ? w->box : QRectF();
+    };
+    // Nothing stored: half an inch, the default font.
+    const QRectF standard = heading({}, "a.pdf");
+    QVERIFY(standard.isValid());
+    QVERIFY2(qAbs(standard.left() - 36) < 3, qPrintable(QString::number(standard.left())));
+    // The profile's margins (2.54 cm) and font (20 pt).
+    CProfile::SetProfileRoot(config.path());
+    CProfile::WriteProfileInt(QStringLiteral("Margins"), QStringLiteral("Unit"), 1);
+    CProfile::WriteProfileString(QStringLiteral("Margins"), QStringLiteral("Left"),
+                                 QStringLiteral("2.540000"));
+    CProfile::WriteProfileInt(QStringLiteral("PrinterFont"), QStringLiteral("Height"), -20);
+    CProfile::SetProfileRoot({});
+    const QRectF stored = heading({}, "b.pdf");
+    QVERIFY2(qAbs(stored.left() - 72) < 3, qPrintable(QString::number(stored.left())));
+    const QRectF ten = heading({"--font-size", "10"}, "c.pdf");
+    QVERIFY(qAbs(stored.height() / ten.height() - 2.0) < 0.1);
+    // The command line's margins win over the profile's.
+    const QRectF given = heading({"--margins", "1.5,0.5,0.5,0.5"}, "d.pdf");
+    QVERIFY2(qAbs(given.left() - 108) < 3, qPrintable(QString::number(given.left())));
+    QVERIFY(qAbs(given.height() - stored.height()) < 0.5);
 }
 
 QTEST_GUILESS_MAIN(TstCli)

@@ -1,6 +1,6 @@
 // Keeps the folders of src/ layered: a file may include headers of its own folder and of folders
 // before it in the order below, never after, so no two folders include each other. The command line
-// program sits beside the windows and may use only the folders without widgets.
+// program sits beside the windows and may use only the folders without widgets (print draws on Qt Gui).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,7 +24,8 @@ const QStringList kOrder = {
 const QString kCli = QStringLiteral("cli");
 const QStringList kCliMayUse = {QStringLiteral("res"),     QStringLiteral("platform"),
                                 QStringLiteral("model"),   QStringLiteral("store"),
-                                QStringLiteral("profile"), QStringLiteral("interchange")};
+                                QStringLiteral("profile"), QStringLiteral("interchange"),
+                                QStringLiteral("print")};
 
 // The layer a path below src/ belongs to: the longest known folder that holds it ("platform/widgets/x.h"
 // is in platform/widgets, "platform/x.h" in platform); empty when none does.
@@ -155,7 +156,7 @@ void TstIncludeOrder::rule_data() {
     row("print", "platform/widgets", false);
     row("cli", "store", true);
     row("cli", "interchange", true);
-    row("cli", "print", false);
+    row("cli", "print", true);
     row("cli", "ui", false);
     row("cli", "platform/widgets", false);
     row("cli", "cli", true);
