@@ -838,6 +838,18 @@ SRun RunPrint(const QString& dir, const QString& config, const QStringList& args
     return run;
 }
 
+// Whether this orvana-cli draws pages (a build without Qt Gui has no print output).
+bool PrintBuiltIn(const QString& dir) {
+    static const bool builtIn = [&dir] {
+        QTemporaryDir config;
+        const SRun run = RunPrint(dir, config.path(),
+                                  {"print", "empty.orv", "--from", "2000-01-01", "--to", "2000-01-01",
+                                   "--format", "daily", "--pdf", QDir(config.path()).filePath("probe.pdf")});
+        return run.exitCode == 0;
+    }();
+    return builtIn;
+}
+
 struct SPdfWord {
     QString text;
     QRectF box; // points from the top-left corner of the page
@@ -949,6 +961,9 @@ void TstCli::printErrors() {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    if (QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("output")) &&
+        !PrintBuiltIn(m_dir.path()))
+        QSKIP("this orvana-cli was built without printing");
     QTemporaryDir config;
     const SRun run = RunPrint(m_dir.path(), config.path(), args);
     QCOMPARE(run.exitCode, exitCode);
@@ -970,6 +985,8 @@ void TstCli::printErrors() {
 }
 
 void TstCli::printWritesSelectableText() {
+    if (!PrintBuiltIn(m_dir.path()))
+        QSKIP("this orvana-cli was built without printing");
     AgendaCalendar();
     QTemporaryDir config;
     const QString pdf = Path("months.pdf");
@@ -1013,6 +1030,8 @@ void TstCli::printWritesSelectableText() {
 void TstCli::printTakesFontAndMarginsFromTheProfile() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
+    if (!PrintBuiltIn(m_dir.path()))
+        QSKIP("this orvana-cli was built without printing");
     AgendaCalendar();
     QTemporaryDir config;
     const QStringList daily = {"print",      "agenda.orv", "--from", "1999-03-03", "--to",
