@@ -10,6 +10,7 @@
 #include "platform/widgets/printdialogs.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/sessions.h"
+#include "print/printsettings.h"
 #include "profile/profile.h"
 #include "quietwarnings.h"
 #include "res/commandids.h"
@@ -135,6 +136,7 @@ private Q_SLOTS:
     void printDialogWithoutPrinterPrintsToPdf();
     void previewGivesTheMainWindowABorder();
     void printSetupRunsThePageSetup();
+    void printerFontIsTheViewsFromItsCreation();
     void directPrint_data();
     void directPrint();
 
@@ -342,6 +344,37 @@ void TstPrintCommands::printSetupRunsThePageSetup() {
     QVERIFY(m_frame->GetRouter()->Send(kCmdFilePrintSetup));
     QCOMPARE(m_print->pageSetups, 1);
     QCOMPARE(m_modal->Runs(), 0);
+}
+
+void TstPrintCommands::printerFontIsTheViewsFromItsCreation() {
+    SPrinterFont stored;
+    stored.height = -13;
+    stored.faceName = QStringLiteral("DejaVu Serif");
+    QVERIFY(WritePrinterFont(stored));
+    MakeWindow();
+    QCOMPARE(m_view->GetPrinterFont(), stored);
+    // Read once: a later change of the profile does not reach the view...
+    SPrinterFont other = stored;
+    other.height = -20;
+    QVERIFY(WritePrinterFont(other));
+    QCOMPARE(m_view->GetPrinterFont().height, -13);
+    // ...but "Set Font..." in the print options replaces the view's own.
+    struct SChooser final : CDesktopPrintDialogs {
+        bool ChooseFont(QFont& font, QWidget*) override {
+            font = QFont(QStringLiteral("DejaVu Sans"), 9);
+            return true;
+        }
+    };
+    InstallPrintDialogs(std::make_shared<SChooser>());
+    m_modal->Add([](QDialog* dialog) {
+        GetDlgItemAs<QAbstractButton>(dialog, kSetFont)->click();
+        dialog->reject();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(m_frame->GetRouter()->Send(kCmdFilePrint));
+    QCOMPARE(m_view->GetPrinterFont().height, -9);
+    QCOMPARE(m_view->GetPrinterFont().faceName, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(ReadPrinterFont(), m_view->GetPrinterFont());
 }
 
 void TstPrintCommands::directPrint_data() {

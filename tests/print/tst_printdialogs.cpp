@@ -20,7 +20,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -108,6 +110,9 @@ private Q_SLOTS:
     void setFontWritesThePrinterFont();
     void setMarginsRunsTheMarginsDialog();
     void clockAndAccessibleNames();
+    void templatesHoldTheNamedControls_data();
+    void templatesHoldTheNamedControls();
+    void fontChooserHasNoEffects();
 
     void marginsFromTheProfile();
     void marginsValidation_data();
@@ -457,6 +462,79 @@ void TstPrintDialogs::clockAndAccessibleNames() {
     };
     for (const auto& [id, name] : marginNames)
         QCOMPARE(GetDlgItem(&margins, id)->accessibleName(), QString::fromLatin1(name));
+}
+
+void TstPrintDialogs::templatesHoldTheNamedControls_data() {
+    QTest::addColumn<int>("templateId");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("kind");
+    const auto row = [](const char* name, int templateId, int id, CtlKind kind) {
+        QTest::newRow(name) << templateId << id << int(kind);
+    };
+    row("clock", kTemplateId, kClockLabel, CtlKind::Static);
+    row("monthly", kTemplateId, kMonthly, CtlKind::RadioButton);
+    row("daily", kTemplateId, kDaily, CtlKind::RadioButton);
+    row("from label", kTemplateId, kFromLabel, CtlKind::Static);
+    row("from month", kTemplateId, kFromMonth, CtlKind::DropList);
+    row("from day", kTemplateId, kFromDay, CtlKind::Edit);
+    row("from day spin", kTemplateId, kFromDaySpin, CtlKind::UpDown);
+    row("from year", kTemplateId, kFromYear, CtlKind::Edit);
+    row("from year spin", kTemplateId, kFromYearSpin, CtlKind::UpDown);
+    row("to label", kTemplateId, kToLabel, CtlKind::Static);
+    row("to month", kTemplateId, kToMonth, CtlKind::DropList);
+    row("to day", kTemplateId, kToDay, CtlKind::Edit);
+    row("to day spin", kTemplateId, kToDaySpin, CtlKind::UpDown);
+    row("to year", kTemplateId, kToYear, CtlKind::Edit);
+    row("to year spin", kTemplateId, kToYearSpin, CtlKind::UpDown);
+    row("set font", kTemplateId, kSetFont, CtlKind::Button);
+    row("set margins", kTemplateId, kSetMargins, CtlKind::Button);
+    row("ok", kTemplateId, kOk, CtlKind::Button);
+    row("cancel", kTemplateId, kCancel, CtlKind::Button);
+    row("left", MarginsIds::kTemplateId, MarginsIds::kLeft, CtlKind::Edit);
+    row("top", MarginsIds::kTemplateId, MarginsIds::kTop, CtlKind::Edit);
+    row("right", MarginsIds::kTemplateId, MarginsIds::kRight, CtlKind::Edit);
+    row("bottom", MarginsIds::kTemplateId, MarginsIds::kBottom, CtlKind::Edit);
+    row("inches", MarginsIds::kTemplateId, MarginsIds::kInches, CtlKind::RadioButton);
+    row("centimeters", MarginsIds::kTemplateId, MarginsIds::kCentimeters, CtlKind::RadioButton);
+    row("margins ok", MarginsIds::kTemplateId, MarginsIds::kOk, CtlKind::Button);
+    row("margins cancel", MarginsIds::kTemplateId, MarginsIds::kCancel, CtlKind::Button);
+}
+
+void TstPrintDialogs::templatesHoldTheNamedControls() {
+    QFETCH(int, templateId);
+    QFETCH(int, id);
+    QFETCH(int, kind);
+    const SDialogTemplate* t = FindDialogTemplate(templateId);
+    QVERIFY(t);
+    int found = 0;
+    for (const SControlTemplate& c : t->controls)
+        if (c.id == id) {
+            ++found;
+            QCOMPARE(int(c.kind), kind);
+        }
+    QCOMPARE(found, 1);
+}
+
+void TstPrintDialogs::fontChooserHasNoEffects() {
+    // The real chooser, worked by a script: no underline or strike-out to choose, its font comes back.
+    InstallPrintDialogs(nullptr);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    bool checked = false;
+    m_modal->Add([&checked](QDialog* dialog) {
+        auto* chooser = qobject_cast<QFontDialog*>(dialog);
+        checked = chooser != nullptr;
+        for (const QCheckBox* box : dialog->findChildren<QCheckBox*>())
+            checked = checked && !box->isVisibleTo(dialog);
+        if (chooser)
+            chooser->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+        dialog->accept();
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(PrintDialogs().ChooseFont(font, nullptr));
+    QVERIFY(checked);
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(font.pointSize(), 15);
 }
 
 void TstPrintDialogs::marginsFromTheProfile() {
