@@ -3,8 +3,28 @@
 
 #include "model/eventitem.h"
 
+#include <QString>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
+
+// The day table's key of a date: its day number (0 = 30 December 1899), one for every moment of the
+// day; kUnsplitDayKey for all dates that cannot be split into fields, which share one text key too.
+// Keys order as the text keys "%04d%02d%02d" do, so the day table keeps the same order.
+using DayKey = std::int64_t;
+constexpr DayKey kUnsplitDayKey = std::numeric_limits<DayKey>::min();
+// No key: no day named.
+constexpr DayKey kNoDayKey = std::numeric_limits<DayKey>::max();
+
+inline DayKey DayKeyOf(const COleDateTime& date) {
+    long day = 0;
+    return date.GetDayNumber(day) ? DayKey(day) : kUnsplitDayKey;
+}
+// The text key of the dates of a key (GetDateKey); empty for kNoDayKey.
+QString DayKeyText(DayKey key);
+// The key whose text key is text; kNoDayKey when no date has that text key.
+DayKey DayKeyFromText(const QString& text);
 
 class CEventArray {
 public:

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -23,36 +24,193 @@ bool Contains(const std::vector<CEventItem*>& list, const CEventItem* event) {
     return std::find(list.begin(), list.end(), event) != list.end();
 }
 
+// The day number of a date that is a whole day (midnight); false for any other date.
+bool WholeDay(const COleDateTime& date, long& day) {
+    return date.GetDayNumber(day) && double(day) == COleDateTime::ToLinear(date.m_dt);
+}
+
+COleDateTime DateOfDay(long day) {
+    return COleDateTime(double(day), DateTimeStatus::Valid);
+}
+
+// Days first..last (day numbers) of one calendar month.
+struct SMonthSpan {
+    long first = 0;
+    long last = 0;
+    long monthStart = 0; // day number of the month's day 1
+    int month = 0;
+    int daysInMonth = 0;
+};
+
+// The span from day (a whole day) to the end of its month or to last, whichever comes first.
+SMonthSpan SpanFrom(long day, long last) {
+    const SDateFields f = DateOfDay(day).GetFields();
+    SMonthSpan span;
+    span.first = day;
+    span.monthStart = day - (f.day - 1);
+    span.month = f.month;
+    span.daysInMonth = GetDaysInMonth(f.month, f.year);
+    span.last = std::min(last, span.monthStart + span.daysInMonth - 1);
+    return span;
+}
+
+// The days of the month (from, to) on which an ordinal and day kind can fall; from > to for none.
+// Wider than the position itself where that is simpler: the occurrence test decides.
+std::pair<int, int> PositionDays(int ordinal, int dayKind, int daysInMonth) {
+    const bool named = dayKind >= 1 && dayKind <= 7;
+    if (ordinal == kOrdinalLast) {
+        if (named || dayKind == kDayKindWeekendDay)
+            return {daysInMonth - 6, daysInMonth};
+        if (dayKind == kDayKindDay)
+            return {daysInMonth, daysInMonth};
+        if (dayKind == kDayKindWeekday) // a Friday up to two days before the end
+            return {daysInMonth - 2, daysInMonth};
+        return {1, 0};
+    }
+    if (ordinal < 0 || ordinal > 3)
+        return {1, 0};
+    if (named)
+        return {7 * ordinal + 1, 7 * ordinal + 7};
+    switch (dayKind) {
+    case kDayKindDay:
+        return {ordinal + 1, ordinal + 1};
+    case kDayKindWeekday: // at most one weekend comes before the fourth weekday
+        return {ordinal + 1, ordinal + 3};
+    case kDayKindWeekendDay: // each run of seven days holds two weekend days
+        return ordinal < 2 ? std::pair{1, 7} : std::pair{8, 14};
+    default:
+        return {1, 0};
+    }
+}
+
+// Calls test(day) for every day of span on which the event's rule may occur: every day on which
+// OccursOn(start, day, checkEnd = true) holds, and some on which it does not. Found from the rule's
+// values and the span, without a date computation per day.
+template <typename Test> void ForEachCandidate(const CEventItem& event, const SMonthSpan& span, Test&& test) {
+    const CEventRepeat& rule = event.m_repeat;
+    const COleDateTime& start = event.GetStartDate();
+    if (!rule.IsOn() || !start.IsValid())
+        return;
+    long lo = span.first;
+    long hi = span.last;
+    long startDay = 0;
+    const bool splitStart = start.GetDayNumber(startDay);
+    // Never before the start: a day on or after it is on or after its day (the start's day is rounded
+    // to the second, which can only carry it into the next day).
+    if (splitStart)
+        lo = std::max(lo, startDay);
+    // Never after the "To" date, whose day is at or after its own date.
+    long toDay = 0;
+    if (rule.m_to.IsValid() && rule.m_to.GetDayNumber(toDay))
+        hi = std::min(hi, toDay);
+    if (lo > hi)
+        return;
+    const auto each = [&](long from, long to) {
+        for (long d = std::max(from, lo); d <= std::min(to, hi); ++d)
+            test(d);
+    };
+    const auto position = [&](int ordinal, int dayKind) {
+        const auto [first, last] = PositionDays(ordinal, dayKind, span.daysInMonth);
+        const long from = span.monthStart + std::max(first, 1) - 1;
+        const long to = span.monthStart + std::min(last, span.daysInMonth) - 1;
+        if (dayKind >= 1 && dayKind <= 7) {
+            for (long d = std::max(from, lo); d <= std::min(to, hi); ++d)
+                if (COleDateTime::DayOfWeekOf(d) == dayKind)
+                    test(d);
+        } else {
+            each(from, to);
+        }
+    };
+    const auto dayOfMonth = [&](int day) {
+        if (day >= 1 && day <= span.daysInMonth)
+            each(span.monthStart + day - 1, span.monthStart + day - 1);
+    };
+    if (!splitStart) { // a damaged start: leave every day to the test
+        each(lo, hi);
+        return;
+    }
+    switch (RepeatKind(rule.m_kind)) {
+    case RepeatKind::Daily: {
+        if (rule.m_first == 0)
+            return;
+        if (double(startDay) != COleDateTime::ToLinear(start.m_dt)) { // a start with a time of day
+            each(lo, hi);
+            return;
+        }
+        // Every interval-th day from the start, the interval counted either way round.
+        const long step = long(std::abs(std::int64_t(rule.m_first)));
+        const long offset = ((startDay - lo) % step + step) % step;
+        for (long d = lo + offset; d <= hi; d += step)
+            test(d);
+        return;
+    }
+    case RepeatKind::Weekly: {
+        if (rule.m_first == 0)
+            return;
+        int dow = COleDateTime::DayOfWeekOf(lo);
+        for (long d = lo; d <= hi; ++d, dow = dow % 7 + 1)
+            if (rule.m_weekdays[size_t(dow - 1)])
+                test(d);
+        return;
+    }
+    case RepeatKind::MonthlyByDay:
+        dayOfMonth(rule.m_first);
+        return;
+    case RepeatKind::MonthlyByPosition:
+        position(rule.m_first, rule.m_second);
+        return;
+    case RepeatKind::YearlyByDate:
+        if (rule.m_first == span.month)
+            dayOfMonth(rule.m_second);
+        return;
+    case RepeatKind::YearlyByPosition:
+        if (rule.m_third == span.month)
+            position(rule.m_first, rule.m_second);
+        return;
+    }
+}
+
+// The exchange sort on a flat copy of the keys, for short lists.
+void ExchangeSort(EventList& list, std::int64_t* keys) {
+    const qsizetype n = list.size();
+    for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype j = i + 1; j < n; ++j)
+            if (keys[i] > keys[j]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(list[i], list[j]);
+            }
+}
+
 } // namespace
 
 CVantryDoc::CVantryDoc(QObject* parent) : QObject(parent) {}
 
 CVantryDoc::~CVantryDoc() = default;
 
-CEventArray& CVantryDoc::ArrayFor(const QString& key) {
-    // Keys that come in order (a file written by this program) are appended without a search.
-    if (!m_dayTable.empty() && m_dayTable.rbegin()->first < key)
-        return *m_dayTable.emplace_hint(m_dayTable.end(), key, std::make_unique<CEventArray>())->second;
-    auto it = m_dayTable.find(key);
-    if (it == m_dayTable.end())
-        it = m_dayTable.emplace(key, std::make_unique<CEventArray>()).first;
-    return *it->second;
-}
-
-CEventArray& CVantryDoc::ArrayFor(const COleDateTime& date) {
-    // The key depends on the year, month and day only, so equal fields mean the same array.
-    const SDateFields f = date.GetFields();
-    const std::int64_t day = (std::int64_t(f.year) * 16 + f.month) * 64 + f.day;
-    if (m_lastArray && day == m_lastDay)
+CEventArray& CVantryDoc::ArrayFor(DayKey key) {
+    // A file's records come day by day: the same day again, or a later one appended without a search.
+    if (m_lastArray && key == m_lastKey)
         return *m_lastArray;
-    m_lastArray = &ArrayFor(GetDateKey(date));
-    m_lastDay = day;
+    if (!m_dayTable.empty() && m_dayTable.rbegin()->first < key) {
+        m_lastArray = m_dayTable.emplace_hint(m_dayTable.end(), key, std::make_unique<CEventArray>())->second.get();
+    } else {
+        auto it = m_dayTable.lower_bound(key);
+        if (it == m_dayTable.end() || it->first != key)
+            it = m_dayTable.emplace_hint(it, key, std::make_unique<CEventArray>());
+        m_lastArray = it->second.get();
+    }
+    m_lastKey = key;
     return *m_lastArray;
 }
 
-const CEventArray* CVantryDoc::FindDayArray(const QString& key) const {
+const CEventArray* CVantryDoc::FindDayArray(DayKey key) const {
     const auto it = m_dayTable.find(key);
     return it == m_dayTable.end() ? nullptr : it->second.get();
+}
+
+const CEventArray* CVantryDoc::FindDayArray(const QString& key) const {
+    const DayKey day = DayKeyFromText(key);
+    return day == kNoDayKey ? nullptr : FindDayArray(day);
 }
 
 CEventItem* CVantryDoc::FileEvent(std::unique_ptr<CEventItem> event) {
@@ -95,7 +253,7 @@ SEventPlace CVantryDoc::PlaceOf(const CEventItem* event) const {
     SEventPlace place;
     if (!event)
         return place;
-    place.key = GetDateKey(event->GetStartDate());
+    place.key = DayKeyOf(event->GetStartDate());
     if (const CEventArray* array = FindDayArray(place.key))
         place.dayIndex = array->Find(event);
     const auto it = std::find(m_repeating.begin(), m_repeating.end(), event);
@@ -160,7 +318,7 @@ void CVantryDoc::RestoreEvents(std::vector<STakenEvent>& taken) {
         SetModifiedFlag(true);
         CEventItem* item = it->event.get();
         const SEventPlace& place = it->place;
-        ArrayFor(place.key.isEmpty() ? GetDateKey(item->GetStartDate()) : place.key)
+        ArrayFor(place.key == kNoDayKey ? DayKeyOf(item->GetStartDate()) : place.key)
             .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex,
                       std::move(it->event));
         if (place.repeatingIndex >= 0)
@@ -207,9 +365,8 @@ void CVantryDoc::RestoreEdit(CEventItem* event, const CEventItem& values, const 
     std::unique_ptr<CEventItem> item = ArrayFor(now.key).TakeAt(now.dayIndex);
     if (now.repeatingIndex >= 0)
         m_repeating.erase(m_repeating.begin() + now.repeatingIndex);
-    m_lastArray = nullptr;
     item->Copy(values);
-    ArrayFor(place.key.isEmpty() ? GetDateKey(item->GetStartDate()) : place.key)
+    ArrayFor(place.key == kNoDayKey ? DayKeyOf(item->GetStartDate()) : place.key)
         .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex, std::move(item));
     if (place.repeatingIndex >= 0)
         m_repeating.insert(
@@ -273,9 +430,9 @@ void CVantryDoc::UpdateRepeatingList(CEventItem* event) {
         m_seen.erase(event);
 }
 
-void CVantryDoc::GetEventsOnDay(const COleDateTime& day, EventList& out) const {
+void CVantryDoc::GetEventsOnAnyDay(const COleDateTime& day, EventList& out) const {
     out.clear();
-    if (const CEventArray* array = FindDayArray(GetDateKey(day))) {
+    if (const CEventArray* array = FindDayArray(day)) {
         for (qsizetype i = 0; i < array->GetSize(); ++i) {
             CEventItem* event = array->GetAt(i);
             if (!event->IsRepeating() || !IsSameDay(event->GetStartDate(), day))
@@ -290,20 +447,59 @@ void CVantryDoc::GetEventsOnDay(const COleDateTime& day, EventList& out) const {
             out.append(event);
 }
 
+void CVantryDoc::GetEventsOnDay(const COleDateTime& day, EventList& out) const {
+    long number = 0;
+    if (!WholeDay(day, number)) {
+        GetEventsOnAnyDay(day, out);
+        return;
+    }
+    out.clear();
+    // The array's events start on this day unless one was changed without being filed again.
+    if (const CEventArray* array = FindDayArray(DayKey(number))) {
+        for (qsizetype i = 0; i < array->GetSize(); ++i) {
+            CEventItem* event = array->GetAt(i);
+            if (!event->IsRepeating() || DayKeyOf(event->GetStartDate()) != number)
+                out.append(event);
+        }
+    }
+    if (m_repeating.empty())
+        return;
+    const int firstDay = GetFirstDayOfWeek();
+    const SMonthSpan span = SpanFrom(number, number);
+    for (CEventItem* event : m_repeating)
+        ForEachCandidate(*event, span, [&](long) {
+            if (event->m_repeat.OccursOn(event->GetStartDate(), day, true, firstDay))
+                out.append(event);
+        });
+}
+
 bool CVantryDoc::HasEventsOnDay(const COleDateTime& day) const {
-    if (const CEventArray* array = FindDayArray(GetDateKey(day))) {
+    long number = 0;
+    if (!WholeDay(day, number)) {
+        EventList events;
+        GetEventsOnAnyDay(day, events);
+        return !events.isEmpty();
+    }
+    if (const CEventArray* array = FindDayArray(DayKey(number))) {
         for (qsizetype i = 0; i < array->GetSize(); ++i) {
             const CEventItem* event = array->GetAt(i);
-            if (!event->IsRepeating() || !IsSameDay(event->GetStartDate(), day))
+            if (!event->IsRepeating() || DayKeyOf(event->GetStartDate()) != number)
                 return true;
         }
     }
     if (m_repeating.empty())
         return false;
     const int firstDay = GetFirstDayOfWeek();
-    return std::any_of(m_repeating.begin(), m_repeating.end(), [&](const CEventItem* event) {
-        return event->m_repeat.OccursOn(event->GetStartDate(), day, true, firstDay);
-    });
+    const SMonthSpan span = SpanFrom(number, number);
+    bool found = false;
+    for (const CEventItem* event : m_repeating) {
+        ForEachCandidate(*event, span, [&](long) {
+            found = found || event->m_repeat.OccursOn(event->GetStartDate(), day, true, firstDay);
+        });
+        if (found)
+            return true;
+    }
+    return false;
 }
 
 bool CVantryDoc::IsEventOnDay(const CEventItem* event, const COleDateTime& day) const {
@@ -312,7 +508,7 @@ bool CVantryDoc::IsEventOnDay(const CEventItem* event, const COleDateTime& day) 
     if (!event->IsRepeating())
         return IsSameDay(event->GetStartDate(), day);
     // Membership in GetEventsOnDay(day), without building the list.
-    if (const CEventArray* array = FindDayArray(GetDateKey(day)))
+    if (const CEventArray* array = FindDayArray(day))
         if (array->Find(event) >= 0 && !IsSameDay(event->GetStartDate(), day))
             return true;
     return Contains(m_repeating, event) &&
@@ -383,30 +579,159 @@ void CVantryDoc::GetEventsInRange(const COleDateTime& from, const COleDateTime& 
                                   QStringList& dayTexts) const {
     events.clear();
     dayTexts.clear();
-    const COleDateTimeSpan oneDay(1.0);
-    EventList day;
-    // An invalid day stays invalid when stepped: the status test ends the walk.
-    for (COleDateTime d = from; d.IsValid() && d <= to; d += oneDay) {
-        GetEventsOnDay(d, day);
-        if (day.isEmpty())
-            continue;
+    ForEachDayWithEvents(from, to, [&](const COleDateTime& d, EventList& day) {
         SortByBeginTime(day);
         const QString text = FormatLongDate(d);
-        for (CEventItem* event : day) {
+        for (CEventItem* event : std::as_const(day)) {
             events.append(event);
             dayTexts.append(text);
         }
+        return true;
+    });
+}
+
+void CVantryDoc::ForEachDayWithEvents(const COleDateTime& from, const COleDateTime& to,
+                                      const std::function<bool(const COleDateTime&, EventList&)>& visit) const {
+    EventList list;
+    long first = 0;
+    long last = 0;
+    if (!WholeDay(from, first) || !WholeDay(to, last)) {
+        // Days with a time of day: one at a time. An invalid day stays invalid when stepped: the
+        // status test ends the walk.
+        for (COleDateTime d = from; d.IsValid() && d <= to; d += COleDateTimeSpan(1.0)) {
+            GetEventsOnDay(d, list);
+            if (!list.isEmpty() && !visit(d, list))
+                return;
+        }
+        return;
+    }
+    const int firstDay = m_repeating.empty() ? 1 : GetFirstDayOfWeek();
+    // A month at a time: each rule puts itself, in list order, on the days of the month it occurs on.
+    std::vector<std::vector<CEventItem*>> occurring(31);
+    auto array = m_dayTable.lower_bound(DayKey(first));
+    for (long monthFirst = first; monthFirst <= last;) {
+        const SMonthSpan span = SpanFrom(monthFirst, last);
+        for (auto& day : occurring)
+            day.clear();
+        for (CEventItem* event : m_repeating)
+            ForEachCandidate(*event, span, [&](long d) {
+                if (event->m_repeat.OccursOn(event->GetStartDate(), DateOfDay(d), true, firstDay))
+                    occurring[size_t(d - span.first)].push_back(event);
+            });
+        for (long d = span.first; d <= span.last; ++d) {
+            list.clear();
+            while (array != m_dayTable.end() && array->first < d)
+                ++array;
+            if (array != m_dayTable.end() && array->first == d) {
+                const CEventArray& events = *array->second;
+                for (qsizetype i = 0; i < events.GetSize(); ++i) {
+                    CEventItem* event = events.GetAt(i);
+                    if (!event->IsRepeating() || DayKeyOf(event->GetStartDate()) != d)
+                        list.append(event);
+                }
+            }
+            const std::vector<CEventItem*>& repeating = occurring[size_t(d - span.first)];
+            for (CEventItem* event : repeating)
+                list.append(event);
+            if (!list.isEmpty() && !visit(DateOfDay(d), list))
+                return;
+        }
+        monthFirst = span.last + 1;
     }
 }
 
+// The exchange sort puts in each position the first of the earliest events after it, and moves the
+// events it passes on the way: each time an earlier one is found, the one held so far is left in its
+// place. Followed for one begin time v: in each of the passes that place an earlier event, the first
+// event of v still waiting (in list order) moves to the place of the first earlier event, if that
+// lies behind it; those places are, pass by pass, the places the earlier events had at the start, in
+// order. So the events of v ahead of the k-th such place have turned like a queue once for each place
+// from theirs to the k-th: they keep their order apart from turns of a queue that grows at the back.
+// Counting the places ahead of each event of v (a Fenwick tree over positions) gives the turns.
 void CVantryDoc::SortByBeginTime(EventList& list) {
-    // An exchange sort: events with equal begin times are never swapped with each other directly,
-    // which fixes the order of ties that every listing shows.
     const qsizetype n = list.size();
-    for (qsizetype i = 0; i < n; ++i)
-        for (qsizetype j = i + 1; j < n; ++j)
-            if (CEventTime::IsLaterThan(list[i]->m_begin, list[j]->m_begin))
-                std::swap(list[i], list[j]);
+    if (n < 2)
+        return;
+    std::vector<std::int64_t> keys(size_t(n), 0);
+    bool ordered = true;
+    bool small = true; // every key a minute of a day, so counting sorts them
+    for (qsizetype i = 0; i < n; ++i) {
+        keys[size_t(i)] = list[i]->m_begin.GetMinuteOfDay();
+        ordered = ordered && (i == 0 || keys[size_t(i - 1)] <= keys[size_t(i)]);
+        small = small && keys[size_t(i)] >= 0 && keys[size_t(i)] < 24 * 60;
+    }
+    if (ordered) // nothing is ever swapped
+        return;
+    if (n <= 16) {
+        ExchangeSort(list, keys.data());
+        return;
+    }
+    // Positions by begin time, each time's positions in list order.
+    std::vector<std::int32_t> byTime(static_cast<size_t>(n));
+    if (small) {
+        std::vector<std::int32_t> start(24 * 60 + 1, 0);
+        for (const std::int64_t k : keys)
+            ++start[size_t(k) + 1];
+        for (size_t m = 1; m < start.size(); ++m)
+            start[m] += start[m - 1];
+        for (qsizetype i = 0; i < n; ++i)
+            byTime[size_t(start[size_t(keys[size_t(i)])]++)] = std::int32_t(i);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            byTime[size_t(i)] = std::int32_t(i);
+        std::stable_sort(byTime.begin(), byTime.end(),
+                         [&keys](std::int32_t a, std::int32_t b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    }
+    // Fenwick tree of the positions of the earlier times.
+    std::vector<std::int32_t> tree(size_t(n) + 1, 0);
+    const auto countBefore = [&tree](std::int32_t position) {
+        std::int64_t count = 0;
+        for (std::int32_t i = position; i > 0; i -= i & -i)
+            count += tree[size_t(i)];
+        return count;
+    };
+    const auto mark = [&tree, n](std::int32_t position) {
+        for (qsizetype i = position + 1; i <= n; i += i & -i)
+            ++tree[size_t(i)];
+    };
+    EventList sorted;
+    sorted.reserve(n);
+    std::vector<std::int32_t> queue;
+    std::int64_t placed = 0; // events of earlier times
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i + 1;
+        while (j < n && keys[size_t(byTime[size_t(j)])] == keys[size_t(byTime[size_t(i)])])
+            ++j;
+        if (j - i == 1 || placed == 0) {
+            for (qsizetype k = i; k < j; ++k)
+                sorted.append(list[byTime[size_t(k)]]);
+        } else {
+            queue.clear();
+            size_t head = 0;
+            const auto turn = [&](std::int64_t turns) {
+                const std::int64_t size = std::int64_t(queue.size() - head);
+                for (std::int64_t t = turns % size; t > 0; --t)
+                    queue.push_back(queue[head++]);
+            };
+            std::int64_t before = 0;
+            for (qsizetype k = i; k < j; ++k) {
+                const std::int32_t position = byTime[size_t(k)];
+                const std::int64_t count = countBefore(position);
+                if (k > i)
+                    turn(count - before);
+                queue.push_back(position);
+                before = count;
+            }
+            turn(placed - before);
+            for (size_t h = head; h < queue.size(); ++h)
+                sorted.append(list[queue[h]]);
+        }
+        for (qsizetype k = i; k < j; ++k)
+            mark(byTime[size_t(k)]);
+        placed += j - i;
+        i = j;
+    }
+    list = std::move(sorted);
 }
 
 int CVantryDoc::GetSearchResultCount() const {
@@ -458,6 +783,7 @@ void CVantryDoc::DeleteContents() {
     m_searchResults.clear();
     m_seen.clear();
     m_lastArray = nullptr;
+    m_lastKey = kNoDayKey;
     m_dayTable.clear();
 }
 

@@ -21,9 +21,9 @@ class CArchive;
 using EventList = QList<CEventItem*>;
 
 // Where a stored event sits: the key of its day array and its index there, and its index in the
-// repeating list (-1 when it is not listed).
+// repeating list (-1 when it is not listed). kNoDayKey: no array named (the start date's is meant).
 struct SEventPlace {
-    QString key;
+    DayKey key = kNoDayKey;
     qsizetype dayIndex = -1;
     qsizetype repeatingIndex = -1;
 };
@@ -105,11 +105,21 @@ public:
     void GetExpiredEvents(const COleDateTime& before, EventList& out) const;
     void GetEventsInRange(const COleDateTime& from, const COleDateTime& to, EventList& events,
                           QStringList& dayTexts) const;
+    // Each day from `from` to `to` (whole days) that has events, in date order, with the list that
+    // GetEventsOnDay gives for it (not sorted); visit returns false to stop. Each rule is tested only on
+    // the days its kind allows, so a long range costs about its occurrences, not days times rules.
+    void ForEachDayWithEvents(const COleDateTime& from, const COleDateTime& to,
+                              const std::function<bool(const COleDateTime& day, EventList& events)>& visit) const;
+    // The exchange sort by begin time: for each position in turn, each later event that begins
+    // earlier is swapped into it. Computed in n log n steps with the same order, ties included.
     static void SortByBeginTime(EventList& list);
 
     // Every stored event, day table in its own order, each day in insertion order.
     EventList GetAllEvents() const;
     // The day table's array for a date key, or null when the key was never used.
+    const CEventArray* FindDayArray(DayKey key) const;
+    // The same for the key of a date, or for the text of a date key ("19990503").
+    const CEventArray* FindDayArray(const COleDateTime& date) const { return FindDayArray(DayKeyOf(date)); }
     const CEventArray* FindDayArray(const QString& key) const;
     // Number of entries in the repeating list.
     int GetRepeatingCount() const { return int(m_repeating.size()); }
@@ -166,18 +176,21 @@ private:
     CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
     STakenEvent Take(CEventItem* event);
     void Emit(EventChange kind, QList<const CEventItem*> events);
-    CEventArray& ArrayFor(const QString& key);
+    CEventArray& ArrayFor(DayKey key);
     // The array of the date's key, creating it on first use.
-    CEventArray& ArrayFor(const COleDateTime& date);
+    CEventArray& ArrayFor(const COleDateTime& date) { return ArrayFor(DayKeyOf(date)); }
+    // GetEventsOnDay as the loop over every rule, for a day that is not a whole day.
+    void GetEventsOnAnyDay(const COleDateTime& day, EventList& out) const;
 
-    std::map<QString, std::unique_ptr<CEventArray>> m_dayTable; // date key -> events of that start date
+    // Date key -> events of that start date. Integer keys order the days as their texts do.
+    std::map<DayKey, std::unique_ptr<CEventArray>> m_dayTable;
     std::vector<CEventItem*> m_repeating;                       // stored events whose rule is on
     std::vector<std::unique_ptr<CEventItem>> m_clipboard;
     std::vector<CEventItem*> m_searchResults;
     std::unordered_set<const CEventItem*> m_seen;
     QString m_path;
     bool m_modified = false;
-    // The array last reached by date, and its year, month and day: a file's records come day by day.
+    // The array last reached and its key: a file's records come day by day.
     CEventArray* m_lastArray = nullptr;
-    std::int64_t m_lastDay = 0;
+    DayKey m_lastKey = kNoDayKey;
 };
