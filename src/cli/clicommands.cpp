@@ -3,6 +3,9 @@
 #include "cli/clicommands.h"
 
 #include "cli/jsonwriter.h"
+#include "interchange/icalexport.h"
+#include "interchange/icalfile.h"
+#include "interchange/icalimport.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/commandline.h"
@@ -29,6 +32,8 @@ namespace {
 const char* const kUsage = "usage: orvana-cli dump FILE\n"
                            "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json]\n"
                            "       orvana-cli convert IN OUT\n"
+                           "       orvana-cli export CAL.orv OUT.ics\n"
+                           "       orvana-cli import IN.ics CAL.orv\n"
                            "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
                            "                  --format month|daily --pdf OUT.pdf\n"
                            "                  [--font-size PT] [--margins L,T,R,B]\n"
@@ -41,6 +46,10 @@ const char* const kHelp =
     "  agenda FILE      List the events of each day from --from to --to (inclusive), ordered by\n"
     "                   begin time; days without events are left out. --json prints JSON.\n"
     "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy).\n"
+    "  export CAL OUT   Write every event of the calendar CAL to the iCalendar file OUT.\n"
+    "  import IN CAL    Add the events of the iCalendar file IN to the calendar CAL (made when missing,\n"
+    "                   saved with its backup copy) and print a line for each event that was changed\n"
+    "                   or skipped, then the counts.\n"
     "  print FILE       Write the printed pages of FILE from --from to --to as the PDF --pdf OUT.pdf:\n"
     "                   --format month gives one calendar month a page (the range widened to whole\n"
     "                   months), daily the events of each day as lines. --font-size (whole points) and\n"
@@ -593,6 +602,71 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
 #endif
 }
 
+CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail) {
+    SCommandLine line;
+    QString problem;
+    if (!ParseArguments(args, false, line, problem))
+        return fail.Usage(QStringLiteral("export: ") + problem);
+    if (line.positional.size() != 2)
+        return fail.Usage(QStringLiteral("export takes a calendar file and an iCalendar file"));
+    const QString& calendar = line.positional[0];
+    const QString& out = line.positional[1];
+    if (!IsExactFileName(calendar))
+        return fail.InexactName(calendar);
+    CVantryDoc doc;
+    const SDocResult opened = doc.OnOpenDocument(calendar);
+    if (!opened.ok)
+        return fail.File(calendar, opened.messages);
+    if (!IsExactFileName(out))
+        return fail.InexactName(out);
+    const SExportResult exported = ExportICalendar(doc.GetAllEvents());
+    const SDocResult saved = WriteICalendarFile(out, exported.text);
+    if (!saved.ok)
+        return fail.File(out, saved.messages);
+    // Events left out or written in part are told, but the file holds every other one.
+    for (const QString& note : exported.notes)
+        err += "orvana-cli: " + calendar.toUtf8() + ": " + note.toUtf8() + '\n';
+    return CliStatus::Ok;
+}
+
+CliStatus Import(const QStringList& args, QByteArray& out, const SFailure& fail) {
+    SCommandLine line;
+    QString problem;
+    if (!ParseArguments(args, false, line, problem))
+        return fail.Usage(QStringLiteral("import: ") + problem);
+    if (line.positional.size() != 2)
+        return fail.Usage(QStringLiteral("import takes an iCalendar file and a calendar file"));
+    const QString& in = line.positional[0];
+    const QString& calendar = line.positional[1];
+    if (!IsExactFileName(in))
+        return fail.InexactName(in);
+    if (!IsExactFileName(calendar))
+        return fail.InexactName(calendar);
+    QByteArray bytes;
+    if (!ReadICalendarFile(in, bytes, problem))
+        return fail.File(in, {SDocMessage{problem}});
+    // A missing calendar is made; one that cannot be read stays as it is.
+    CVantryDoc doc;
+    const bool exists = QFileInfo::exists(calendar) || QFileInfo(calendar).isSymLink();
+    if (exists) {
+        const SDocResult opened = doc.OnOpenDocument(calendar);
+        if (!opened.ok)
+            return fail.File(calendar, opened.messages);
+    }
+    SImportResult imported = ImportICalendar(bytes, doc.GetAllEvents());
+    if (!imported.ok)
+        return fail.File(in, {SDocMessage{imported.error}});
+    const bool added = !imported.events.empty();
+    doc.AddEvents(std::move(imported.events));
+    if (added || !exists) {
+        const SDocResult saved = doc.OnSaveDocument(calendar, true);
+        if (!saved.ok)
+            return fail.File(calendar, saved.messages);
+    }
+    out += imported.ReportText().toUtf8() + '\n';
+    return CliStatus::Ok;
+}
+
 } // namespace
 
 CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err) {
@@ -623,6 +697,10 @@ CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err)
         return Agenda(rest, out, fail);
     if (command == QLatin1String("convert"))
         return Convert(rest, fail);
+    if (command == QLatin1String("export"))
+        return Export(rest, err, fail);
+    if (command == QLatin1String("import"))
+        return Import(rest, out, fail);
     if (command == QLatin1String("print"))
         return Print(rest, fail);
     return fail.Usage(QStringLiteral("unknown command '%1'").arg(command));

@@ -1,4 +1,4 @@
-// The commands of orvana-cli: dump, agenda, convert, --version and --help.
+// The commands of orvana-cli: dump, agenda, convert, print, export, import, --version and --help.
 #pragma once
 
 #include <QByteArray>

@@ -112,7 +112,7 @@ const QHash<int, const char*>& Table() {
         };
         for (const auto* area : {&AppStrings(), &ViewStrings(), &EditorStrings(), &OtherStrings(), &RemindersStrings(),
                                 &WeekStrings(), &SearchStrings(), &PrintStrings(), &ExpiredStrings(),
-                                &SettingsStrings()})
+                                &SettingsStrings(), &InterchangeStrings()})
             for (const SStringEntry& e : *area)
                 t.insert(e.id, e.text);
         return t;

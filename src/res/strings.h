@@ -26,6 +26,7 @@ const std::vector<SStringEntry>& SearchStrings();
 const std::vector<SStringEntry>& PrintStrings();
 const std::vector<SStringEntry>& ExpiredStrings();
 const std::vector<SStringEntry>& SettingsStrings();
+const std::vector<SStringEntry>& InterchangeStrings();
 
 // One argument of a format: an integer for %d, a text for %s.
 class CFormatArg {

@@ -1,0 +1,19 @@
+// What makes two events the same for iCalendar interchange: the key that import compares to find events
+// already in the calendar, and the UID that export derives from it.
+#pragma once
+
+#include "model/eventitem.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The start date, or for a repeating event whose start date is not an occurrence of its rule, its first
+// occurrence: where the event is first listed, and where export puts DTSTART.
+COleDateTime FirstListedDay(const CEventItem& event);
+// Every field the user sets: description, details, priority, first listed day, begin and end time (the hour
+// and minute only when set), the reminder's lead (when on) and the rule with its "To" date (when on).
+// The acknowledgement is state, not a field: an event acknowledged since it was exported is still the
+// same event. Run-time members do not count.
+QByteArray EventKey(const CEventItem& event);
+// "orvana-" and 40 hex digits of the key's SHA-1: the same on every export of an unchanged event.
+QString EventUid(const CEventItem& event);

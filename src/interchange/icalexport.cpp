@@ -1,0 +1,227 @@
+// iCalendar export. How each field is written:
+// - description: SUMMARY; details: DESCRIPTION, CR LF as LF.
+// - priority: PRIORITY 1..9 (10 as 9) and X-ORVANA-PRIORITY with the exact value.
+// - start date and begin time: DTSTART as a floating DATE-TIME; an event with neither begin nor end time
+//   set as a DATE. End time: DTEND on the same day.
+// - rule: RRULE (model/rrule.h) with WKST the first day of the week and UNTIL the end of the "To" day.
+// - reminder: a VALARM with ACTION:DISPLAY and TRIGGER the lead before the start; the acknowledgement as
+//   X-ORVANA-ACKNOWLEDGED, a floating DATE-TIME.
+#include "interchange/icalexport.h"
+
+#include "interchange/eventkey.h"
+#include "model/calendar.h"
+#include "model/rrule.h"
+#include "res/ids_interchange.h"
+#include "res/strings.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QTimeZone>
+
+#include <libical/ical.h>
+
+using namespace InterchangeIds;
+
+namespace {
+
+// Frees a libical component at the end of a scope.
+struct SComponentFree {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, SComponentFree>;
+
+icaltimetype LocalDateTime(const SDateFields& day, int hour, int minute, int second = 0) {
+    icaltimetype t = icaltime_null_time();
+    t.year = day.year;
+    t.month = day.month;
+    t.day = day.day;
+    t.hour = hour;
+    t.minute = minute;
+    t.second = second;
+    t.is_date = 0;
+    return t;
+}
+
+icaltimetype Date(const SDateFields& day) {
+    icaltimetype t = icaltime_null_date();
+    t.year = day.year;
+    t.month = day.month;
+    t.day = day.day;
+    return t;
+}
+
+void AddX(icalcomponent* c, const char* name, const QByteArray& value) {
+    icalproperty* p = icalproperty_new_x(value.constData());
+    icalproperty_set_x_name(p, name);
+    icalcomponent_add_property(c, p);
+}
+
+bool IsTimeOfDay(const CEventTime& time) {
+    return time.GetHour() >= 0 && time.GetHour() <= 23 && time.GetMinute() >= 0 && time.GetMinute() <= 59;
+}
+
+// The serialised VCALENDAR header: everything before its END line.
+QByteArray CalendarHeader() {
+    const ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(),
+                               icalproperty_new_prodid("-//Quenby Works//Orvana " ORVANA_VERSION "//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    QByteArray header(text);
+    icalmemory_free_buffer(text);
+    const qsizetype end = header.lastIndexOf("END:VCALENDAR");
+    return end >= 0 ? header.left(end) : header;
+}
+
+class CExporter {
+public:
+    CExporter(int firstDayOfWeek, const COleDateTime& stamp) : m_firstDay(firstDayOfWeek) {
+        const SDateFields f = stamp.GetFields();
+        const QDateTime utc =
+            QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second)).toUTC();
+        m_stamp = LocalDateTime(FieldsOf(utc.date()), utc.time().hour(), utc.time().minute(),
+                                utc.time().second());
+        m_stamp.zone = icaltimezone_get_utc_timezone();
+    }
+
+    // Appends the event's VEVENT; false with a note when it is left out.
+    bool Write(const CEventItem& event, QByteArray& out, QStringList& notes) {
+        const auto note = [&notes, &event](int id) {
+            notes << FormatString(kStrExportLine, {event.GetDescription().simplified(), LoadString(id)});
+        };
+        SDateFields start = event.GetStartDate().GetFields();
+        if (!event.GetStartDate().IsValid() || !IsValidDate(start.year, start.month, start.day)) {
+            note(kStrExportNoDay);
+            return false;
+        }
+
+        // The rule; the start moves onto the first occurrence so that DTSTART is one.
+        QString rrule;
+        const CEventRepeat& rule = event.m_repeat;
+        bool timed = event.m_begin.IsSet() || event.m_end.IsSet();
+        if (timed && (!IsTimeOfDay(event.m_begin) || (event.m_end.IsSet() && !IsTimeOfDay(event.m_end)))) {
+            note(kStrExportBadTime);
+            timed = false;
+        }
+        if (rule.IsOn()) {
+            rrule = RepeatToRRule(rule, m_firstDay, timed ? UntilForm::LocalDateTime : UntilForm::Date);
+            if (rrule.isEmpty()) {
+                note(kStrExportRuleUnwritable);
+            } else {
+                const COleDateTime day = DayOf(event.GetStartDate());
+                if (!rule.OccursOn(day, day, true, m_firstDay)) {
+                    const COleDateTime first = rule.GetNextOccurrence(day);
+                    const COleDateTime& to = rule.GetEndDate();
+                    if (!first.IsValid() || (to.IsValid() && first > to)) {
+                        note(kStrExportNoOccurrence);
+                        return false;
+                    }
+                    start = first.GetFields();
+                }
+            }
+        }
+
+        const ComponentPtr vevent(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+        icalcomponent* e = vevent.get();
+        QString uid = EventUid(event);
+        if (const int seen = m_uids[uid]++; seen > 0)
+            uid += QStringLiteral("-%1").arg(seen + 1);
+        icalcomponent_add_property(e, icalproperty_new_uid(uid.toUtf8().constData()));
+        icalcomponent_add_property(e, icalproperty_new_dtstamp(m_stamp));
+        if (timed) {
+            icalcomponent_add_property(
+                e, icalproperty_new_dtstart(LocalDateTime(start, event.m_begin.GetHour(), event.m_begin.GetMinute())));
+            if (event.m_end.IsSet()) {
+                if (CEventTime::IsEarlierThan(event.m_end, event.m_begin))
+                    note(kStrExportEndBeforeBegin);
+                else
+                    icalcomponent_add_property(e, icalproperty_new_dtend(LocalDateTime(
+                                                      start, event.m_end.GetHour(), event.m_end.GetMinute())));
+            }
+        } else {
+            icalcomponent_add_property(e, icalproperty_new_dtstart(Date(start)));
+        }
+        if (!rrule.isEmpty())
+            icalcomponent_add_property(e, icalproperty_new_rrule(
+                                              icalrecurrencetype_from_string(rrule.toLatin1().constData())));
+
+        const QByteArray summary = event.GetDescription().toUtf8();
+        icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
+        if (!event.GetDetails().isEmpty()) {
+            QString details = event.GetDetails();
+            details.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            icalcomponent_add_property(e, icalproperty_new_description(details.toUtf8().constData()));
+        }
+        const int priority = event.GetPriority();
+        icalcomponent_add_property(e, icalproperty_new_priority(std::clamp(priority, 1, 9)));
+        AddX(e, "X-ORVANA-PRIORITY", QByteArray::number(priority));
+
+        const CEventNotify& notify = event.m_notify;
+        const COleDateTime& acknowledged = notify.GetAcknowledged();
+        if (acknowledged.IsValid() && acknowledged.GetYear() >= 0) {
+            const SDateFields a = acknowledged.GetFields();
+            AddX(e, "X-ORVANA-ACKNOWLEDGED",
+                 QByteArray(icaltime_as_ical_string(LocalDateTime(a, a.hour, a.minute, a.second))));
+        }
+        if (notify.IsOn()) {
+            const int amount = notify.GetAmount();
+            const int unit = notify.GetUnit();
+            if (amount < 0 || unit < 0 || unit > 2) {
+                note(kStrExportBadReminder);
+            } else {
+                icaldurationtype lead = icaldurationtype_null_duration();
+                lead.is_neg = amount > 0 ? 1 : 0;
+                if (unit == int(NotifyUnit::Minutes))
+                    lead.minutes = unsigned(amount);
+                else if (unit == int(NotifyUnit::Hours))
+                    lead.hours = unsigned(amount);
+                else
+                    lead.days = unsigned(amount);
+                icaltriggertype trigger;
+                trigger.time = icaltime_null_time();
+                trigger.duration = lead;
+                icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+                icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+                icalcomponent_add_property(alarm, icalproperty_new_description(summary.constData()));
+                icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+                icalcomponent_add_component(e, alarm);
+            }
+        }
+
+        char* text = icalcomponent_as_ical_string_r(e);
+        out += text;
+        icalmemory_free_buffer(text);
+        return true;
+    }
+
+private:
+    static SDateFields FieldsOf(QDate date) {
+        SDateFields f;
+        f.year = date.year();
+        f.month = date.month();
+        f.day = date.day();
+        return f;
+    }
+
+    int m_firstDay;
+    icaltimetype m_stamp;
+    QHash<QString, int> m_uids;
+};
+
+} // namespace
+
+SExportResult ExportICalendar(const EventList& events, const SExportOptions& options) {
+    const int firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
+                                                                                     : GetFirstDayOfWeek();
+    const COleDateTime stamp = options.stamp.IsValid() ? options.stamp : GetLocalNow();
+    SExportResult result;
+    result.text = CalendarHeader();
+    result.text.reserve(result.text.size() + events.size() * 400);
+    CExporter exporter(firstDay, stamp);
+    for (const CEventItem* event : events)
+        if (event && exporter.Write(*event, result.text, result.notes))
+            ++result.exported;
+    result.text += "END:VCALENDAR\r\n";
+    return result;
+}

@@ -1,0 +1,24 @@
+// Export of events as an iCalendar file (RFC 5545) written by libical: one VEVENT per event, with a UID
+// derived from its fields, floating local times, the rule as RRULE and the reminder as a VALARM.
+#pragma once
+
+#include "model/oledatetime.h"
+#include "store/vantrydoc.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+struct SExportOptions {
+    int firstDayOfWeek = 0;                        // WKST, 1 = Sunday .. 7 = Saturday; 0: the locale's
+    COleDateTime stamp = COleDateTime::Null();     // DTSTAMP as local time; null: GetLocalNow()
+};
+
+struct SExportResult {
+    QByteArray text;   // UTF-8 with CR LF line ends
+    int exported = 0;  // events written
+    QStringList notes; // "description: what", one per event left out or written in part
+};
+
+// The events in the order given. An event whose start date is not an occurrence of its rule starts on
+// its first occurrence, where every engine agrees; one with no occurrence at all is left out.
+SExportResult ExportICalendar(const EventList& events, const SExportOptions& options = {});

@@ -1,0 +1,1257 @@
+// iCalendar import. The text is split into content lines (icaltext.h); the component structure (BEGIN and
+// END lines) is followed here only to number and cut out each component, so that a damaged one costs
+// itself alone; libical parses every component on its own parser and every value in it.
+//
+// How each field reads (the inverse of icalexport.cpp):
+// - SUMMARY: description (line breaks become spaces); DESCRIPTION: details (LF as CR LF).
+// - X-ORVANA-PRIORITY 1..10 first; else PRIORITY 1..9 as it is, 0 or none as 5.
+// - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the file's
+//   VTIMEZONE, else the system's zone database through QTimeZone) converted; a DATE has no begin time set
+//   (it starts at 00:00). DTEND or DURATION: the end time when it falls on the same day.
+// - RRULE: the rule (model/rrule.h); COUNT becomes the "To" date of the last occurrence, UNTIL the day of
+//   the last occurrence it allows. DTSTART outside the rule and RDATE days become events of their own.
+// - The first VALARM: the reminder, its lead rounded up to a unit Orvana holds; X-ORVANA-ACKNOWLEDGED:
+//   the acknowledgement. A reminder whose occurrence is past when imported is acknowledged then.
+#include "interchange/icalimport.h"
+
+#include "interchange/eventkey.h"
+#include "interchange/icaltext.h"
+#include "model/calendar.h"
+#include "model/rrule.h"
+#include "res/ids_interchange.h"
+#include "res/strings.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QTimeZone>
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <libical/ical.h>
+
+using namespace InterchangeIds;
+
+namespace {
+
+struct SComponentFree {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, SComponentFree>;
+
+// libical's malformed-data errors are values in the tree (X-LIC-ERROR), never aborts, while we parse.
+class CNonFatalErrors {
+public:
+    CNonFatalErrors() : m_state(icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR)) {
+        icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    }
+    ~CNonFatalErrors() { icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, m_state); }
+    CNonFatalErrors(const CNonFatalErrors&) = delete;
+    CNonFatalErrors& operator=(const CNonFatalErrors&) = delete;
+
+private:
+    icalerrorstate m_state;
+};
+
+QString Iso(QDate date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString Iso(const COleDateTime& day) {
+    return Iso(ToQDate(day));
+}
+
+// What a content line is to the structure: BEGIN or END of a named component, or anything else.
+enum class LineKind {
+    Blank,
+    Begin,
+    End,
+    Other,
+};
+
+struct SClassified {
+    LineKind kind = LineKind::Other;
+    QByteArray name; // the component, upper case
+};
+
+// The property name of a content line (up to ";" or ":"), upper case.
+QByteArray PropertyName(const char* text) {
+    const char* end = text;
+    while (*end && *end != ';' && *end != ':')
+        ++end;
+    return QByteArray(text, end - text).trimmed().toUpper();
+}
+
+// Whether text starts with the word (any case) followed by optional blanks and ";" or ":".
+bool StartsWithName(const char* text, const char* word) {
+    for (; *word; ++word, ++text)
+        if ((*text & ~0x20) != *word)
+            return false;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    return *text == ':' || *text == ';';
+}
+
+// Called for every line of the file, so it allocates only for BEGIN and END lines.
+SClassified Classify(const char* text) {
+    SClassified c;
+    const char* p = text;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (!*p) {
+        c.kind = LineKind::Blank;
+        return c;
+    }
+    const bool begin = StartsWithName(p, "BEGIN");
+    if (!begin && !StartsWithName(p, "END"))
+        return c;
+    const char* colon = std::strchr(p, ':');
+    if (!colon)
+        return c;
+    c.kind = begin ? LineKind::Begin : LineKind::End;
+    c.name = QByteArray(colon + 1).trimmed().toUpper();
+    return c;
+}
+
+// Whether the value of a content line (after the first ":" outside quotes) is blank. libical refuses such
+// a property ("DESCRIPTION:"), which other programs write for a field left empty; it holds nothing.
+bool HasEmptyValue(const char* text) {
+    bool quoted = false;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '"')
+            quoted = !quoted;
+        else if (*p == ':' && !quoted) {
+            for (++p; *p; ++p)
+                if (*p != ' ' && *p != '\t')
+                    return false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Components that stand only at the top of a calendar: one of them inside another means a lost END.
+bool IsCalendarLevelKind(const QByteArray& name) {
+    return name == "VCALENDAR" || name == "VEVENT" || name == "VTODO" || name == "VJOURNAL" ||
+           name == "VFREEBUSY" || name == "VTIMEZONE";
+}
+
+// One component of a calendar, as content line indexes from its BEGIN through its END.
+struct SChunk {
+    QByteArray kind;
+    size_t first = 0;
+    size_t last = 0;
+    QString damage; // non-empty: not parsed; the report's "what"
+};
+
+struct SCalendar {
+    std::vector<size_t> properties; // the calendar's own property lines
+    std::vector<SChunk> chunks;
+};
+
+// A report entry, ordered by line at the end.
+struct SEntry {
+    int line = 0;
+    QString text;
+};
+
+// A line that libical could not read, with its error.
+struct SBadLine {
+    size_t index = 0;
+    icalparameter_xlicerrortype type = ICAL_XLICERRORTYPE_NONE;
+    QString message;
+};
+
+bool HasErrors(icalcomponent* c) {
+    if (icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY))
+        return true;
+    for (icalcomponent* sub = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); sub;
+         sub = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
+        if (HasErrors(sub))
+            return true;
+    return false;
+}
+
+// Feeds content lines to a fresh parser; the component they close, or null.
+ComponentPtr ParseLines(SICalText& text, size_t first, size_t last) {
+    icalparser* parser = icalparser_new();
+    icalcomponent* result = nullptr;
+    for (size_t i = first; i <= last && !result; ++i)
+        result = icalparser_add_line(parser, text.MutableText(text.lines[i]));
+    if (!result)
+        result = icalparser_clean(parser);
+    icalparser_free(parser);
+    return ComponentPtr(result);
+}
+
+// A single property line read on its own inside an empty VEVENT: its error, if it has one.
+std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
+    const SContentLine& line = text.lines[index];
+    SBadLine bad;
+    bad.index = index;
+    if (line.hasNul) {
+        bad.type = ICAL_XLICERRORTYPE_COMPONENTPARSEERROR;
+        bad.message = QStringLiteral("a NUL byte");
+        return bad;
+    }
+    icalparser* parser = icalparser_new();
+    char begin[] = "BEGIN:VEVENT";
+    char end[] = "END:VEVENT";
+    icalparser_add_line(parser, begin);
+    icalparser_add_line(parser, text.MutableText(line));
+    ComponentPtr c(icalparser_add_line(parser, end));
+    if (!c)
+        c.reset(icalparser_clean(parser));
+    icalparser_free(parser);
+    if (!c)
+        return std::nullopt;
+    icalproperty* error = icalcomponent_get_first_property(c.get(), ICAL_XLICERROR_PROPERTY);
+    if (!error)
+        return std::nullopt;
+    if (icalparameter* type = icalproperty_get_first_parameter(error, ICAL_XLICERRORTYPE_PARAMETER))
+        bad.type = icalparameter_get_xlicerrortype(type);
+    bad.message = QString::fromUtf8(icalproperty_get_xlicerror(error)).simplified();
+    return bad;
+}
+
+// The lines from first through last that libical cannot read; BEGIN and END lines are the structure's.
+std::vector<SBadLine> FindBadLines(SICalText& text, size_t first, size_t last) {
+    std::vector<SBadLine> bad;
+    for (size_t i = first; i <= last; ++i) {
+        const LineKind kind = Classify(text.Text(text.lines[i])).kind;
+        if (kind == LineKind::Begin || kind == LineKind::End || kind == LineKind::Blank)
+            continue;
+        if (HasEmptyValue(text.Text(text.lines[i])) && !text.lines[i].hasNul)
+            continue;
+        if (std::optional<SBadLine> b = CheckLine(text, i))
+            bad.push_back(*b);
+    }
+    return bad;
+}
+
+QString PropertyText(icalproperty* p) {
+    char* text = icalproperty_get_value_as_string_r(p);
+    const QString value = QString::fromUtf8(text);
+    icalmemory_free_buffer(text);
+    return value;
+}
+
+// An x-property's value by name.
+icalproperty* FindX(icalcomponent* c, const char* name) {
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_X_PROPERTY))
+        if (const char* x = icalproperty_get_x_name(p); x && qstricmp(x, name) == 0)
+            return p;
+    return nullptr;
+}
+
+const char* TzidOf(icalproperty* p) {
+    if (icalparameter* tz = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
+        return icalparameter_get_tzid(tz);
+    return nullptr;
+}
+
+// The part of an RRULE text that a name starts ("BYHOUR=9,17"), for the report.
+QString PartOf(const QString& rrule, const QString& name) {
+    for (const QString& part : rrule.split(u';'))
+        if (part.startsWith(name + u'=', Qt::CaseInsensitive))
+            return part;
+    return name;
+}
+
+// "MO" for libical's Monday (RFC 5545's default week start when none is given).
+QString DayCode(icalrecurrencetype_weekday day) {
+    static const char* const kCodes[7] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+    const int d = day == ICAL_NO_WEEKDAY ? 2 : int(day);
+    return QString::fromLatin1(kCodes[(d - 1) % 7]);
+}
+
+bool HasValues(const short* values) {
+    return values[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// A moment of the file in local time.
+struct SWhen {
+    bool ok = false;
+    bool isDate = false;
+    QDate date;       // local
+    QTime time;       // local; 00:00 for a date
+    QDate sourceDate; // the day as written, in its own zone
+    QDateTime DateTime() const { return QDateTime(date, time); }
+};
+
+// The time zones of a calendar: its VTIMEZONEs by TZID, and the system's zones looked up once each.
+class CZones {
+public:
+    CZones() = default;
+    ~CZones() {
+        for (auto& [id, zone] : m_file)
+            icaltimezone_free(zone, 1);
+    }
+    CZones(const CZones&) = delete;
+    CZones& operator=(const CZones&) = delete;
+
+    // Takes the VTIMEZONE component.
+    void Add(ComponentPtr vtimezone) {
+        icalproperty* id = icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY);
+        if (!id || !icalproperty_get_tzid(id))
+            return;
+        const QByteArray tzid(icalproperty_get_tzid(id));
+        if (m_file.count(tzid))
+            return;
+        icaltimezone* zone = icaltimezone_new();
+        if (!icaltimezone_set_component(zone, vtimezone.release())) {
+            icaltimezone_free(zone, 1);
+            return;
+        }
+        m_file[tzid] = zone;
+    }
+
+    // The local time of a value; tzid from the property. A TZID that no zone knows is taken as local
+    // time, and named in unknown.
+    SWhen Resolve(icaltimetype t, const char* tzid, QString* unknown) {
+        SWhen when;
+        when.sourceDate = QDate(t.year, t.month, t.day);
+        if (!when.sourceDate.isValid())
+            return when;
+        when.isDate = t.is_date != 0;
+        if (when.isDate) {
+            when.ok = true;
+            when.date = when.sourceDate;
+            when.time = QTime(0, 0);
+            return when;
+        }
+        const QTime time(t.hour, t.minute, t.second);
+        if (!time.isValid())
+            return when;
+        QDateTime local;
+        if (icaltime_is_utc(t)) {
+            local = QDateTime(when.sourceDate, time, Qt::UTC).toLocalTime();
+        } else if (tzid && *tzid) {
+            if (const auto it = m_file.find(QByteArray(tzid)); it != m_file.end()) {
+                icaltimetype u = t;
+                u.zone = nullptr;
+                icaltimezone_convert_time(&u, it->second, icaltimezone_get_utc_timezone());
+                local = QDateTime(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute, u.second), Qt::UTC)
+                            .toLocalTime();
+            } else if (const QTimeZone zone = SystemZone(tzid); zone.isValid()) {
+                local = QDateTime(when.sourceDate, time, zone).toLocalTime();
+            } else if (unknown) {
+                *unknown = QString::fromUtf8(tzid);
+            }
+        }
+        if (!local.isValid())
+            local = QDateTime(when.sourceDate, time);
+        when.date = local.date();
+        when.time = local.time();
+        when.ok = when.date.isValid();
+        return when;
+    }
+
+private:
+    // An IANA name as it is, or after a vendor's prefix ("/mozilla.org/20050126_1/Europe/London",
+    // "/freeassociation.sourceforge.net/Tzfile/Europe/London"), or a Windows name ("W. Europe Standard
+    // Time").
+    QTimeZone SystemZone(const char* tzid) {
+        const QByteArray id = QByteArray(tzid).trimmed();
+        if (const auto it = m_system.find(id); it != m_system.end())
+            return it->second;
+        QList<QByteArray> candidates{id};
+        for (qsizetype slash = id.indexOf('/'); slash >= 0; slash = id.indexOf('/', slash + 1))
+            candidates << id.mid(slash + 1);
+        QTimeZone zone;
+        for (const QByteArray& candidate : std::as_const(candidates)) {
+            if (!candidate.isEmpty() && QTimeZone::isTimeZoneIdAvailable(candidate)) {
+                zone = QTimeZone(candidate);
+                break;
+            }
+        }
+        if (!zone.isValid()) {
+            const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
+            if (!iana.isEmpty())
+                zone = QTimeZone(iana);
+        }
+        m_system[id] = zone;
+        return zone;
+    }
+
+    std::map<QByteArray, icaltimezone*> m_file;
+    std::map<QByteArray, QTimeZone> m_system;
+};
+
+// A rule placed at its start, as one event of a component holds it.
+struct SPlaced {
+    CEventRepeat rule; // off for a single day
+    COleDateTime start;
+    QTime begin; // valid: the day's own begin time (an RDATE's), in place of DTSTART's
+};
+
+// Reads one VEVENT into events and report notes.
+class CEventReader {
+public:
+    CEventReader(CZones& zones, int firstDay, const COleDateTime& now)
+        : m_zones(zones), m_firstDay(firstDay), m_now(now) {}
+
+    // The events of the component; empty with skip set when it is not imported. notes gets the changes.
+    std::vector<std::unique_ptr<CEventItem>> Read(icalcomponent* e, QStringList& notes, bool& skip) {
+        m_notes = &notes;
+        m_unknownZones.clear();
+        skip = false;
+        std::vector<std::unique_ptr<CEventItem>> events;
+
+        if (icalproperty* status = icalcomponent_get_first_property(e, ICAL_STATUS_PROPERTY);
+            status && icalproperty_get_status(status) == ICAL_STATUS_CANCELLED) {
+            Skip(skip, kStrCancelled);
+            return events;
+        }
+
+        // Start.
+        icalproperty* dtstart = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
+        if (!dtstart) {
+            Skip(skip, kStrNoStart);
+            return events;
+        }
+        const SWhen start = ResolveNoted(icalproperty_get_dtstart(dtstart), TzidOf(dtstart));
+        if (!start.ok) {
+            Skip(skip, kStrNoStart);
+            return events;
+        }
+        if (!IsValidDate(start.date.year(), start.date.month(), start.date.day())) {
+            Skip(skip, FormatString(kStrStartOutOfRange, {Iso(start.date)}));
+            return events;
+        }
+
+        CEventItem base;
+        base.SetStartDate(FromQDate(start.date));
+        if (!start.isDate)
+            base.m_begin.Set(start.time.hour(), start.time.minute(), true);
+
+        // End on the same day.
+        std::optional<QDateTime> end = EndOf(e, start);
+        if (end) {
+            if (start.isDate) {
+                const qint64 days = start.date.daysTo(end->date());
+                if (days > 1)
+                    Note(FormatString(kStrEndOtherDay, {Iso(end->date().addDays(-1))}));
+            } else if (*end < start.DateTime()) {
+                Note(LoadString(kStrEndBeforeStart));
+            } else if (end->date() != start.date) {
+                Note(FormatString(kStrEndOtherDay, {Iso(end->date())}));
+            } else {
+                base.m_end.Set(end->time().hour(), end->time().minute(), true);
+            }
+        }
+
+        // Texts and priority.
+        if (icalproperty* summary = icalcomponent_get_first_property(e, ICAL_SUMMARY_PROPERTY)) {
+            QString text = QString::fromUtf8(icalproperty_get_summary(summary));
+            if (text.contains(u'\n') || text.contains(u'\r')) {
+                text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+                text.replace(u'\n', u' ');
+                text.replace(u'\r', u' ');
+                Note(LoadString(kStrSummaryLines));
+            }
+            base.SetDescription(text);
+        }
+        if (icalproperty* description = icalcomponent_get_first_property(e, ICAL_DESCRIPTION_PROPERTY)) {
+            QString text = QString::fromUtf8(icalproperty_get_description(description));
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            text.replace(u'\r', u'\n');
+            text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+            base.SetDetails(text);
+        }
+        base.SetPriority(PriorityOf(e));
+
+        ReadReminder(e, start, end, base);
+
+        // The rule and the days of their own.
+        std::vector<SPlaced> placed;
+        if (!ReadRule(e, start, base, placed, skip))
+            return events;
+        AddDates(e, start, end, placed);
+
+        for (const SPlaced& p : placed) {
+            auto event = std::make_unique<CEventItem>(base);
+            event->SetStartDate(p.start);
+            event->m_repeat = p.rule;
+            if (p.begin.isValid() && base.m_begin.IsSet()) {
+                // The same length from the day's own begin, while it ends that day.
+                const int length = base.m_end.IsSet() ? int(base.m_end.GetMinuteOfDay() - base.m_begin.GetMinuteOfDay()) : -1;
+                const int begin = p.begin.hour() * 60 + p.begin.minute();
+                event->m_begin.Set(begin / 60, begin % 60, true);
+                if (length >= 0 && begin + length < 24 * 60)
+                    event->m_end.Set((begin + length) / 60, (begin + length) % 60, true);
+                else
+                    event->m_end = CEventTime();
+            }
+            AcknowledgePast(*event);
+            events.push_back(std::move(event));
+        }
+        return events;
+    }
+
+private:
+    void Note(const QString& text) { *m_notes << text; }
+
+    void Skip(bool& skip, int id) { Skip(skip, LoadString(id)); }
+    void Skip(bool& skip, const QString& text) {
+        skip = true;
+        m_notes->clear();
+        Note(text);
+    }
+
+    SWhen ResolveNoted(icaltimetype t, const char* tzid) {
+        QString unknown;
+        const SWhen when = m_zones.Resolve(t, tzid, &unknown);
+        if (!unknown.isEmpty() && !m_unknownZones.contains(unknown)) {
+            m_unknownZones.insert(unknown);
+            Note(FormatString(kStrUnknownZone, {unknown}));
+        }
+        return when;
+    }
+
+    // DTEND, or DTSTART plus DURATION, in local time.
+    std::optional<QDateTime> EndOf(icalcomponent* e, const SWhen& start) {
+        if (icalproperty* dtend = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY)) {
+            const SWhen end = ResolveNoted(icalproperty_get_dtend(dtend), TzidOf(dtend));
+            if (end.ok)
+                return end.DateTime();
+            return std::nullopt;
+        }
+        if (icalproperty* duration = icalcomponent_get_first_property(e, ICAL_DURATION_PROPERTY)) {
+            const icaldurationtype d = icalproperty_get_duration(duration);
+            const int sign = d.is_neg ? -1 : 1;
+            const qint64 days = sign * qint64(d.weeks * 7 + d.days);
+            const qint64 seconds = sign * (qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds);
+            return start.DateTime().addDays(days).addSecs(seconds);
+        }
+        return std::nullopt;
+    }
+
+    int PriorityOf(icalcomponent* e) {
+        if (icalproperty* x = FindX(e, "X-ORVANA-PRIORITY")) {
+            bool ok = false;
+            const int exact = QString::fromUtf8(icalproperty_get_x(x)).trimmed().toInt(&ok);
+            if (ok && exact >= 1 && exact <= 10)
+                return exact;
+        }
+        icalproperty* p = icalcomponent_get_first_property(e, ICAL_PRIORITY_PROPERTY);
+        if (!p)
+            return 5;
+        const int priority = icalproperty_get_priority(p);
+        if (priority >= 1 && priority <= 9)
+            return priority;
+        if (priority != 0)
+            Note(FormatString(kStrPriorityRange, {priority}));
+        return 5;
+    }
+
+    static QString LeadText(int unit, int amount) {
+        const int id = unit == int(NotifyUnit::Minutes) ? kStrLeadMinutes
+                       : unit == int(NotifyUnit::Hours) ? kStrLeadHours
+                                                        : kStrLeadDays;
+        return FormatString(id, {amount});
+    }
+
+    // The first VALARM with a trigger: the reminder's lead, rounded up to a unit Orvana holds.
+    void ReadReminder(icalcomponent* e, const SWhen& start, const std::optional<QDateTime>& end, CEventItem& event) {
+        if (icalproperty* ack = FindX(e, "X-ORVANA-ACKNOWLEDGED")) {
+            const icaltimetype t = icaltime_from_string(icalproperty_get_x(ack));
+            if (!icaltime_is_null_time(t) && t.year > 0) {
+                const COleDateTime moment(t.year, t.month, t.day, t.is_date ? 0 : t.hour, t.is_date ? 0 : t.minute,
+                                          t.is_date ? 0 : t.second);
+                if (moment.IsValid())
+                    event.m_notify.SetAcknowledged(moment);
+            }
+        }
+        int alarms = 0;
+        bool found = false;
+        for (icalcomponent* alarm = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT); alarm;
+             alarm = icalcomponent_get_next_component(e, ICAL_VALARM_COMPONENT)) {
+            icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+            icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+            // ACTION:NONE (Apple's stand-in for "no alert") reminds of nothing.
+            if (!trigger || (action && PropertyText(action).compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0))
+                continue;
+            ++alarms;
+            if (found)
+                continue;
+            const icaltriggertype t = icalproperty_get_trigger(trigger);
+            qint64 lead = 0; // seconds before the start
+            bool absolute = false;
+            QString absoluteText;
+            if (!icaltime_is_null_time(t.time)) {
+                absolute = true;
+                const SWhen when = ResolveNoted(t.time, TzidOf(trigger));
+                if (!when.ok)
+                    continue;
+                lead = when.DateTime().secsTo(start.DateTime());
+                absoluteText = Iso(when.date) + when.time.toString(QStringLiteral(" HH:mm"));
+            } else {
+                lead = -qint64(icaldurationtype_as_int(t.duration));
+                icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+                if (related && icalparameter_get_related(related) == ICAL_RELATED_END && end)
+                    lead -= start.DateTime().secsTo(*end);
+            }
+            found = true;
+            if (action) {
+                const icalproperty_action a = icalproperty_get_action(action);
+                if (a != ICAL_ACTION_DISPLAY && a != ICAL_ACTION_AUDIO)
+                    Note(FormatString(kStrAlarmAction, {PropertyText(action)}));
+            }
+            const QString triggerText = PropertyText(trigger);
+            int unit = int(NotifyUnit::Minutes);
+            int amount = 0;
+            bool exact = true;
+            if (lead < 0) {
+                Note(FormatString(kStrTriggerAfter, {triggerText}));
+            } else {
+                const qint64 minutes = (lead + 59) / 60;
+                exact = lead % 60 == 0;
+                if (minutes <= 59) {
+                    amount = int(minutes);
+                } else if (minutes <= 23 * 60) {
+                    unit = int(NotifyUnit::Hours);
+                    amount = int((minutes + 59) / 60);
+                    exact = exact && minutes % 60 == 0;
+                } else if (minutes <= 99 * 1440) {
+                    unit = int(NotifyUnit::Days);
+                    amount = int((minutes + 1439) / 1440);
+                    exact = exact && minutes % 1440 == 0;
+                } else {
+                    unit = int(NotifyUnit::Days);
+                    amount = 99;
+                    exact = true;
+                    Note(FormatString(kStrLeadTooLong, {triggerText}));
+                }
+                if (unit == int(NotifyUnit::Hours) && amount == 24) {
+                    unit = int(NotifyUnit::Days);
+                    amount = 1;
+                }
+                if (absolute)
+                    Note(FormatString(kStrTriggerAbsolute, {absoluteText, LeadText(unit, amount)}));
+                else if (!exact)
+                    Note(FormatString(kStrLeadRounded, {triggerText, LeadText(unit, amount)}));
+            }
+            event.m_notify.SetReminder(unit, amount);
+        }
+        if (alarms > 1)
+            Note(FormatString(kStrExtraAlarms, {alarms - 1}));
+    }
+
+    // The day of the last occurrence an UNTIL allows: its local day, or the day before when the begin
+    // time on that day lies after it.
+    COleDateTime UntilDay(icaltimetype until, const char* tzid, const CEventItem& event) {
+        if (until.is_date) {
+            const QDate day(until.year, until.month, until.day);
+            return day.year() > kLastTrackedYear ? COleDateTime::Null() : FromQDate(day);
+        }
+        // A floating UNTIL of a zoned DTSTART is read in DTSTART's zone.
+        const SWhen when = m_zones.Resolve(until, tzid, nullptr);
+        if (!when.ok)
+            return COleDateTime::Null();
+        if (when.date.year() > kLastTrackedYear)
+            return COleDateTime::Null();
+        QDate day = when.date;
+        const int begin = event.m_begin.IsSet() ? event.m_begin.GetHour() * 60 + event.m_begin.GetMinute() : 0;
+        if (begin > when.time.hour() * 60 + when.time.minute())
+            day = day.addDays(-1);
+        return FromQDate(day);
+    }
+
+    // Whether any of the rules occurs on the day.
+    bool AnyOccurs(const std::vector<SPlaced>& rules, const COleDateTime& day) const {
+        for (const SPlaced& p : rules)
+            if (p.rule.IsOn() && p.rule.OccursOn(p.start, day, true, m_firstDay))
+                return true;
+        return false;
+    }
+
+    // The rule of the component, placed; false when the component is skipped.
+    bool ReadRule(icalcomponent* e, const SWhen& start, const CEventItem& event, std::vector<SPlaced>& placed,
+                  bool& skip) {
+        const COleDateTime startDay = FromQDate(start.date);
+        const auto single = [&placed, &startDay] { placed.push_back({CEventRepeat(), startDay, {}}); };
+
+        const bool changedOccurrence = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+        std::vector<icalproperty*> rrules;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
+            rrules.push_back(p);
+        if (changedOccurrence) {
+            Note(LoadString(kStrRecurrenceId));
+            single();
+            return true;
+        }
+        if (rrules.empty()) {
+            single();
+            return true;
+        }
+        if (rrules.size() > 1) {
+            Note(FormatString(kStrSeveralRules, {int(rrules.size())}));
+            single();
+            return true;
+        }
+
+        icalrecurrencetype recur = icalproperty_get_rrule(rrules.front());
+        const QString written = PropertyText(rrules.front());
+        switch (recur.freq) {
+        case ICAL_SECONDLY_RECURRENCE:
+        case ICAL_MINUTELY_RECURRENCE:
+        case ICAL_HOURLY_RECURRENCE:
+            Skip(skip, FormatString(kStrRuleSkipped, {PartOf(written, QStringLiteral("FREQ"))}));
+            return false;
+        default:
+            break;
+        }
+        // Several times a day would mislead as one; the start's own time alone says nothing more.
+        const auto onlyStart = [](const short* values, int value) {
+            return !HasValues(values) || (values[0] == value && values[1] == ICAL_RECURRENCE_ARRAY_MAX);
+        };
+        icalproperty* dtstart = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
+        if (HasValues(recur.by_hour) || HasValues(recur.by_minute) || HasValues(recur.by_second)) {
+            const icaltimetype source = icalproperty_get_dtstart(dtstart);
+            if (!(onlyStart(recur.by_hour, source.hour) && onlyStart(recur.by_minute, source.minute) &&
+                  onlyStart(recur.by_second, source.second))) {
+                const char* part = HasValues(recur.by_hour) ? "BYHOUR" : HasValues(recur.by_minute) ? "BYMINUTE" : "BYSECOND";
+                Skip(skip, FormatString(kStrRuleSkipped, {PartOf(written, QString::fromLatin1(part))}));
+                return false;
+            }
+            recur.by_hour[0] = recur.by_minute[0] = recur.by_second[0] = ICAL_RECURRENCE_ARRAY_MAX;
+        }
+
+        const int count = recur.count;
+        const icaltimetype until = recur.until;
+        recur.count = 0;
+        recur.until = icaltime_null_time();
+        char* text = icalrecurrencetype_as_string_r(&recur);
+        const QString rrule = QString::fromUtf8(text);
+        icalmemory_free_buffer(text);
+
+        const COleDateTime sourceDay = FromQDate(start.sourceDate);
+        const qint64 shift = start.sourceDate.daysTo(start.date);
+        const SRRuleParse parse = RRuleToRepeat(rrule, sourceDay, m_firstDay);
+        std::vector<SPlaced> rules;
+        bool split = false;
+        if (!parse.Ok() && parse.error != RRuleError::WeekStart) {
+            const int id = parse.error == RRuleError::OutOfRange ? kStrRuleOutOfRange
+                           : parse.error == RRuleError::Syntax   ? kStrRuleUnreadable
+                                                                 : kStrRuleUnsupported;
+            Note(FormatString(id, {parse.part}));
+            single();
+            return true;
+        }
+        if (!parse.Ok() || (recur.freq == ICAL_WEEKLY_RECURRENCE && shift != 0 && recur.interval > 1)) {
+            split = true;
+            rules = SplitWeekly(recur, sourceDay, shift);
+            if (rules.size() > 1)
+                Note(parse.Ok() ? FormatString(kStrSplitZone, {int(rules.size())})
+                                : FormatString(kStrSplitWeekStart, {DayCode(recur.week_start), int(rules.size())}));
+        } else {
+            CEventRepeat rule = parse.rule;
+            if (shift != 0 && !Shift(rule, int(shift))) {
+                Note(LoadString(kStrZoneMovesRule));
+                single();
+                return true;
+            }
+            rules.push_back({rule, startDay, {}});
+        }
+
+        // The "To" date of UNTIL, applied before the start is placed.
+        COleDateTime to = COleDateTime::Null();
+        if (!icaltime_is_null_time(until))
+            to = UntilDay(until, TzidOf(dtstart), event);
+        for (SPlaced& p : rules)
+            p.rule.SetEndDate(to);
+
+        // DTSTART is an occurrence whether or not the rule gives it; each rule starts on its first day.
+        const bool startOccurs = AnyOccurs(rules, startDay);
+        std::vector<SPlaced> kept;
+        for (SPlaced& p : rules) {
+            if (!split && !p.rule.OccursOn(p.start, p.start, true, m_firstDay)) {
+                const COleDateTime first = p.rule.GetNextOccurrence(p.start);
+                if (!first.IsValid() || (to.IsValid() && first > to))
+                    continue;
+                p.start = first;
+            } else if (to.IsValid() && p.start > to) {
+                continue;
+            }
+            kept.push_back(p);
+        }
+        if (kept.empty()) {
+            Note(LoadString(to.IsValid() && to < startDay ? kStrUntilBeforeStart : kStrNoOccurrence));
+            single();
+            return true;
+        }
+
+        if (count > 0) {
+            // RFC 5545 counts DTSTART first even where the rule does not give it.
+            const int wanted = startOccurs ? count : count - 1;
+            if (wanted <= 0) {
+                single();
+                return true;
+            }
+            COleDateTime first = kept.front().start;
+            for (const SPlaced& p : kept)
+                first = std::min(first, p.start);
+            const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
+            int seen = 0;
+            COleDateTime day = first;
+            for (; day <= last; day += COleDateTimeSpan(1.0))
+                if (AnyOccurs(kept, day) && ++seen == wanted)
+                    break;
+            if (seen == wanted) {
+                if (!to.IsValid() || day < to) {
+                    to = day;
+                    for (SPlaced& p : kept)
+                        p.rule.SetEndDate(to);
+                }
+                Note(FormatString(kStrCountBecameTo, {count, Iso(to)}));
+            } else {
+                Note(FormatString(kStrCountAfter2100, {count}));
+            }
+        }
+
+        if (!startOccurs) {
+            COleDateTime first = kept.front().start;
+            for (const SPlaced& p : kept)
+                first = std::min(first, p.start);
+            Note(FormatString(kStrNotAnOccurrence, {Iso(startDay), Iso(first)}));
+            placed.push_back({CEventRepeat(), startDay, {}});
+        }
+        for (const SPlaced& p : kept)
+            placed.push_back(p);
+        return true;
+    }
+
+    // A weekly rule as one event per weekday: each weekday's occurrences every interval weeks from its
+    // first one, which holds whichever day begins the weeks. shift moves the days (a time zone's).
+    std::vector<SPlaced> SplitWeekly(const icalrecurrencetype& recur, const COleDateTime& sourceStart,
+                                     qint64 shift) const {
+        const int interval = std::max<int>(1, recur.interval);
+        const int weekStart = recur.week_start == ICAL_NO_WEEKDAY ? 2 : int(recur.week_start);
+        std::vector<int> days;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && recur.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+            days.push_back(int(icalrecurrencetype_day_day_of_week(recur.by_day[i])));
+        if (days.empty())
+            days.push_back(sourceStart.GetDayOfWeek());
+        std::sort(days.begin(), days.end());
+        days.erase(std::unique(days.begin(), days.end()), days.end());
+
+        const int startDay = sourceStart.GetDayOfWeek();
+        const COleDateTime weekBegin = sourceStart - COleDateTimeSpan(double((startDay - weekStart + 7) % 7));
+        std::vector<SPlaced> rules;
+        for (const int day : days) {
+            COleDateTime first = weekBegin + COleDateTimeSpan(double((day - weekStart + 7) % 7));
+            if (first < sourceStart)
+                first += COleDateTimeSpan(7.0 * interval);
+            first += COleDateTimeSpan(double(shift));
+            WeekdayFlags flags{};
+            flags[size_t(((day - 1 + shift) % 7 + 7) % 7)] = 1;
+            SPlaced p;
+            p.rule.SetRule(int(RepeatKind::Weekly), interval, 0, 0, flags);
+            p.start = first;
+            rules.push_back(p);
+        }
+        return rules;
+    }
+
+    // Moves a rule by days (a time zone moved its start); false where it cannot follow.
+    static bool Shift(CEventRepeat& rule, int days) {
+        switch (RepeatKind(rule.m_kind)) {
+        case RepeatKind::Daily:
+            return true;
+        case RepeatKind::Weekly:
+            if (rule.m_first != 1)
+                return false;
+            {
+                WeekdayFlags moved{};
+                for (int d = 0; d < 7; ++d)
+                    moved[size_t(((d + days) % 7 + 7) % 7)] = rule.m_weekdays[size_t(d)];
+                rule.m_weekdays = moved;
+            }
+            return true;
+        case RepeatKind::MonthlyByDay:
+            if (rule.m_first < 1 || rule.m_first > 28 || rule.m_first + days < 1 || rule.m_first + days > 28)
+                return false;
+            rule.m_first += days;
+            return true;
+        case RepeatKind::YearlyByDate:
+            if (rule.m_second < 1 || rule.m_second > 28 || rule.m_second + days < 1 || rule.m_second + days > 28)
+                return false;
+            rule.m_second += days;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // RDATE days that no rule gives become single events; EXDATE is dropped.
+    void AddDates(icalcomponent* e, const SWhen& start, const std::optional<QDateTime>& end,
+                  std::vector<SPlaced>& placed) {
+        int exdates = 0;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
+            ++exdates;
+        if (exdates > 0)
+            Note(FormatString(kStrExdateDropped, {exdates}));
+        Q_UNUSED(end);
+
+        int added = 0;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+            const icaltimetype t = icaltime_is_null_time(value.time) ? value.period.start : value.time;
+            const SWhen when = ResolveNoted(t, TzidOf(p));
+            if (!when.ok || !IsValidDate(when.date.year(), when.date.month(), when.date.day()))
+                continue;
+            const COleDateTime day = FromQDate(when.date);
+            bool taken = false;
+            for (const SPlaced& q : placed)
+                taken = taken || (q.rule.IsOn() ? q.rule.OccursOn(q.start, day, true, m_firstDay)
+                                                : IsSameDay(q.start, day));
+            if (taken)
+                continue;
+            placed.push_back({CEventRepeat(), day, when.isDate ? QTime() : when.time});
+            ++added;
+        }
+        if (added > 0)
+            Note(FormatString(kStrRdateEvents, {added}));
+        Q_UNUSED(start);
+    }
+
+    // A reminder whose occurrence is already past when imported counts as acknowledged then.
+    void AcknowledgePast(CEventItem& event) const {
+        if (!event.m_notify.IsOn())
+            return;
+        if (event.IsReminderDue(m_now) && event.GetDueOccurrence() < m_now)
+            event.m_notify.SetAcknowledged(m_now);
+    }
+
+    CZones& m_zones;
+    int m_firstDay;
+    COleDateTime m_now;
+    QStringList* m_notes = nullptr;
+    QSet<QString> m_unknownZones;
+};
+
+// The whole import of one text.
+class CImporter {
+public:
+    CImporter(const EventList& existing, const SImportOptions& options) {
+        m_firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
+                                                                                 : GetFirstDayOfWeek();
+        m_now = options.now.IsValid() ? options.now : GetLocalNow();
+        m_keys.reserve(existing.size());
+        for (const CEventItem* event : existing)
+            if (event)
+                m_keys.insert(EventKey(*event));
+    }
+
+    SImportResult Run(const QByteArray& bytes) {
+        const CNonFatalErrors nonFatal;
+        m_text = SplitICalText(bytes);
+        if (m_text.notUtf8Line > 0)
+            FileLine(m_text.notUtf8Line, LoadString(kStrNotUtf8));
+        std::vector<SCalendar> calendars;
+        if (!Structure(calendars))
+            return std::move(m_result);
+        for (SCalendar& calendar : calendars)
+            ReadCalendar(calendar);
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const SEntry& a, const SEntry& b) { return a.line < b.line; });
+        for (const SEntry& entry : m_entries)
+            m_result.lines << entry.text;
+        m_result.ok = true;
+        return std::move(m_result);
+    }
+
+private:
+    int LineNumber(size_t index) const { return m_text.lines[index].number; }
+
+    void FileLine(int line, const QString& what) {
+        m_entries.push_back({line, FormatString(kStrFileLine, {line, what})});
+    }
+
+    void ComponentLine(int line, const QString& summary, const QString& what) {
+        const QString label = summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified();
+        m_entries.push_back({line, FormatString(kStrReportLine, {line, label, what})});
+    }
+
+    // Cuts the text into calendars and their components; false (with the error) for a text that is no
+    // calendar at all.
+    bool Structure(std::vector<SCalendar>& calendars) {
+        enum class State {
+            Before,
+            Inside,
+            After,
+        };
+        State state = State::Before;
+        std::optional<SChunk> chunk;
+        std::vector<std::pair<QByteArray, int>> open; // the chunk's components, innermost last
+        bool afterNoted = false;
+        // The open chunk ends before line i, which shows it lost its END.
+        const auto damage = [&](const QString& what, size_t i) {
+            chunk->damage = what;
+            chunk->last = i > chunk->first ? i - 1 : chunk->first;
+            calendars.back().chunks.push_back(*chunk);
+            chunk.reset();
+            open.clear();
+        };
+        for (size_t i = 0; i < m_text.lines.size(); ++i) {
+            const SClassified line = Classify(m_text.Text(m_text.lines[i]));
+            if (line.kind == LineKind::Blank)
+                continue;
+            if (state != State::Inside) {
+                if (line.kind == LineKind::Begin && line.name == "VCALENDAR") {
+                    calendars.emplace_back();
+                    state = State::Inside;
+                    afterNoted = false;
+                } else if (state == State::Before) {
+                    m_result.error = FormatString(
+                        kStrFileLine, {LineNumber(i), FormatString(kStrNotICalendar, {Beginning(i)})});
+                    return false;
+                } else if (!afterNoted) {
+                    FileLine(LineNumber(i), LoadString(kStrTextAfterEnd));
+                    afterNoted = true;
+                }
+                continue;
+            }
+            if (chunk) {
+                if (line.kind == LineKind::Begin && !IsCalendarLevelKind(line.name)) {
+                    open.emplace_back(line.name, LineNumber(i));
+                    continue;
+                }
+                if (line.kind == LineKind::End && line.name == open.back().first) {
+                    open.pop_back();
+                    if (open.empty()) {
+                        chunk->last = i;
+                        calendars.back().chunks.push_back(*chunk);
+                        chunk.reset();
+                    }
+                    continue;
+                }
+                if (line.kind == LineKind::Other)
+                    continue;
+                // A BEGIN of a calendar's component, or an END of another: the open one lost its END.
+                const QByteArray shown = (line.kind == LineKind::Begin ? "BEGIN:" : "END:") + line.name;
+                damage(FormatString(kStrUnclosed, {LineNumber(i), QString::fromUtf8(shown),
+                                                   QString::fromUtf8(open.back().first)}),
+                       i);
+                if (line.kind == LineKind::End && line.name != "VCALENDAR")
+                    continue;
+            }
+            switch (line.kind) {
+            case LineKind::Begin:
+                if (line.name == "VCALENDAR") {
+                    FileLine(LineNumber(i), LoadString(kStrNestedCalendar));
+                } else {
+                    chunk = SChunk{line.name, i, i, {}};
+                    open.emplace_back(line.name, LineNumber(i));
+                }
+                break;
+            case LineKind::End:
+                if (line.name == "VCALENDAR")
+                    state = State::After;
+                else
+                    FileLine(LineNumber(i), FormatString(kStrEndWithoutBegin, {QString::fromUtf8(line.name)}));
+                break;
+            default:
+                calendars.back().properties.push_back(i);
+                break;
+            }
+        }
+        if (chunk)
+            damage(FormatString(kStrNoEnd, {QString::fromUtf8(open.front().first)}), m_text.lines.size());
+        if (state == State::Inside)
+            FileLine(m_text.lines.empty() ? 1 : m_text.lines.back().number, LoadString(kStrNoCalendarEnd));
+        if (calendars.empty()) {
+            m_result.error = LoadString(kStrEmptyFile);
+            return false;
+        }
+        return true;
+    }
+
+    // The first characters of a line, printable, for the message about a file that is no calendar.
+    QString Beginning(size_t index) const {
+        QString text = QString::fromUtf8(m_text.Text(m_text.lines[index]));
+        for (QChar& c : text)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::ReplacementCharacter)
+                c = u'?';
+        text = text.trimmed();
+        return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+    }
+
+    // The SUMMARY of a chunk that was not parsed, read from its own line.
+    QString ChunkSummary(const SChunk& chunk, size_t last) {
+        for (size_t i = chunk.first; i <= last && i < m_text.lines.size(); ++i) {
+            if (PropertyName(m_text.Text(m_text.lines[i])) != "SUMMARY")
+                continue;
+            icalparser* parser = icalparser_new();
+            char begin[] = "BEGIN:VEVENT";
+            char end[] = "END:VEVENT";
+            icalparser_add_line(parser, begin);
+            icalparser_add_line(parser, m_text.MutableText(m_text.lines[i]));
+            const ComponentPtr c(icalparser_add_line(parser, end));
+            icalparser_free(parser);
+            if (c)
+                if (icalproperty* p = icalcomponent_get_first_property(c.get(), ICAL_SUMMARY_PROPERTY))
+                    return QString::fromUtf8(icalproperty_get_summary(p));
+            return {};
+        }
+        return {};
+    }
+
+    void ReadCalendar(SCalendar& calendar) {
+        // The calendar's own lines: only damage is of interest.
+        for (const size_t i : calendar.properties)
+            if (const std::optional<SBadLine> bad = HasEmptyValue(m_text.Text(m_text.lines[i])) && !m_text.lines[i].hasNul
+                                                         ? std::nullopt
+                                                         : CheckLine(m_text, i);
+                bad && bad->type != ICAL_XLICERRORTYPE_PROPERTYPARSEERROR)
+                FileLine(LineNumber(i), FormatString(kStrCalendarLineIgnored, {bad->message}));
+
+        // Parsed components; the zones first, as events may come before the zones they name.
+        CZones zones;
+        std::vector<ComponentPtr> parsed(calendar.chunks.size());
+        for (size_t k = 0; k < calendar.chunks.size(); ++k) {
+            const SChunk& chunk = calendar.chunks[k];
+            if (!chunk.damage.isEmpty() || (chunk.kind != "VEVENT" && chunk.kind != "VTIMEZONE"))
+                continue;
+            parsed[k] = ParseLines(m_text, chunk.first, chunk.last);
+            if (chunk.kind == "VTIMEZONE" && parsed[k] && !HasErrors(parsed[k].get()))
+                zones.Add(std::move(parsed[k]));
+        }
+
+        CEventReader reader(zones, m_firstDay, m_now);
+        for (size_t k = 0; k < calendar.chunks.size(); ++k) {
+            const SChunk& chunk = calendar.chunks[k];
+            const int line = LineNumber(chunk.first);
+            if (chunk.kind == "VTIMEZONE")
+                continue;
+            if (!chunk.damage.isEmpty()) {
+                ComponentLine(line, ChunkSummary(chunk, chunk.last), chunk.damage);
+                ++m_result.skipped;
+                continue;
+            }
+            if (chunk.kind != "VEVENT") {
+                QString summary = ChunkSummary(chunk, chunk.last);
+                ComponentLine(line, summary, FormatString(kStrNotAnEvent, {QString::fromUtf8(chunk.kind)}));
+                ++m_result.skipped;
+                continue;
+            }
+            icalcomponent* e = parsed[k].get();
+            if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT) {
+                ComponentLine(line, {}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
+                ++m_result.skipped;
+                continue;
+            }
+            const QString summary = SummaryOf(e);
+            QStringList notes;
+            if ((HasErrors(e) || HoldsNul(chunk)) && !JudgeDamage(chunk, notes)) {
+                ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
+                ++m_result.skipped;
+                continue;
+            }
+            bool skip = false;
+            QStringList readNotes;
+            std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, readNotes, skip);
+            parsed[k].reset();
+            if (skip) {
+                ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
+                ++m_result.skipped;
+                continue;
+            }
+            notes += readNotes;
+            bool added = false;
+            for (auto& event : events) {
+                QByteArray key = EventKey(*event);
+                if (m_keys.contains(key))
+                    continue;
+                m_keys.insert(std::move(key));
+                m_result.events.push_back(std::move(event));
+                added = true;
+            }
+            if (!added) {
+                ++m_result.already;
+            } else if (notes.isEmpty()) {
+                ++m_result.imported;
+            } else {
+                ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
+                ++m_result.changed;
+            }
+        }
+    }
+
+    // libical reads a line only up to a NUL byte, so such a line shows no error of its own.
+    bool HoldsNul(const SChunk& chunk) const {
+        for (size_t i = chunk.first; i <= chunk.last; ++i)
+            if (m_text.lines[i].hasNul)
+                return true;
+        return false;
+    }
+
+    static QString SummaryOf(icalcomponent* e) {
+        if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_SUMMARY_PROPERTY))
+            return QString::fromUtf8(icalproperty_get_summary(p));
+        return {};
+    }
+
+    // The lines of a parsed VEVENT that libical could not read: a line of a property the import reads
+    // (or of no property at all) costs the event; any other is left out with a note. A property name
+    // libical does not know is an extension it may ignore.
+    bool JudgeDamage(const SChunk& chunk, QStringList& notes) {
+        static const QSet<QByteArray> kRead = {
+            "DTSTART", "DTEND",   "DURATION", "RRULE",   "RDATE",         "EXDATE", "SUMMARY",
+            "DESCRIPTION", "PRIORITY", "TRIGGER", "ACTION", "STATUS", "RECURRENCE-ID", "X-ORVANA-PRIORITY",
+            "X-ORVANA-ACKNOWLEDGED"};
+        QStringList leftOut;
+        for (const SBadLine& bad : FindBadLines(m_text, chunk.first, chunk.last)) {
+            if (bad.type == ICAL_XLICERRORTYPE_PROPERTYPARSEERROR && !m_text.lines[bad.index].hasNul)
+                continue;
+            const QByteArray name = PropertyName(m_text.Text(m_text.lines[bad.index]));
+            const int number = LineNumber(bad.index);
+            if (bad.type == ICAL_XLICERRORTYPE_COMPONENTPARSEERROR || kRead.contains(name) ||
+                m_text.lines[bad.index].hasNul) {
+                notes = QStringList{FormatString(kStrDamagedLine, {number, bad.message})};
+                return false;
+            }
+            leftOut << FormatString(kStrLineLeftOut, {number, bad.message});
+        }
+        notes += leftOut;
+        return true;
+    }
+
+    SICalText m_text;
+    SImportResult m_result;
+    std::vector<SEntry> m_entries;
+    QSet<QByteArray> m_keys;
+    int m_firstDay = 1;
+    COleDateTime m_now;
+};
+
+} // namespace
+
+QStringList SImportResult::CountLines() const {
+    return {FormatString(kStrCountImported, {imported}), FormatString(kStrCountChanged, {changed}),
+            FormatString(kStrCountSkipped, {skipped}), FormatString(kStrCountAlready, {already})};
+}
+
+QString SImportResult::ReportText() const {
+    QStringList text = lines;
+    if (!text.isEmpty())
+        text << QString();
+    text += CountLines();
+    return text.join(u'\n');
+}
+
+SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing, const SImportOptions& options) {
+    if (bytes.isEmpty()) {
+        SImportResult result;
+        result.error = LoadString(kStrEmptyFile);
+        return result;
+    }
+    CImporter importer(existing, options);
+    return importer.Run(bytes);
+}

@@ -1,0 +1,38 @@
+// Import of an iCalendar file (RFC 5545) parsed by libical: each VEVENT becomes an event (or, where the
+// mapping needs it, several), with a report line for every component that was changed or skipped.
+#pragma once
+
+#include "model/oledatetime.h"
+#include "store/vantrydoc.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct SImportOptions {
+    int firstDayOfWeek = 0;                // weeks of weekly rules begin on it (1 = Sunday); 0: the locale's
+    COleDateTime now = COleDateTime::Null(); // past reminders are acknowledged at it; null: GetLocalNow()
+};
+
+struct SImportResult {
+    bool ok = false; // false: the file could not be read at all and nothing is imported
+    QString error;   // then: what is wrong, naming the line
+    std::vector<std::unique_ptr<CEventItem>> events; // to add, in the order of the file
+    QStringList lines; // "line n: SUMMARY: what happened", and "line n: what" about the file itself
+    // Components by outcome: imported as they are, imported with changes, skipped, and equal in every
+    // field (EventKey) to an event of the calendar or one imported before them.
+    int imported = 0;
+    int changed = 0;
+    int skipped = 0;
+    int already = 0;
+
+    // The four counts, one a line.
+    QStringList CountLines() const;
+    // The lines, a blank line, then the counts.
+    QString ReportText() const;
+};
+
+// Reads the bytes of an .ics file; existing are the calendar's events, which it is not to hold twice.
+SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing,
+                              const SImportOptions& options = {});

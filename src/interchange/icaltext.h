@@ -1,0 +1,27 @@
+// The text of an iCalendar file as content lines for libical's parser: the bytes decoded (UTF-8 with or
+// without a byte-order mark, UTF-16 in either byte order, Windows-1252 for bytes that are not UTF-8),
+// split at any line break and with folded lines joined, each numbered by the file line it begins on.
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+struct SContentLine {
+    int number = 0;        // the file line (1-based) the content line begins on
+    qsizetype offset = 0;  // into SICalText::buffer, where the line's text ends with a NUL
+    qsizetype length = 0;  // bytes, without the NUL
+    bool hasNul = false;   // the file held a NUL byte in it, which libical's C strings would cut off
+};
+
+struct SICalText {
+    QByteArray buffer; // UTF-8, the content lines one after another, each followed by a NUL
+    std::vector<SContentLine> lines;
+    int notUtf8Line = 0; // the file line of the first byte that is not UTF-8 (read as Windows-1252); 0 if none
+
+    const char* Text(const SContentLine& line) const { return buffer.constData() + line.offset; }
+    // libical's parser takes a writable line; it only reads it.
+    char* MutableText(const SContentLine& line) { return buffer.data() + line.offset; }
+};
+
+// Decodes and splits bytes; never fails (an empty input gives no lines).
+SICalText SplitICalText(const QByteArray& bytes);

@@ -1,0 +1,507 @@
+// iCalendar import: a hand-written file with a component for each row of the mapping and each reported
+// case, files in the manner of Google Calendar, Thunderbird, Outlook and Apple Calendar, the encodings
+// and line ends a file may come in, damaged files, and events already in the calendar.
+#include "icalfields.h"
+#include "interchange/icalimport.h"
+#include "store/vantrydoc.h"
+#include "testdates.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadData(const char* name) {
+    QFile file(QStringLiteral(ORVANA_TEST_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", name);
+    return file.readAll();
+}
+
+// The report lines by summary: the line number and what happened.
+struct SReported {
+    int line = 0;
+    QString what;
+};
+
+QMap<QString, SReported> ReportBySummary(const QStringList& lines) {
+    static const QRegularExpression pattern(QStringLiteral("^line (\\d+): (.*?): (.*)$"));
+    QMap<QString, SReported> map;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = pattern.match(line);
+        if (m.hasMatch())
+            map.insert(m.captured(2), {m.captured(1).toInt(), m.captured(3)});
+    }
+    return map;
+}
+
+// The file line of the BEGIN of the component whose SUMMARY is written as given.
+int BeginLineOf(const QByteArray& file, const QString& written) {
+    const QList<QByteArray> lines = file.split('\n');
+    int begin = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.startsWith("BEGIN:V") && line != "BEGIN:VCALENDAR" && line != "BEGIN:VALARM")
+            begin = i + 1;
+        if (QString::fromUtf8(line) == QStringLiteral("SUMMARY:") + written ||
+            (QString::fromUtf8(line).endsWith(u':' + written) && line.startsWith("SUMMARY;")))
+            return begin;
+    }
+    return -1;
+}
+
+QMap<QString, QStringList> FieldsByDescription(const SImportResult& result) {
+    QMap<QString, QStringList> map;
+    for (const auto& event : result.events)
+        map[event->GetDescription()] << IcalFields(*event);
+    return map;
+}
+
+SImportOptions Options(const COleDateTime& now) {
+    SImportOptions options;
+    options.firstDayOfWeek = 1;
+    options.now = now;
+    return options;
+}
+
+// A small calendar for the encoding rows; its one event has text outside ASCII.
+const char* const kSmall = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Org//Small//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:1@example.org\r\nDTSTAMP:20240101T000000Z\r\n"
+                           "DTSTART:20250301T100000\r\nSUMMARY:Café meeting €5\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+// A calendar around the given VEVENT lines (joined with CR LF), the events from line 4 on.
+QByteArray Calendar(const QStringList& body) {
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Org//Damaged//EN\r\n" + body.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\nEND:VCALENDAR\r\n"))
+        .toUtf8();
+}
+
+} // namespace
+
+class TstIcalImport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void casesFile_data();
+    void casesFile();
+    void casesCountsAndOrder();
+    void casesTexts();
+    void otherPrograms_data();
+    void otherPrograms();
+    void otherProgramsDetails();
+    void encodings_data();
+    void encodings();
+    void notUtf8IsWindows1252();
+    void refused_data();
+    void refused();
+    void damaged_data();
+    void damaged();
+    void alreadyThere();
+};
+
+void TstIcalImport::initTestCase() {
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+}
+
+void TstIcalImport::casesFile_data() {
+    QTest::addColumn<QString>("written");     // SUMMARY as the file writes it
+    QTest::addColumn<QString>("description"); // as imported
+    QTest::addColumn<QStringList>("fields");  // of each event made, in order
+    QTest::addColumn<QString>("what");        // the report's "what"; empty when not reported
+
+    auto row = [](const char* written, QStringList fields, const char* what = "", const char* description = nullptr) {
+        const QString w = QString::fromUtf8(written);
+        QTest::newRow(written) << w << (description ? QString::fromUtf8(description) : w) << fields
+                               << QString::fromUtf8(what);
+    };
+    row("Summary and details", {"2025-01-10 09:15-10:00 p3"});
+    row("Exact priority", {"2025-01-11 09:00 p10"});
+    row("Priority zero", {"2025-01-11 09:00 p5"});
+    row("No priority", {"2025-01-11 10:00 p5"});
+    row("Priority out of range", {"2025-01-11 11:00 p5"}, "PRIORITY:12 is outside 0 to 9; priority 5");
+    row("Floating time", {"2025-02-03 07:15 p5"});
+    row("UTC time", {"2025-07-10 09:30-10:00 p5"});
+    row("Zone from the system", {"2025-01-10 09:00 p5"});
+    row("Unknown zone", {"2025-01-10 18:00 p5"}, "TZID=Mars/Olympus_Mons is not a known time zone; taken as local time");
+    row("All day", {"2025-01-20 --:-- p5"});
+    row("All day, three days", {"2025-01-20 --:-- p5"}, "ends on 2025-01-22; only the start day is kept");
+    row("Past midnight", {"2025-01-25 22:00 p5"}, "ends on 2025-01-26; only the start day is kept");
+    row("Backwards", {"2025-01-27 10:00 p5"}, "ends before it starts; no end time");
+    row("Duration", {"2025-01-28 14:00-15:30 p5"});
+    row("Two\\nlines", {"2025-01-29 14:00 p5"}, "the line breaks of SUMMARY became spaces", "Two lines");
+    row("会議 – Überprüfung ✓", {"2025-01-30 14:00 p5"});
+
+    row("Every 3 days", {"2025-01-01 08:00 p5 FREQ=DAILY;INTERVAL=3;WKST=SU"});
+    row("Tuesday and Thursday", {"2025-01-07 08:00 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=TU,TH;WKST=SU"});
+    row("Weeks from Monday",
+        {"2025-01-05 10:00 p5 FREQ=WEEKLY;INTERVAL=2;BYDAY=SU;WKST=SU",
+         "2025-01-04 10:00 p5 FREQ=WEEKLY;INTERVAL=2;BYDAY=SA;WKST=SU"},
+        "weeks counted from WKST=MO give other days here; split into 2 events, one per weekday");
+    row("Day 31", {"2025-01-31 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=31;WKST=SU"});
+    row("Last Friday", {"2025-01-31 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=-1FR;WKST=SU"});
+    row("Second Tuesday by position", {"2025-01-14 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU;WKST=SU"});
+    row("Second Tuesday", {"2025-01-14 10:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU;WKST=SU"});
+    row("First weekday", {"2025-01-01 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1;WKST=SU"});
+    row("Last weekend day", {"2025-01-26 09:00 p5 FREQ=MONTHLY;INTERVAL=2;BYDAY=SA,SU;BYSETPOS=-1;WKST=SU"});
+    row("Anniversary", {"2025-06-12 09:00 p5 FREQ=YEARLY;BYMONTH=6;BYMONTHDAY=12;WKST=SU"});
+    row("Last Monday of May", {"2025-05-26 09:00 p5 FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO;WKST=SU"});
+    row("Until a day", {"2025-02-01 09:00 p5 FREQ=DAILY;INTERVAL=1;UNTIL=20250210;WKST=SU"});
+    row("Until before the time", {"2025-02-01 09:00 p5 FREQ=DAILY;INTERVAL=1;UNTIL=20250209;WKST=SU"});
+    row("Counted", {"2025-01-06 09:00 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=MO;UNTIL=20250310;WKST=SU"},
+        "COUNT=10 became To 2025-03-10");
+    row("Counted past 2100", {"2025-03-01 --:-- p5 FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=1;WKST=SU"},
+        "COUNT=200 ends after 2100; effective indefinitely");
+    row("Not an occurrence",
+        {"2025-01-08 10:00 p5", "2025-01-13 10:00 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=MO;WKST=SU"},
+        "DTSTART 2025-01-08 is not an occurrence of the rule, which starts 2025-01-13; that day became an event "
+        "of its own");
+    row("Until before start", {"2025-01-01 10:00 p5"}, "UNTIL lies before DTSTART; imported as a single event");
+    row("Two rules", {"2025-01-01 10:00 p5"}, "2 RRULEs are not supported; imported as a single event");
+    row("Mondays and Wednesdays", {"2025-01-06 10:00 p5"},
+        "BYDAY=MO,WE is not supported; imported as a single event");
+    row("Week numbers", {"2025-05-12 10:00 p5"}, "BYWEEKNO=20 is not supported; imported as a single event");
+    row("Day of the year", {"2025-04-10 10:00 p5"}, "BYYEARDAY=100 is not supported; imported as a single event");
+    row("Every 2 years", {"2025-04-10 10:00 p5"}, "INTERVAL=2 is not supported; imported as a single event");
+    row("Every 1000 days", {"2025-04-10 10:00 p5"},
+        "INTERVAL=1000 is more than Orvana holds; imported as a single event");
+    row("Twice a day", {}, "BYHOUR=9,17 is not supported; skipped");
+    row("At its own hour", {"2025-04-10 09:00 p5 FREQ=DAILY;INTERVAL=1;WKST=SU"});
+    row("Every 15 minutes", {}, "FREQ=MINUTELY is not supported; skipped");
+    row("Extra days", {"2025-03-01 10:00 p5", "2025-03-05 10:00 p5", "2025-03-09 10:00 p5"},
+        "RDATE: 2 more day(s) became events of their own");
+    row("Exceptions", {"2025-03-01 10:00 p5 FREQ=DAILY;INTERVAL=1;WKST=SU"}, "EXDATE is dropped (2 day(s))");
+
+    row("Remind 45 minutes", {"2025-03-01 10:00 p5 rem 45m"});
+    row("Remind 90 minutes", {"2025-03-01 11:00 p5 rem 2h"}, "TRIGGER:-PT90M became 2 hour(s) in advance");
+    row("Remind a day in hours", {"2025-03-01 12:00 p5 rem 1d"});
+    row("Remind 36 hours", {"2025-03-01 13:00 p5 rem 2d"}, "TRIGGER:-PT36H became 2 day(s) in advance");
+    row("Remind 120 days", {"2025-03-01 14:00 p5 rem 99d"},
+        "TRIGGER:-P120D is more than 99 days ahead; 99 day(s) in advance");
+    row("Remind after the start", {"2025-03-01 15:00 p5 rem 0m"},
+        "TRIGGER:PT15M is after the start; the reminder is at the start");
+    row("Remind at a moment", {"2025-03-02 09:00 p5 rem 2h"}, "TRIGGER at 2025-03-02 07:00 became 2 hour(s) in advance");
+    row("Remind before the end", {"2025-03-03 09:00-10:00 p5 rem 30m"});
+    row("Two alarms", {"2025-03-04 09:00 p5 rem 10m"}, "1 more VALARM(s) dropped");
+    row("Acknowledged", {"2025-03-05 09:00 p5 rem 15m ack 2025-01-01T08:09:10"});
+    // Its occurrence is past at the import: acknowledged then, so that it does not come due at once.
+    row("Past reminder", {"2024-01-05 09:00 p5 rem 15m ack 2024-06-01T12:00:00"});
+
+    row("Cancelled", {}, "STATUS:CANCELLED; skipped");
+    row("No start", {}, "no DTSTART; skipped");
+    row("Too early", {}, "DTSTART 1850-01-01 lies outside the years 1900 to 2100; skipped");
+    row("Moved occurrence", {"2025-01-07 09:00 p5"},
+        "RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event");
+    row("Diary", {}, "VJOURNAL is not an event; skipped");
+}
+
+void TstIcalImport::casesFile() {
+    QFETCH(QString, written);
+    QFETCH(QString, description);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, what);
+
+    const QByteArray file = ReadData("cases.ics");
+    const SImportResult result = ImportICalendar(file, {}, Options(At(2024, 6, 1, 12, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(FieldsByDescription(result).value(description), fields);
+    const QMap<QString, SReported> report = ReportBySummary(result.lines);
+    QCOMPARE(report.value(description).what, what);
+    if (!what.isEmpty())
+        QCOMPARE(report.value(description).line, BeginLineOf(file, written));
+}
+
+void TstIcalImport::casesCountsAndOrder() {
+    const SImportResult result = ImportICalendar(ReadData("cases.ics"), {}, Options(At(2024, 6, 1, 12, 0)));
+    QVERIFY(result.ok);
+    // 61 components: 6 skipped, the second "Summary and details" already there, 26 changed.
+    QCOMPARE(result.skipped, 6);
+    QCOMPARE(result.already, 1);
+    QCOMPARE(result.changed, 26);
+    QCOMPARE(result.imported, 28);
+    QCOMPARE(result.lines.size(), result.skipped + result.changed);
+    // The report follows the file.
+    int previous = 0;
+    for (const QString& line : result.lines) {
+        const int number = line.section(u' ', 1, 1).chopped(1).toInt();
+        QVERIFY2(number > previous, qPrintable(line));
+        previous = number;
+    }
+    const QString text = result.ReportText();
+    QVERIFY(text.endsWith(QStringLiteral("\n\nImported: 28\nImported with changes: 26\nSkipped: 6\nAlready there: 1")));
+}
+
+void TstIcalImport::casesTexts() {
+    const SImportResult result = ImportICalendar(ReadData("cases.ics"), {}, Options(At(2024, 6, 1, 12, 0)));
+    const CEventItem* details = nullptr;
+    const CEventItem* foreign = nullptr;
+    for (const auto& event : result.events) {
+        if (event->GetDescription() == QLatin1String("Summary and details"))
+            details = event.get();
+        if (event->GetDescription().startsWith(u'会'))
+            foreign = event.get();
+    }
+    QVERIFY(details && foreign);
+    QCOMPARE(details->GetDetails(), QStringLiteral("First line\r\nSecond line"));
+    // Text outside cp1252 survives the calendar file (its UTF-16 string form).
+    CVantryDoc doc;
+    doc.AddEvent(std::make_unique<CEventItem>(*foreign));
+    CVantryDoc reread;
+    QVERIFY(reread.LoadFromBytes(doc.SaveToBytes(), QStringLiteral("x.orv")).ok);
+    QCOMPARE(reread.GetAllEvents().value(0)->GetDescription(), QStringLiteral("会議 – Überprüfung ✓"));
+}
+
+void TstIcalImport::otherPrograms_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("what");
+
+    auto row = [](const char* file, const char* summary, QStringList fields, const char* what = "") {
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(file), QString::fromUtf8(summary))))
+            << QString::fromLatin1(file) << QString::fromUtf8(summary) << fields << QString::fromUtf8(what);
+    };
+    // Google Calendar, times in New York and Los Angeles, read in London.
+    row("google.ics", "Platform stand-up",
+        {"2024-01-08 15:00-15:30 p5 rem 10m FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE;UNTIL=20240324;WKST=SU"},
+        "EXDATE is dropped (1 day(s))");
+    row("google.ics", "Book the restaurant", {"2024-02-14 --:-- p5"});
+    row("google.ics", "Conference trip", {"2024-03-01 --:-- p5"}, "ends on 2024-03-03; only the start day is kept");
+    row("google.ics", "Call with the Lisbon office", {"2024-03-05 17:00-18:00 p5 rem 1d"},
+        "ACTION:EMAIL became a displayed reminder");
+    // 19:00 in New York is past midnight here: the second Tuesday there is no position here.
+    row("google.ics", "Book club", {"2024-01-10 00:00-01:30 p5"},
+        "the time zone moves it to another day, where the rule cannot follow; imported as a single event");
+    // Tuesday 17:00 in Los Angeles (the system's zone: the file has no VTIMEZONE for it) is Wednesday here.
+    row("google.ics", "West coast sync", {"2024-01-03 01:00-01:30 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=WE;WKST=SU"});
+    row("google.ics", "Offsite planning", {}, "STATUS:CANCELLED; skipped");
+    // Thunderbird, Berlin time.
+    row("thunderbird.ics", "Steering committee",
+        {"2024-01-09 13:00-14:30 p1 rem 2h FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU;UNTIL=20241008;WKST=SU"},
+        "TRIGGER:-PT90M became 2 hour(s) in advance; COUNT=10 became To 2024-10-08");
+    row("thunderbird.ics", "Year-end close",
+        {"2024-12-31 08:00-11:00 p5 FREQ=YEARLY;BYMONTH=12;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1;WKST=SU"});
+    row("thunderbird.ics", "Water the plants",
+        {"2024-03-01 07:00-07:15 p5 rem 0m FREQ=DAILY;INTERVAL=3;UNTIL=20240331;WKST=SU"},
+        "TRIGGER:PT0S is after the start; the reminder is at the start");
+    row("thunderbird.ics", "Renew passport", {}, "VTODO is not an event; skipped");
+    // Outlook, its Windows zone defined in the file.
+    row("outlook.ics", "Quarterly review",
+        {"2024-04-15 09:00-10:30 p5 rem 15m FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=15;UNTIL=20241216;WKST=SU"});
+    row("outlook.ics", "Timesheets", {"2024-04-08 08:00-08:30 p1 rem 18h FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;WKST=SU"});
+    // Apple Calendar: its ACTION:NONE alarm reminds of nothing.
+    row("apple.ics", "Mum’s birthday", {"2024-03-22 --:-- p5 rem 15h FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=22;WKST=SU"});
+    row("apple.ics", "Dentist – Dr. Øberg 🦷", {"2024-04-02 08:30-09:15 p5 rem 1d"});
+    row("apple.ics", "Drink water", {}, "FREQ=HOURLY is not supported; skipped");
+}
+
+void TstIcalImport::otherPrograms() {
+    QFETCH(QString, file);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, what);
+
+    const QByteArray bytes = ReadData(file.toLatin1().constData());
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2023, 12, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(FieldsByDescription(result).value(summary), fields);
+    const QMap<QString, SReported> report = ReportBySummary(result.lines);
+    QCOMPARE(report.value(summary).what, what);
+    if (!what.isEmpty())
+        QCOMPARE(report.value(summary).line, BeginLineOf(bytes, summary));
+    // Nothing about the files themselves: every line of them reads.
+    for (const QString& line : result.lines)
+        QVERIFY2(ReportBySummary({line}).size() == 1, qPrintable(line));
+}
+
+void TstIcalImport::otherProgramsDetails() {
+    const SImportResult result = ImportICalendar(ReadData("outlook.ics"), {}, Options(At(2023, 12, 1, 0, 0)));
+    QCOMPARE(result.events.size(), size_t(2));
+    QCOMPARE(result.events[0]->GetDetails(), QStringLiteral("Quarterly figures, as agreed.\r\n\r\nBring the printouts.\r\n"));
+    const SImportResult google = ImportICalendar(ReadData("google.ics"), {}, Options(At(2023, 12, 1, 0, 0)));
+    QCOMPARE(google.events[0]->GetDetails(), QStringLiteral("Stand-up for the platform team.\r\nSame room as always."));
+    // An empty DESCRIPTION is no damage.
+    QCOMPARE(google.events[1]->GetDetails(), QString());
+    QCOMPARE(google.imported + google.changed + google.skipped + google.already, 7);
+}
+
+void TstIcalImport::encodings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray utf8(kSmall);
+    const QString text = QString::fromUtf8(utf8);
+    auto utf16 = [&text](bool little, bool bom) {
+        QByteArray out;
+        if (bom)
+            out += little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (const QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF);
+            const char hi = char(c.unicode() >> 8);
+            out.append(little ? lo : hi).append(little ? hi : lo);
+        }
+        return out;
+    };
+    QTest::newRow("UTF-8") << utf8;
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + utf8;
+    QTest::newRow("UTF-16LE with a byte-order mark") << utf16(true, true);
+    QTest::newRow("UTF-16BE with a byte-order mark") << utf16(false, true);
+    QTest::newRow("UTF-16LE without one") << utf16(true, false);
+    QTest::newRow("UTF-16BE without one") << utf16(false, false);
+    QTest::newRow("LF line ends") << QByteArray(utf8).replace("\r\n", "\n");
+    QTest::newRow("CR line ends") << QByteArray(utf8).replace("\r\n", "\r");
+    QTest::newRow("folded with a tab") << QByteArray(utf8).replace("SUMMARY:Café ", "SUMMARY:Caf\r\n\té ");
+    // A fold inside a multi-byte character, as some writers cut at 75 bytes: joined, it is UTF-8 again.
+    QTest::newRow("folded inside a character") << QByteArray(utf8).replace("€", "\xE2\x82\r\n \xAC");
+}
+
+void TstIcalImport::encodings() {
+    QFETCH(QByteArray, bytes);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, QStringList());
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.events[0]->GetDescription(), QStringLiteral("Café meeting €5"));
+}
+
+void TstIcalImport::notUtf8IsWindows1252() {
+    QByteArray bytes(kSmall);
+    bytes.replace("Café meeting €5", "Caf\xE9 meeting \x80" "5");
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY(result.ok);
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.events[0]->GetDescription(), QStringLiteral("Café meeting €5"));
+    QCOMPARE(result.lines, QStringList{QStringLiteral("line 8: the text is not UTF-8; it was read as Windows-1252")});
+}
+
+void TstIcalImport::refused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty") << QByteArray() << "the file is empty";
+    QTest::newRow("blank lines") << QByteArray("\r\n  \r\n\r\n") << "the file is empty";
+    QTest::newRow("plain text") << QByteArray("Dear Sir,\r\nplease find attached\r\n")
+                                << "line 1: this is not an iCalendar file: it begins with \"Dear Sir,\" instead of "
+                                   "BEGIN:VCALENDAR";
+    QTest::newRow("a vCard") << QByteArray("\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n")
+                             << "line 2: this is not an iCalendar file: it begins with \"BEGIN:VCARD\" instead of "
+                                "BEGIN:VCALENDAR";
+    QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                              << "line 1: this is not an iCalendar file: it begins with \"‰PNG\" instead of "
+                                 "BEGIN:VCALENDAR";
+    QTest::newRow("a long first line") << QByteArray(200, 'x')
+                                       << "line 1: this is not an iCalendar file: it begins with \"" +
+                                              QString(40, u'x') + "...\" instead of BEGIN:VCALENDAR";
+}
+
+void TstIcalImport::refused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, error);
+    QVERIFY(result.events.empty());
+}
+
+void TstIcalImport::damaged_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("imported"); // descriptions
+    QTest::addColumn<QStringList>("lines");
+
+    const QString good = QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
+    QTest::newRow("a line that is no property")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Broken\r\nthis is no property\r\nEND:VEVENT"), good})
+        << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 cannot be read (Got a data line, but could not find a property name or "
+                       "component begin tag: this is no property); skipped"};
+    QTest::newRow("a start that is no date")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:2025031T100000\r\nSUMMARY:Broken\r\nEND:VEVENT"), good})
+        << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 5 cannot be read (Can't parse as DATE-TIME value in DTSTART property. "
+                       "Removing entire property: 2025031T100000); skipped"};
+    QTest::newRow("a damaged line the import does not read")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250302T100000\r\nSUMMARY:Partly\r\nLAST-MODIFIED:yesterday\r\nEND:VEVENT")})
+        << QStringList{"Partly"}
+        << QStringList{"line 4: Partly: line 7 cannot be read (Can't parse as DATE-TIME value in LAST-MODIFIED property. "
+                       "Removing entire property: yesterday) and was left out"};
+    QTest::newRow("a property nobody knows") << Calendar({QStringLiteral(
+        "BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Extended\r\nSHOE-SIZE:42\r\nEND:VEVENT")})
+                                             << QStringList{"Extended"} << QStringList();
+    QTest::newRow("a NUL byte")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Nul\r\nDESCRIPTION:a") +
+                         QChar(0) + QStringLiteral("b\r\nEND:VEVENT"),
+                     good})
+        << QStringList{"Good"} << QStringList{"line 4: Nul: line 7 cannot be read (a NUL byte); skipped"};
+    QTest::newRow("an END lost")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Unended"), good})
+        << QStringList{"Good"} << QStringList{"line 4: Unended: line 7 holds BEGIN:VEVENT before END:VEVENT; skipped"};
+    QTest::newRow("an END of the wrong component")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Crossed\r\nBEGIN:VALARM\r\n"
+                                    "TRIGGER:-PT5M\r\nEND:VEVENT\r\nEND:VALARM"),
+                     good})
+        << QStringList{"Good"}
+        << QStringList{"line 4: Crossed: line 9 holds END:VEVENT before END:VALARM; skipped",
+                       "line 10: END:VALARM has no BEGIN; ignored"};
+    QTest::newRow("cut off in an event")
+        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\n"
+                      "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART:20250302T1000")
+        << QStringList{"Good"}
+        << QStringList{"line 7: (no summary): the file ends before END:VEVENT; skipped",
+                       "line 8: the file ends before END:VCALENDAR"};
+    QTest::newRow("cut off after an event")
+        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\n"
+                      "END:VEVENT\r\n")
+        << QStringList{"Good"} << QStringList{"line 6: the file ends before END:VCALENDAR"};
+    QTest::newRow("text after the end")
+        << Calendar({good}) + "Sent from my phone\r\nSecond line\r\n" << QStringList{"Good"}
+        << QStringList{"line 9: text after END:VCALENDAR; ignored"};
+    QTest::newRow("a damaged calendar line")
+        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nthis is no property\r\n") + good.toUtf8() + "\r\nEND:VCALENDAR\r\n"
+        << QStringList{"Good"}
+        << QStringList{"line 3: the line cannot be read (Got a data line, but could not find a property name or "
+                       "component begin tag: this is no property); ignored"};
+    QTest::newRow("two calendars") << Calendar({good}) + Calendar({QString(good).replace("Good", "Also good")})
+                                   << QStringList{"Good", "Also good"} << QStringList();
+}
+
+void TstIcalImport::damaged() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QStringList descriptions;
+    for (const auto& event : result.events)
+        descriptions << event->GetDescription();
+    QCOMPARE(descriptions, imported);
+    QCOMPARE(result.lines, lines);
+}
+
+// An event equal in every field to one of the calendar is not added again; an acknowledgement since
+// does not make it another event, while any field does.
+void TstIcalImport::alreadyThere() {
+    const QByteArray bytes = ReadData("thunderbird.ics");
+    const SImportOptions options = Options(At(2023, 12, 1, 0, 0));
+    SImportResult first = ImportICalendar(bytes, {}, options);
+    QCOMPARE(first.events.size(), size_t(3));
+    CVantryDoc doc;
+    doc.AddEvents(std::move(first.events));
+    EventList events = doc.GetAllEvents();
+    std::sort(events.begin(), events.end(), [](const CEventItem* a, const CEventItem* b) {
+        return a->GetDescription() < b->GetDescription();
+    });
+    QCOMPARE(events[0]->GetDescription(), QStringLiteral("Steering committee"));
+    doc.SetAcknowledged({{events[0], At(2024, 2, 1, 9, 0)}});
+    CEventItem changed = *events[2];
+    changed.SetPriority(2);
+    doc.ApplyEdit(events[2], changed);
+
+    const SImportResult again = ImportICalendar(bytes, doc.GetAllEvents(), options);
+    QCOMPARE(again.already, 2);
+    QCOMPARE(again.events.size(), size_t(1));
+    QCOMPARE(again.events[0]->GetDescription(), QStringLiteral("Year-end close"));
+    QVERIFY(again.ReportText().endsWith(QStringLiteral("Already there: 2")));
+}
+
+QTEST_GUILESS_MAIN(TstIcalImport)
+#include "tst_icalimport.moc"
