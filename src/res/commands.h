@@ -8,9 +8,9 @@
 
 struct SCommandInfo {
     int id = 0;
-    QString prompt;      // status-bar prompt
+    QString prompt; // status-bar prompt
     QString tooltip;
-    QString icon;        // theme icon name; a bundled ":/icons/<name>.svg" is used when the theme lacks it
+    QString icon;          // theme icon name; a bundled ":/icons/<name>.svg" is used when the theme lacks it
     QStringList shortcuts; // QKeySequence texts, e.g. "Ctrl+X", "Shift+Del"
 };
 
@@ -46,3 +46,5 @@ const std::vector<SMenuTemplate>& SearchMenus();
 const std::vector<SMenuTemplate>& PrintMenus();
 const std::vector<SMenuTemplate>& ExpiredMenus();
 const std::vector<SMenuTemplate>& SettingsMenus();
+// Every area's table, in lookup order.
+const std::vector<const std::vector<SMenuTemplate>*>& MenuTables();

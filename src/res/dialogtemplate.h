@@ -6,39 +6,39 @@
 #include <vector>
 
 enum class CtlKind {
-    Static,     // text label (a "&" gives the next control a mnemonic)
-    Edit,       // single-line edit
-    Button,     // push button
+    Static, // text label (a "&" gives the next control a mnemonic)
+    Edit,   // single-line edit
+    Button, // push button
     CheckBox,
     RadioButton,
     GroupBox,
     ListBox,
-    DropList,   // drop-down list (not editable)
-    UpDown,     // arrows attached to the edit before it in the template
-    Slider,     // trackbar
-    ListView,   // report list (the event list control)
-    Icon,       // the program icon
-    Frame,      // an etched rectangle
-    Custom,     // made by the caller's factory (day cells, ...)
+    DropList, // drop-down list (not editable)
+    UpDown,   // arrows attached to the edit before it in the template
+    Slider,   // trackbar
+    ListView, // report list (the event list control)
+    Icon,     // the program icon
+    Frame,    // an etched rectangle
+    Custom,   // made by the caller's factory (day cells, ...)
 };
 
 // Style bits of a control.
 namespace CtlStyle {
 constexpr unsigned None = 0;
-constexpr unsigned Default = 1u << 0;    // default push button
-constexpr unsigned Group = 1u << 1;      // first control of a radio group
+constexpr unsigned Default = 1u << 0; // default push button
+constexpr unsigned Group = 1u << 1;   // first control of a radio group
 constexpr unsigned Disabled = 1u << 2;
 constexpr unsigned Hidden = 1u << 3;
 constexpr unsigned ReadOnly = 1u << 4;
-constexpr unsigned Multiline = 1u << 5;  // edit: several lines
-constexpr unsigned Number = 1u << 6;     // edit: digits only
-constexpr unsigned Sorted = 1u << 7;     // list box: sorted entries
-constexpr unsigned Center = 1u << 8;     // static: centred text
-constexpr unsigned Right = 1u << 9;      // static: right-aligned text
+constexpr unsigned Multiline = 1u << 5;   // edit: several lines
+constexpr unsigned Number = 1u << 6;      // edit: digits only
+constexpr unsigned Sorted = 1u << 7;      // list box: sorted entries
+constexpr unsigned Center = 1u << 8;      // static: centred text
+constexpr unsigned Right = 1u << 9;       // static: right-aligned text
 constexpr unsigned WantReturn = 1u << 10; // multi-line edit: Enter breaks the line
 constexpr unsigned VScroll = 1u << 11;
 constexpr unsigned NoTabStop = 1u << 12;
-constexpr unsigned Vertical = 1u << 13;  // slider or up-down orientation
+constexpr unsigned Vertical = 1u << 13;    // slider or up-down orientation
 constexpr unsigned MultiSelect = 1u << 14; // list box / list view: several rows selectable
 } // namespace CtlStyle
 
@@ -72,3 +72,5 @@ const std::vector<SDialogTemplate>& SearchDialogTemplates();
 const std::vector<SDialogTemplate>& PrintDialogTemplates();
 const std::vector<SDialogTemplate>& ExpiredDialogTemplates();
 const std::vector<SDialogTemplate>& SettingsDialogTemplates();
+// Every area's table, in lookup order.
+const std::vector<const std::vector<SDialogTemplate>*>& DialogTemplateTables();

@@ -1,11 +1,17 @@
 // Lookup of dialog templates over the areas' tables.
 #include "res/dialogtemplate.h"
 
+const std::vector<const std::vector<SDialogTemplate>*>& DialogTemplateTables() {
+    static const std::vector<const std::vector<SDialogTemplate>*> tables = {
+        &AppDialogTemplates(),     &ViewDialogTemplates(),      &EditorDialogTemplates(),
+        &OtherDialogTemplates(),   &RemindersDialogTemplates(), &WeekDialogTemplates(),
+        &SearchDialogTemplates(),  &PrintDialogTemplates(),     &ExpiredDialogTemplates(),
+        &SettingsDialogTemplates()};
+    return tables;
+}
+
 const SDialogTemplate* FindDialogTemplate(int id) {
-    for (const auto* table : {&AppDialogTemplates(), &ViewDialogTemplates(), &EditorDialogTemplates(),
-                              &OtherDialogTemplates(), &RemindersDialogTemplates(), &WeekDialogTemplates(),
-                              &SearchDialogTemplates(), &PrintDialogTemplates(), &ExpiredDialogTemplates(),
-                              &SettingsDialogTemplates()})
+    for (const auto* table : DialogTemplateTables())
         for (const SDialogTemplate& t : *table)
             if (t.id == id)
                 return &t;

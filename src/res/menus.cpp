@@ -1,9 +1,15 @@
 // Lookup of menus over the areas' tables.
 #include "res/commands.h"
 
+const std::vector<const std::vector<SMenuTemplate>*>& MenuTables() {
+    static const std::vector<const std::vector<SMenuTemplate>*> tables = {
+        &AppMenus(),  &ViewMenus(),   &EditorMenus(), &OtherMenus(),   &RemindersMenus(),
+        &WeekMenus(), &SearchMenus(), &PrintMenus(),  &ExpiredMenus(), &SettingsMenus()};
+    return tables;
+}
+
 const SMenuTemplate* FindMenu(int id) {
-    for (const auto* table : {&AppMenus(), &ViewMenus(), &EditorMenus(), &OtherMenus(), &RemindersMenus(),
-                              &WeekMenus(), &SearchMenus(), &PrintMenus(), &ExpiredMenus(), &SettingsMenus()})
+    for (const auto* table : MenuTables())
         for (const SMenuTemplate& m : *table)
             if (m.id == id)
                 return &m;

@@ -8,9 +8,9 @@
 namespace {
 
 // clang-format off
-const QHash<int, const char*>& Table() {
-    static const QHash<int, const char*> table = [] {
-        QHash<int, const char*> t = {
+// The shared texts: titles, column names, field checks and pictures used by several windows.
+const std::vector<SStringEntry>& CommonStrings() {
+    static const std::vector<SStringEntry> strings = {
             {kStrAddEvent, "Add Event"},
             {kStrModifyEvent, "Modify Event"},
             {kStrDateRange, "%s to %s"},
@@ -109,19 +109,31 @@ const QHash<int, const char*>& Table() {
             {kStrShortDayPicture, "ddd"},
             {kStrLongDayPicture, "dddd"},
             {kStrAppName, "Orvana"},
-        };
-        for (const auto* area : {&AppStrings(), &ViewStrings(), &EditorStrings(), &OtherStrings(), &RemindersStrings(),
-                                &WeekStrings(), &SearchStrings(), &PrintStrings(), &ExpiredStrings(),
-                                &SettingsStrings(), &InterchangeStrings()})
+    };
+    return strings;
+}
+// clang-format on
+
+const QHash<int, const char*>& Table() {
+    static const QHash<int, const char*> table = [] {
+        QHash<int, const char*> t;
+        for (const auto* area : StringTables())
             for (const SStringEntry& e : *area)
                 t.insert(e.id, e.text);
         return t;
     }();
     return table;
 }
-// clang-format on
 
 } // namespace
+
+const std::vector<const std::vector<SStringEntry>*>& StringTables() {
+    static const std::vector<const std::vector<SStringEntry>*> tables = {
+        &CommonStrings(), &AppStrings(),       &ViewStrings(),     &EditorStrings(),
+        &OtherStrings(),  &RemindersStrings(), &WeekStrings(),     &SearchStrings(),
+        &PrintStrings(),  &ExpiredStrings(),   &SettingsStrings(), &InterchangeStrings()};
+    return tables;
+}
 
 QString LoadString(int id) {
     const auto it = Table().constFind(id);

@@ -27,6 +27,8 @@ const std::vector<SStringEntry>& PrintStrings();
 const std::vector<SStringEntry>& ExpiredStrings();
 const std::vector<SStringEntry>& SettingsStrings();
 const std::vector<SStringEntry>& InterchangeStrings();
+// Every area's table; an id is defined in one of them only.
+const std::vector<const std::vector<SStringEntry>*>& StringTables();
 
 // One argument of a format: an integer for %d, a text for %s.
 class CFormatArg {

@@ -201,6 +201,15 @@ std::vector<const SDialogTemplate*> AllTemplates() {
     return all;
 }
 
+// The same over every area's table, the later windows' too.
+std::vector<const SDialogTemplate*> EveryAreaTemplate() {
+    std::vector<const SDialogTemplate*> all;
+    for (const auto* table : DialogTemplateTables())
+        for (const SDialogTemplate& t : *table)
+            all.push_back(&t);
+    return all;
+}
+
 const SControlTemplate* FindControl(int templateId, int id) {
     if (const SDialogTemplate* t = FindDialogTemplate(templateId))
         for (const SControlTemplate& c : t->controls)
@@ -434,7 +443,7 @@ bool InMenu(const std::vector<SMenuItem>& items, int id) {
 }
 
 bool InAnyMenu(int id) {
-    for (const auto* table : {&AppMenus(), &ViewMenus(), &EditorMenus(), &OtherMenus()})
+    for (const auto* table : MenuTables())
         for (const SMenuTemplate& m : *table)
             if (InMenu(m.items, id))
                 return true;
@@ -486,6 +495,7 @@ private Q_SLOTS:
     void namedCommandIsDefined();
     void everyCommandIsNamed();
     void recentFileCommands();
+    void areaTablesDefineEachIdOnce();
 };
 
 void TstIds::templateIdsAreUniqueAndNamed_data() {
@@ -690,6 +700,39 @@ void TstIds::recentFileCommands() {
     }
     QCOMPARE(RecentFileCommandId(-1), 0);
     QCOMPARE(RecentFileCommandId(kRecentFileCommandCount), 0);
+}
+
+// Each area keeps its own tables; a number given twice would make one window show another's template,
+// menu or text without any error.
+void TstIds::areaTablesDefineEachIdOnce() {
+    QHash<int, QString> templates;
+    for (const SDialogTemplate* t : EveryAreaTemplate()) {
+        QVERIFY2(!templates.contains(t->id), qPrintable(QStringLiteral("template %1 twice").arg(t->id)));
+        templates.insert(t->id, t->caption);
+        QSet<int> controls;
+        for (const SControlTemplate& c : t->controls) {
+            if (c.id == -1)
+                continue;
+            QVERIFY2(!controls.contains(c.id),
+                     qPrintable(QStringLiteral("template %1: control %2 twice").arg(t->id).arg(c.id)));
+            controls.insert(c.id);
+        }
+        QCOMPARE(FindDialogTemplate(t->id), t);
+    }
+    QSet<int> menus;
+    for (const auto* table : MenuTables())
+        for (const SMenuTemplate& m : *table) {
+            QVERIFY2(!menus.contains(m.id), qPrintable(QStringLiteral("menu %1 twice").arg(m.id)));
+            menus.insert(m.id);
+            QCOMPARE(FindMenu(m.id), &m);
+        }
+    QSet<int> strings;
+    for (const auto* table : StringTables())
+        for (const SStringEntry& e : *table) {
+            QVERIFY2(!strings.contains(e.id), qPrintable(QStringLiteral("string %1 twice").arg(e.id)));
+            strings.insert(e.id);
+            QCOMPARE(LoadString(e.id), QString::fromUtf8(e.text));
+        }
 }
 
 QTEST_GUILESS_MAIN(TstIds)
