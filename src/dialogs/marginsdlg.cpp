@@ -6,6 +6,7 @@
 #include "res/ids_print.h"
 #include "res/strings.h"
 #include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 #include "ui/pagecontrols.h"
 #include "ui/propertysheet.h"
 
@@ -19,13 +20,6 @@
 using namespace MarginsIds;
 
 namespace {
-
-QString StripMnemonic(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption;
-}
 
 // The edits in the order they are checked, with the field each fills.
 struct SMarginEdit {
