@@ -2,6 +2,7 @@
 // menu, its buttons and its clock.
 #include "dialogs/expiredeventsdlg.h"
 
+#include "dialogs/icalcommands.h"
 #include "lists/eventlistops.h"
 #include "model/calendar.h"
 #include "platform/widgets/messagebox.h"
@@ -10,6 +11,7 @@
 #include "res/commands.h"
 #include "res/helpids.h"
 #include "res/ids_expired.h"
+#include "res/ids_interchange.h"
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "ui/commandrouter.h"
@@ -122,6 +124,8 @@ CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands
             m_router->FillMenu(menuBar->addMenu(popup.text), popup.children);
     connect(GetDlgItemAs<QPushButton>(m_client, kReloadButton), &QPushButton::clicked, this,
             &CExpiredEventsDlg::Reload);
+    connect(GetDlgItemAs<QPushButton>(m_client, kArchiveButton), &QPushButton::clicked, this,
+            &CExpiredEventsDlg::OnArchive);
     connect(GetDlgItemAs<QPushButton>(m_client, kCloseButton), &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
@@ -221,8 +225,11 @@ void CExpiredEventsDlg::OnSpin(int delta) {
 void CExpiredEventsDlg::UpdateControls() {
     const int n = m_list->GetSelectedCount();
     const int m = m_list->GetItemCount();
-    const std::pair<int, bool> buttons[] = {
-        {kDisplayButton, n == 1}, {kModifyButton, n == 1}, {kDeleteButton, n > 0}, {kDeleteAllButton, m > 0}};
+    const std::pair<int, bool> buttons[] = {{kDisplayButton, n == 1},
+                                            {kModifyButton, n == 1},
+                                            {kDeleteButton, n > 0},
+                                            {kDeleteAllButton, m > 0},
+                                            {kArchiveButton, m > 0}};
     for (const auto& [id, on] : buttons)
         GetDlgItem(m_client, id)->setEnabled(on);
     m_router->UpdateAll();
@@ -270,6 +277,16 @@ void CExpiredEventsDlg::OnDeleteAll() {
         EventListOps::DeleteAllEvents(*m_list, m_commands);
     }
     UpdateControls();
+}
+
+bool CExpiredEventsDlg::OnArchive() {
+    EventList listed;
+    for (int r = 0; r < m_list->GetItemCount(); ++r)
+        if (CEventItem* e = m_list->GetEvent(r))
+            listed.append(e);
+    if (listed.isEmpty())
+        return false;
+    return ExportICalendarCommand(this, m_store, listed, InterchangeIds::kStrArchiveTitle);
 }
 
 void CExpiredEventsDlg::OnCut() {

@@ -42,6 +42,9 @@ public:
     void OnDelete();
     // Asks message 541 whatever "ConfirmDeletions" says; Yes deletes every listed event as one step.
     void OnDeleteAll();
+    // Writes every listed event, in the list's order, to an iCalendar file the user names; nothing is
+    // deleted. Returns whether the file was written.
+    bool OnArchive();
     void OnCut();
     void OnCopy();
     void OnRestoreColumnWidths();

@@ -7,6 +7,9 @@ constexpr int kCmdFileNew = 57600;
 constexpr int kCmdFileOpen = 57601;
 constexpr int kCmdFileSave = 57603;
 constexpr int kCmdFileSaveAs = 57604;
+// iCalendar (.ics) files: the events of one added to the calendar, the calendar's events written as one.
+constexpr int kCmdFileImportICalendar = 32830;
+constexpr int kCmdFileExportICalendar = 32831;
 constexpr int kCmdFilePrintSetup = 57606;
 constexpr int kCmdFilePrint = 57607;
 // Print without the print dialog's questions: sent by a print request from the command line.

@@ -12,6 +12,8 @@ const std::vector<SCommandInfo>& CommandTable() {
         {kCmdFileOpen, QStringLiteral("Open an existing document"), QStringLiteral("Open"), QStringLiteral("document-open"), {QStringLiteral("Ctrl+O")}},
         {kCmdFileSave, QStringLiteral("Save the active document"), QStringLiteral("Save"), QStringLiteral("document-save"), {QStringLiteral("Ctrl+S")}},
         {kCmdFileSaveAs, QStringLiteral("Save the active document with a new name"), QStringLiteral("Save As"), {}, {}},
+        {kCmdFileImportICalendar, QStringLiteral("Add the events of an iCalendar file to the calendar"), QStringLiteral("Import iCalendar"), {}, {}},
+        {kCmdFileExportICalendar, QStringLiteral("Write the calendar's events, or the selected ones, to an iCalendar file"), QStringLiteral("Export iCalendar"), {}, {}},
         {kCmdFilePrintSetup, QStringLiteral("Change the printer and printing options"), QStringLiteral("Print Setup"), {}, {}},
         {kCmdFilePrint, QStringLiteral("Print the active document"), QStringLiteral("Print"), QStringLiteral("document-print"), {QStringLiteral("Ctrl+P")}},
         // Print without the print dialog's questions: sent by a print request from the command line.

@@ -29,6 +29,8 @@ SDialogTemplate ExpiredEventsDialog() {
     c.push_back({kModifyButton, CtlKind::Button, QStringLiteral("M&odify..."), 278, 78, 55, 14});
     c.push_back({kDeleteButton, CtlKind::Button, QStringLiteral("De&lete..."), 278, 96, 55, 14});
     c.push_back({kDeleteAllButton, CtlKind::Button, QStringLiteral("&Delete All..."), 278, 114, 55, 14});
+    // Writes the listed events to an iCalendar file, to keep them before they are deleted.
+    c.push_back({kArchiveButton, CtlKind::Button, QStringLiteral("&Archive..."), 278, 136, 55, 14});
     c.push_back({kCloseButton, CtlKind::Button, QStringLiteral("&Close"), 278, 175, 55, 14, Default});
     c.push_back({kReloadButton, CtlKind::Button, {}, 278, 175, 55, 14, Hidden | NoTabStop});
     return t;

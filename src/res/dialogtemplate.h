@@ -72,5 +72,6 @@ const std::vector<SDialogTemplate>& SearchDialogTemplates();
 const std::vector<SDialogTemplate>& PrintDialogTemplates();
 const std::vector<SDialogTemplate>& ExpiredDialogTemplates();
 const std::vector<SDialogTemplate>& SettingsDialogTemplates();
+const std::vector<SDialogTemplate>& InterchangeDialogTemplates();
 // Every area's table, in lookup order.
 const std::vector<const std::vector<SDialogTemplate>*>& DialogTemplateTables();

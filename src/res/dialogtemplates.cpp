@@ -3,10 +3,10 @@
 
 const std::vector<const std::vector<SDialogTemplate>*>& DialogTemplateTables() {
     static const std::vector<const std::vector<SDialogTemplate>*> tables = {
-        &AppDialogTemplates(),     &ViewDialogTemplates(),      &EditorDialogTemplates(),
-        &OtherDialogTemplates(),   &RemindersDialogTemplates(), &WeekDialogTemplates(),
-        &SearchDialogTemplates(),  &PrintDialogTemplates(),     &ExpiredDialogTemplates(),
-        &SettingsDialogTemplates()};
+        &AppDialogTemplates(),      &ViewDialogTemplates(),       &EditorDialogTemplates(),
+        &OtherDialogTemplates(),    &RemindersDialogTemplates(),  &WeekDialogTemplates(),
+        &SearchDialogTemplates(),   &PrintDialogTemplates(),      &ExpiredDialogTemplates(),
+        &SettingsDialogTemplates(), &InterchangeDialogTemplates()};
     return tables;
 }
 

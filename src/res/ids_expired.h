@@ -17,7 +17,8 @@ constexpr int kModifyButton = 1059;
 constexpr int kDeleteButton = 1089;
 constexpr int kDeleteAllButton = 1091;
 constexpr int kCloseButton = 1;
-constexpr int kReloadButton = 1211; // hidden: its command reloads the list
+constexpr int kReloadButton = 1211;  // hidden: its command reloads the list
+constexpr int kArchiveButton = 1212; // writes the listed events to an .ics file
 
 // Menu 4001.
 constexpr int kCmdDisplay = 32807;

@@ -23,7 +23,9 @@ const std::vector<SMenuTemplate>& AppMenus() {
          {
              Popup("&File",
                    {Item(kCmdFileNew, "&New\tCtrl+N"), Item(kCmdFileOpen, "&Open...\tCtrl+O"),
-                    Item(kCmdFileSave, "&Save\tCtrl+S"), Item(kCmdFileSaveAs, "Save &As..."), Separator(),
+                    Item(kCmdFileSave, "&Save\tCtrl+S"), Item(kCmdFileSaveAs, "Save &As..."),
+                    Item(kCmdFileImportICalendar, "&Import iCalendar..."),
+                    Item(kCmdFileExportICalendar, "&Export iCalendar..."), Separator(),
                     Item(kCmdFilePrint, "&Print...\tCtrl+P"), Item(kCmdFilePrintPreview, "Print Pre&view"),
                     Item(kCmdFilePrintSetup, "P&rint Setup..."), Separator(),
                     // The recent-file list replaces this placeholder.

@@ -72,6 +72,7 @@ CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* paren
     RegisterPrintCommands();
     RegisterExpiredCommands();
     RegisterSettingsCommands();
+    RegisterInterchangeCommands();
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CVantryView::OnTimerTick);
     if (m_doc) {

@@ -159,6 +159,7 @@ private:
     void RegisterPrintCommands();
     void RegisterExpiredCommands();
     void RegisterSettingsCommands();
+    void RegisterInterchangeCommands();
     // After every store operation: the cells, the selected day's list and the commands.
     void OnEventsChanged();
     // Shows the month of the event's start date, selects that day and the event's row alone.

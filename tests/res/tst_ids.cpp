@@ -378,6 +378,8 @@ const std::vector<SNamedId>& NamedCommands() {
         NAMED_ID(kCmdFileOpen),
         NAMED_ID(kCmdFileSave),
         NAMED_ID(kCmdFileSaveAs),
+        NAMED_ID(kCmdFileImportICalendar),
+        NAMED_ID(kCmdFileExportICalendar),
         NAMED_ID(kCmdFilePrintSetup),
         NAMED_ID(kCmdFilePrint),
         NAMED_ID(kCmdFilePrintDirect),

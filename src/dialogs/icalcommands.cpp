@@ -1,0 +1,116 @@
+// The iCalendar commands of the desktop program.
+#include "dialogs/icalcommands.h"
+
+#include "dialogs/importreportdlg.h"
+#include "interchange/icalexport.h"
+#include "interchange/icalfile.h"
+#include "interchange/icalimport.h"
+#include "platform/widgets/messagebox.h"
+#include "platform/widgets/services.h"
+#include "res/ids_interchange.h"
+#include "res/stringids.h"
+#include "res/strings.h"
+#include "undo/eventcommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace InterchangeIds;
+
+namespace {
+
+// The folder the pickers start in: the open calendar's, else the user's documents.
+QString StartFolder(const CVantryDoc& doc) {
+    if (!doc.GetPathName().isEmpty())
+        return QFileInfo(doc.GetPathName()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+MsgIcon ToMsgIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return MsgIcon::Information;
+    case MessageIcon::Question:
+        return MsgIcon::Question;
+    case MessageIcon::Warning:
+        break;
+    }
+    return MsgIcon::Warning;
+}
+
+void ImportFailed(QWidget* parent, const QString& path, const QString& problem) {
+    AfxMessageBox(parent, FormatString(kStrImportFailed, {QDir::toNativeSeparators(path), problem}));
+}
+
+} // namespace
+
+EventList ImportICalendarCommand(QWidget* parent, CVantryDoc& doc, CEventCommands& commands) {
+    SFileDialogRequest request;
+    request.title = LoadString(kStrImportTitle);
+    request.filter = LoadString(kStrFileFilter);
+    request.initialPath = StartFolder(doc);
+    const QString path = Services().files->Pick(parent, request);
+    if (path.isEmpty())
+        return {};
+    QByteArray bytes;
+    QString problem;
+    if (!ReadICalendarFile(path, bytes, problem)) {
+        ImportFailed(parent, path, problem);
+        return {};
+    }
+    SImportResult result;
+    EventList added;
+    {
+        const CWaitCursor wait;
+        result = ImportICalendar(bytes, doc.GetAllEvents());
+        bytes.clear();
+        if (result.ok)
+            added = commands.AddMany(std::move(result.events), QStringLiteral("Import"));
+    }
+    if (!result.ok) {
+        ImportFailed(parent, path, result.error);
+        return {};
+    }
+    CImportReportDlg report(result, parent);
+    report.DoModal();
+    return added;
+}
+
+bool ExportICalendarCommand(QWidget* parent, const CVantryDoc& doc, const EventList& events, int titleId) {
+    if (events.isEmpty()) {
+        AfxMessageBox(parent, LoadString(kStrNothingToExport), MsgIcon::Information);
+        return false;
+    }
+    SFileDialogRequest request;
+    request.title = LoadString(titleId);
+    request.filter = LoadString(kStrFileFilter);
+    request.save = true;
+    request.initialPath = QDir(StartFolder(doc)).filePath(doc.GetTitle() + QStringLiteral(".ics"));
+    QString path = Services().files->Pick(parent, request);
+    if (path.isEmpty())
+        return false;
+    // A name typed without extension gets ".ics"; the picker could not ask about that file.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".ics");
+        if ((QFileInfo::exists(path) || QFileInfo(path).isSymLink()) &&
+            AfxMessageBox(parent, FormatString(kStrReplaceExisting, {QDir::toNativeSeparators(path)}),
+                          MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+            return false;
+    }
+    SExportResult exported;
+    SDocResult written;
+    {
+        const CWaitCursor wait;
+        exported = ExportICalendar(events);
+        written = WriteICalendarFile(path, exported.text);
+    }
+    for (const SDocMessage& m : written.messages)
+        AfxMessageBox(parent, m.text, ToMsgIcon(m.icon), MsgButtons::Ok, m.helpContext);
+    if (!written.ok)
+        return false;
+    if (!exported.notes.isEmpty())
+        AfxMessageBox(parent, FormatString(kStrExportNotes, {exported.exported, exported.notes.join(u'\n')}),
+                      MsgIcon::Information);
+    return true;
+}

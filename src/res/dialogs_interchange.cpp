@@ -1,0 +1,33 @@
+// Dialog templates of iCalendar import and export: the import report window, dialog 170.
+#include "res/dialogtemplate.h"
+#include "res/ids_interchange.h"
+
+namespace {
+
+using namespace CtlStyle;
+using namespace ImportReportIds;
+
+SDialogTemplate ImportReportDialog() {
+    SDialogTemplate t;
+    t.id = kTemplateId;
+    t.caption = QStringLiteral("iCalendar Import");
+    t.w = 320;
+    t.h = 210;
+    auto& c = t.controls;
+    // The counts, filled in by the window.
+    c.push_back({kImportedLabel, CtlKind::Static, {}, 7, 7, 150, 8});
+    c.push_back({kChangedLabel, CtlKind::Static, {}, 7, 18, 150, 8});
+    c.push_back({kSkippedLabel, CtlKind::Static, {}, 163, 7, 150, 8});
+    c.push_back({kAlreadyLabel, CtlKind::Static, {}, 163, 18, 150, 8});
+    c.push_back({kReportText, CtlKind::Edit, {}, 7, 32, 306, 150, ReadOnly | Multiline | VScroll});
+    c.push_back({kCopyButton, CtlKind::Button, QStringLiteral("&Copy"), 199, 189, 55, 14});
+    c.push_back({kCloseButton, CtlKind::Button, QStringLiteral("Close"), 258, 189, 55, 14, Default});
+    return t;
+}
+
+} // namespace
+
+const std::vector<SDialogTemplate>& InterchangeDialogTemplates() {
+    static const std::vector<SDialogTemplate> templates = {ImportReportDialog()};
+    return templates;
+}

@@ -1,0 +1,507 @@
+// Tests of the desktop program's iCalendar commands: the File menu's Import (one undo step, the report
+// window with its counts, lines and Copy, a file that cannot be imported leaving the calendar as it
+// was) and Export (every event, or the selected rows on request, with the notes on what could not be
+// written), and the Delete Expired Events window's Archive button.
+#include "viewsfixture.h"
+
+#include "dialogs/expiredeventsdlg.h"
+#include "dialogs/importreportdlg.h"
+#include "res/commandids.h"
+#include "res/commands.h"
+#include "res/ids_expired.h"
+#include "res/ids_interchange.h"
+#include "res/strings.h"
+#include "store/vantrydoc.h"
+#include "ui/commandrouter.h"
+#include "ui/eventlistctrl.h"
+#include "undo/eventcommands.h"
+#include "views/vantryview.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUndoStack>
+
+using namespace ViewTest;
+using namespace InterchangeIds;
+
+namespace {
+
+// Answers file pickers from a queue (empty = cancelled) and records the requests.
+class CQueuedFilePicker final : public IFilePicker {
+public:
+    QString Pick(QWidget*, const SFileDialogRequest& request) override {
+        requests << request;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList answers;
+    QList<SFileDialogRequest> requests;
+};
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The SUMMARY values of an .ics file in its order.
+QStringList Summaries(const QString& path) {
+    QStringList summaries;
+    for (const QByteArray& line : ReadBytes(path).split('\n'))
+        if (line.startsWith("SUMMARY:"))
+            summaries << QString::fromUtf8(line.mid(8).trimmed());
+    return summaries;
+}
+
+QStringList Descriptions(const CVantryDoc& doc) {
+    QStringList all;
+    for (const CEventItem* e : doc.GetAllEvents())
+        all << e->GetDescription();
+    all.sort();
+    return all;
+}
+
+// One of each outcome: imported as it is, imported with a change, skipped (a rule Orvana cannot hold,
+// and a component that is no event).
+const QByteArray kMixed = "BEGIN:VCALENDAR\r\n" // 1
+                          "VERSION:2.0\r\n"     // 2
+                          "PRODID:-//Example//Mixed//EN\r\n"
+                          "BEGIN:VEVENT\r\n" // 4
+                          "UID:lunch@example.org\r\n"
+                          "SUMMARY:Lunch\r\n"
+                          "DTSTART:20000315T120000\r\n"
+                          "END:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\n" // 9
+                          "UID:sync@example.org\r\n"
+                          "SUMMARY:Team sync\r\n"
+                          "DTSTART:20000320T100000\r\n"
+                          "RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=3\r\n"
+                          "END:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\n" // 15
+                          "UID:hourly@example.org\r\n"
+                          "SUMMARY:Every hour\r\n"
+                          "DTSTART:20000316T080000\r\n"
+                          "RRULE:FREQ=HOURLY\r\n"
+                          "END:VEVENT\r\n"
+                          "BEGIN:VTODO\r\n" // 21
+                          "UID:todo@example.org\r\n"
+                          "SUMMARY:Buy milk\r\n"
+                          "END:VTODO\r\n"
+                          "END:VCALENDAR\r\n";
+
+const QStringList kMixedLines = {
+    "line 9: Team sync: COUNT=3 became To 2000-04-03",
+    "line 15: Every hour: FREQ=HOURLY is not supported; skipped",
+    "line 21: Buy milk: VTODO is not an event; skipped",
+};
+
+} // namespace
+
+class TestIcalCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fileMenuItemsAfterSaveAs();
+    void importIsOneUndoStep();
+    void reportWindow();
+    void importAgainFindsThemThere();
+    void failedImportChangesNothing_data();
+    void failedImportChangesNothing();
+    void importCancelled();
+    void exportAllOrSelected_data();
+    void exportAllOrSelected();
+    void exportTellsWhatWasNotWritten();
+    void exportNameWithoutExtension();
+    void exportOfAnEmptyCalendar();
+    void archiveWritesTheListedEvents();
+
+private:
+    void Open();
+    CEventItem* Add(const QString& description, const COleDateTime& start, int hour = 9);
+    // Runs the report window the next modal run brings through work, then closes it.
+    void ScriptReport(std::function<void(CImportReportDlg&)> work = {});
+    QString Path(const QString& name) const { return m_dir->filePath(name); }
+
+    CServicesFixture m_services;
+    std::unique_ptr<QTemporaryDir> m_dir; // a new one per test
+    std::shared_ptr<CQueuedFilePicker> m_files;
+    std::unique_ptr<CVantryDoc> m_doc;
+    std::unique_ptr<QWidget> m_host;
+    CCommandRouter* m_router = nullptr;
+    CVantryView* m_view = nullptr;
+    int m_reports = 0;
+};
+
+void TestIcalCommands::init() {
+    m_services.Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_files = std::make_shared<CQueuedFilePicker>();
+    Services().files = m_files;
+    CEventListCtrl::ResetLastClickedColumn();
+    m_doc = std::make_unique<CVantryDoc>();
+    m_reports = 0;
+}
+
+void TestIcalCommands::cleanup() {
+    m_host.reset();
+    m_view = nullptr;
+    m_router = nullptr;
+    m_doc.reset();
+    m_files.reset();
+    m_dir.reset();
+    m_services.Cleanup();
+}
+
+void TestIcalCommands::Open() {
+    m_doc->SetModifiedFlag(false);
+    m_host = std::make_unique<QWidget>();
+    m_router = new CCommandRouter(m_host.get());
+    m_view = new CVantryView(m_doc.get(), m_router, m_host.get());
+    m_host->resize(m_view->size());
+    m_view->OnInitialUpdate();
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QCoreApplication::processEvents(); // the posted click of today's cell
+}
+
+CEventItem* TestIcalCommands::Add(const QString& description, const COleDateTime& start, int hour) {
+    return m_doc->AddEvent(MakeEvent(description, start, hour));
+}
+
+void TestIcalCommands::ScriptReport(std::function<void(CImportReportDlg&)> work) {
+    m_services.Modal().Add([this, work](QDialog* dialog) {
+        auto* report = qobject_cast<CImportReportDlg*>(dialog);
+        if (!report) {
+            qWarning("the modal run was not the import report");
+            dialog->reject();
+            return 0;
+        }
+        ++m_reports;
+        if (work)
+            work(*report);
+        GetDlgItemAs<QPushButton>(report, ImportReportIds::kCloseButton)->click();
+        return report->result();
+    });
+}
+
+void TestIcalCommands::fileMenuItemsAfterSaveAs() {
+    const SMenuTemplate* menu = FindMenu(kMenuMain);
+    QVERIFY(menu);
+    QStringList file;
+    for (const SMenuItem& item : menu->items.at(0).children)
+        file << (item.id == 0 ? QStringLiteral("-") : item.text);
+    QCOMPARE(file.mid(0, 7), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                                          "&Import iCalendar...", "&Export iCalendar...", "-"}));
+    QCOMPARE(menu->items.at(0).children.at(4).id, kCmdFileImportICalendar);
+    QCOMPARE(menu->items.at(0).children.at(5).id, kCmdFileExportICalendar);
+
+    Open();
+    QVERIFY(m_router->Query(kCmdFileImportICalendar).enabled);
+    QVERIFY(m_router->Query(kCmdFileExportICalendar).enabled);
+}
+
+void TestIcalCommands::importIsOneUndoStep() {
+    Add("Already here", Day(2000, 3, 10));
+    Open();
+    WriteBytes(Path("mixed.ics"), kMixed);
+    m_files->answers << Path("mixed.ics");
+    ScriptReport();
+    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_reports, 1);
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_files->requests[0].title, QString("Import iCalendar"));
+    QCOMPARE(m_files->requests[0].filter, QString("iCalendar Files (*.ics *.ical);;All Files (*)"));
+    QVERIFY(!m_files->requests[0].save);
+    QCOMPARE(Descriptions(*m_doc), QStringList({"Already here", "Lunch", "Team sync"}));
+    QVERIFY(m_doc->IsModified());
+    // The imported event of the listed day shows in its list at once.
+    QCOMPARE(m_view->GetEventList()->GetItemCount(), 1);
+    QCOMPARE(m_view->GetEventList()->GetItemText(0, 0), QString("Lunch"));
+
+    CEventCommands* commands = m_view->GetCommands();
+    QCOMPARE(commands->Stack()->count(), 1);
+    QCOMPARE(commands->UndoName(), QString("Import"));
+    commands->Undo();
+    QCOMPARE(Descriptions(*m_doc), QStringList({"Already here"}));
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(m_view->GetEventList()->GetItemCount(), 0);
+    commands->Redo();
+    QCOMPARE(Descriptions(*m_doc), QStringList({"Already here", "Lunch", "Team sync"}));
+}
+
+void TestIcalCommands::reportWindow() {
+    Open();
+    WriteBytes(Path("mixed.ics"), kMixed);
+    m_files->answers << Path("mixed.ics");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ScriptReport([](CImportReportDlg& report) {
+        QCOMPARE(report.windowTitle(), QString("iCalendar Import"));
+        const std::pair<int, QString> counts[] = {
+            {ImportReportIds::kImportedLabel, "Imported: 1"},
+            {ImportReportIds::kChangedLabel, "Imported with changes: 1"},
+            {ImportReportIds::kSkippedLabel, "Skipped: 2"},
+            {ImportReportIds::kAlreadyLabel, "Already there: 0"},
+        };
+        for (const auto& [id, text] : counts) {
+            auto* label = GetDlgItemAs<QLabel>(&report, id);
+            QVERIFY(label && label->isVisible());
+            QCOMPARE(label->text(), text);
+        }
+        QPlainTextEdit* edit = report.GetReportEdit();
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->toPlainText(), kMixedLines.join(u'\n'));
+        QCOMPARE(edit->accessibleName(), QString("Report"));
+        for (const auto& [id, caption] : {std::pair<int, QString>{ImportReportIds::kCopyButton, "&Copy"},
+                                          std::pair<int, QString>{ImportReportIds::kCloseButton, "Close"}}) {
+            auto* button = GetDlgItemAs<QPushButton>(&report, id);
+            QCOMPARE(button->text(), caption);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), QString(caption).remove(u'&'));
+        }
+        QVERIFY(GetDlgItemAs<QPushButton>(&report, ImportReportIds::kCloseButton)->isDefault());
+        // Copy: the lines, a blank line, the counts.
+        GetDlgItemAs<QPushButton>(&report, ImportReportIds::kCopyButton)->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 (kMixedLines + QStringList({"", "Imported: 1", "Imported with changes: 1", "Skipped: 2",
+                                             "Already there: 0"}))
+                     .join(u'\n'));
+    });
+    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_reports, 1);
+}
+
+void TestIcalCommands::importAgainFindsThemThere() {
+    Open();
+    WriteBytes(Path("mixed.ics"), kMixed);
+    m_files->answers << Path("mixed.ics") << Path("mixed.ics");
+    ScriptReport();
+    QString counts;
+    ScriptReport([&counts](CImportReportDlg& report) {
+        counts = GetDlgItemAs<QLabel>(&report, ImportReportIds::kImportedLabel)->text() + u'/' +
+                 GetDlgItemAs<QLabel>(&report, ImportReportIds::kAlreadyLabel)->text();
+    });
+    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_reports, 2);
+    QCOMPARE(counts, QString("Imported: 0/Already there: 2"));
+    QCOMPARE(m_doc->GetEventCount(), 2);
+    // Nothing added: no step for it.
+    QCOMPARE(m_view->GetCommands()->Stack()->count(), 1);
+}
+
+void TestIcalCommands::failedImportChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: not written
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not iCalendar") << "notes.ics" << QByteArray("\nDear diary,\nBEGIN:VEVENT\n")
+                                   << "line 2: this is not an iCalendar file: it begins with \"Dear diary,\" "
+                                      "instead of BEGIN:VCALENDAR";
+    QTest::newRow("empty") << "empty.ics" << QByteArray("") << "the file is empty";
+    QTest::newRow("missing") << "missing.ics" << QByteArray()
+                             << "it cannot be read (No such file or directory)";
+    QTest::newRow("a folder") << "folder.ics" << QByteArray() << "it is not a regular file";
+}
+
+void TestIcalCommands::failedImportChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    Add("Already here", Day(2000, 3, 15));
+    Open();
+    if (!bytes.isNull())
+        WriteBytes(Path(name), bytes);
+    if (name == "folder.ics")
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+    m_files->answers << Path(name);
+    m_services.Boxes().Answer(MsgResult::Ok);
+    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    const SMessageBox& box = m_services.Boxes().Shown().first();
+    QCOMPARE(box.text, QDir::toNativeSeparators(Path(name)) + " cannot be imported:\n\n" + reason);
+    QCOMPARE(box.icon, MsgIcon::Warning);
+    QCOMPARE(m_reports, 0);
+    QCOMPARE(Descriptions(*m_doc), QStringList({"Already here"}));
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(m_view->GetCommands()->Stack()->count(), 0);
+}
+
+void TestIcalCommands::importCancelled() {
+    Open();
+    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_doc->GetEventCount(), 0);
+    QCOMPARE(m_services.Modal().Runs(), 0);
+}
+
+void TestIcalCommands::exportAllOrSelected_data() {
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("answer");          // to the question, 0 when none is to come
+    QTest::addColumn<QStringList>("written"); // null: no file
+    const QStringList every = {"Breakfast", "Lunch", "Dinner", "Next week"};
+    QTest::newRow("nothing selected: every event, no question") << QStringList() << 0 << every;
+    QTest::newRow("two selected, Yes: those two")
+        << QStringList({"Lunch", "Dinner"}) << int(MsgResult::Yes) << QStringList({"Lunch", "Dinner"});
+    QTest::newRow("one selected, Yes")
+        << QStringList({"Breakfast"}) << int(MsgResult::Yes) << QStringList({"Breakfast"});
+    QTest::newRow("two selected, No: every event")
+        << QStringList({"Lunch", "Dinner"}) << int(MsgResult::No) << every;
+    QTest::newRow("Cancel: nothing") << QStringList({"Lunch"}) << int(MsgResult::Cancel) << QStringList();
+}
+
+void TestIcalCommands::exportAllOrSelected() {
+    QFETCH(QStringList, selected);
+    QFETCH(int, answer);
+    QFETCH(QStringList, written);
+    QHash<QString, CEventItem*> events;
+    events.insert("Breakfast", Add("Breakfast", Day(2000, 3, 15), 8));
+    events.insert("Lunch", Add("Lunch", Day(2000, 3, 15), 12));
+    events.insert("Dinner", Add("Dinner", Day(2000, 3, 15), 19));
+    events.insert("Next week", Add("Next week", Day(2000, 3, 22), 9));
+    Open();
+    QCOMPARE(m_view->GetEventList()->GetItemCount(), 3);
+    m_view->GetEventList()->clearSelection();
+    for (const QString& s : selected)
+        QCOMPARE(m_view->GetEventList()->SelectEvent(events.value(s), false), 1);
+    if (answer != 0)
+        m_services.Boxes().Answer(MsgResult(answer));
+    m_files->answers << Path("out.ics");
+    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    if (answer != 0) {
+        QCOMPARE(m_services.Boxes().Shown().size(), 1);
+        QCOMPARE(m_services.Boxes().Shown()[0].text,
+                 QString("Export only the %1 selected event(s)?\n\nNo exports every event of the calendar.")
+                     .arg(selected.size()));
+        QCOMPARE(m_services.Boxes().Shown()[0].buttons, MsgButtons::YesNoCancel);
+    } else {
+        QVERIFY(m_services.Boxes().Shown().isEmpty());
+    }
+    if (written.isEmpty()) {
+        QVERIFY(m_files->requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(Path("out.ics")));
+        return;
+    }
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_files->requests[0].title, QString("Export iCalendar"));
+    QVERIFY(m_files->requests[0].save);
+    QStringList got = Summaries(Path("out.ics"));
+    got.sort();
+    written.sort();
+    QCOMPARE(got, written);
+    // The calendar is only read.
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(m_doc->GetEventCount(), 4);
+}
+
+void TestIcalCommands::exportTellsWhatWasNotWritten() {
+    Add("Fine", Day(2000, 3, 15), 9);
+    CEventItem* odd = Add("Odd times", Day(2000, 3, 16), 11);
+    odd->m_end.Set(10, 0, true);
+    Open();
+    m_files->answers << Path("out.ics");
+    m_services.Boxes().Answer(MsgResult::Ok);
+    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    QCOMPARE(m_services.Boxes().Shown()[0].text,
+             QString("2 event(s) exported. Not everything could be written:\n\n"
+                     "Odd times: its end time is before its begin time; exported without it"));
+    QCOMPARE(m_services.Boxes().Shown()[0].icon, MsgIcon::Information);
+    QCOMPARE(Summaries(Path("out.ics")).size(), 2);
+}
+
+void TestIcalCommands::exportNameWithoutExtension() {
+    Add("Fine", Day(2000, 3, 15), 9);
+    Open();
+    // A new name gets ".ics"; an existing one is replaced only after Yes.
+    m_files->answers << Path("plain");
+    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QCOMPARE(Summaries(Path("plain.ics")), QStringList({"Fine"}));
+    QVERIFY(!QFileInfo::exists(Path("plain")));
+
+    WriteBytes(Path("kept.ics"), "old");
+    m_files->answers << Path("kept");
+    m_services.Boxes().Answer(MsgResult::No);
+    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    QCOMPARE(m_services.Boxes().Shown()[0].text,
+             QDir::toNativeSeparators(Path("kept.ics")) + " already exists.\nDo you want to replace it?");
+    QCOMPARE(ReadBytes(Path("kept.ics")), QByteArray("old"));
+}
+
+void TestIcalCommands::exportOfAnEmptyCalendar() {
+    Open();
+    m_services.Boxes().Answer(MsgResult::Ok);
+    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    QCOMPARE(m_services.Boxes().Shown()[0].text, QString("There are no events to export."));
+    QVERIFY(m_files->requests.isEmpty());
+}
+
+void TestIcalCommands::archiveWritesTheListedEvents() {
+    // Opened on 15 March 2000: the events before 1 March are listed.
+    Add("January", Day(2000, 1, 10));
+    Add("February", Day(2000, 2, 29));
+    auto daily = MakeEvent("Daily to February", Day(1999, 12, 1));
+    MakeDaily(*daily, Day(2000, 2, 5));
+    m_doc->AddEvent(std::move(daily));
+    Add("March", Day(2000, 3, 1));
+    auto weekly = MakeEvent("Weekly", Day(1999, 1, 4));
+    MakeWeekly(*weekly, 2);
+    m_doc->AddEvent(std::move(weekly));
+
+    CEventCommands commands(m_doc.get());
+    CExpiredEventsDlg dlg(*m_doc, commands);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCoreApplication::processEvents(); // the posted reload
+    auto* archive = GetDlgItemAs<QPushButton>(&dlg, ExpiredIds::kArchiveButton);
+    QVERIFY(archive && archive->isVisible() && archive->isEnabled());
+    QCOMPARE(archive->text(), QString("&Archive..."));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(archive);
+    QVERIFY(a);
+    QCOMPARE(a->text(QAccessible::Name), QString("Archive..."));
+    QCOMPARE(dlg.GetEventList()->GetItemCount(), 3);
+
+    // Whatever is selected, every listed event goes, in the list's order; nothing is deleted.
+    dlg.GetEventList()->clearSelection();
+    m_files->answers << Path("archive.ics");
+    archive->click();
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_files->requests[0].title, QString("Archive Expired Events"));
+    QVERIFY(m_files->requests[0].save);
+    QCOMPARE(Summaries(Path("archive.ics")), QStringList({"Daily to February", "January", "February"}));
+    QCOMPARE(m_doc->GetEventCount(), 5);
+    QCOMPARE(dlg.GetEventList()->GetItemCount(), 3);
+    QCOMPARE(commands.Stack()->count(), 0);
+
+    // Cancelled picker: no file.
+    archive->click();
+    QCOMPARE(m_files->requests.size(), 2);
+
+    // Nothing listed: nothing to archive.
+    m_services.Boxes().Answer(MsgResult::Yes);
+    GetDlgItemAs<QPushButton>(&dlg, ExpiredIds::kDeleteAllButton)->click();
+    QCOMPARE(dlg.GetEventList()->GetItemCount(), 0);
+    QVERIFY(!archive->isEnabled());
+    QVERIFY(!dlg.OnArchive());
+    QCOMPARE(m_files->requests.size(), 2);
+    dlg.close();
+}
+
+QTEST_MAIN(TestIcalCommands)
+#include "tst_icalcommands.moc"
