@@ -116,9 +116,10 @@ CSearchDlg::CSearchDlg(CVantryDoc& store, QWidget* parent)
     Q_ASSERT(m_searchBox);
 
     // Accessible names: each control's caption without its mnemonic marker; the search text takes its
-    // label's, the date fields names of their own.
+    // label's without the colon, as the other windows name a field by its label; the date fields have
+    // names of their own.
     NameControlsByCaption(this, tmpl->id);
-    m_searchBox->setAccessibleName(StripMnemonic(QStringLiteral("&Search for:")));
+    m_searchBox->setAccessibleName(StripMnemonic(QStringLiteral("&Search for")));
     SearchEdit()->setAccessibleName(m_searchBox->accessibleName());
     const std::pair<int, int> dateNames[] = {
         {kFromMonth, kStrFromMonthName}, {kFromDay, kStrFromDayName},       {kFromDaySpin, kStrFromDayName},

@@ -176,9 +176,12 @@ void CSearchResultsDlg::Reload() {
 void CSearchResultsDlg::UpdateCountLabel() {
     const QString text = FormatString(kStrEventsFound, {m_list->GetItemCount()});
     SetControlText(m_client, kCountLabel, text);
-    // The list is named by its label.
-    GetDlgItem(m_client, kCountLabel)->setAccessibleName(StripMnemonic(text));
-    m_list->setAccessibleName(StripMnemonic(text));
+    // The list is named by its label, without the colon.
+    QString name = StripMnemonic(text);
+    GetDlgItem(m_client, kCountLabel)->setAccessibleName(name);
+    if (name.endsWith(u':'))
+        name.chop(1);
+    m_list->setAccessibleName(name);
 }
 
 void CSearchResultsDlg::UpdateControls() {

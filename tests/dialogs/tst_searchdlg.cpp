@@ -180,7 +180,7 @@ void TestSearchDlg::freshProfile() {
              QString("Search Description and Details"));
     QCOMPARE(GetDlgItem(dlg.get(), kAnyWord)->accessibleName(), QString("At least one word must be found"));
     QCOMPARE(GetDlgItem(dlg.get(), kOk)->accessibleName(), QString("OK"));
-    QCOMPARE(dlg->SearchEdit()->accessibleName(), QString("Search for:"));
+    QCOMPARE(dlg->SearchEdit()->accessibleName(), QString("Search for"));
     QCOMPARE(GetDlgItem(dlg.get(), kFromMonth)->accessibleName(), QString("From month"));
     QCOMPARE(GetDlgItem(dlg.get(), kToYear)->accessibleName(), QString("To year"));
 }

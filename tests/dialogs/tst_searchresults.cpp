@@ -161,7 +161,7 @@ void TestSearchResults::windowControlsAndMenu() {
         QCOMPARE(a->text(QAccessible::Name), QString(caption).remove(u'&'));
     }
     QVERIFY(Button(*dlg, kCloseButton)->isDefault());
-    QCOMPARE(list->accessibleName(), QString("Events found (2):"));
+    QCOMPARE(list->accessibleName(), QString("Events found (2)"));
     QCOMPARE(GetDlgItemAs<QLabel>(dlg.get(), kCountLabel)->buddy(), static_cast<QWidget*>(list));
 
     // Menu 132: one popup, also the list's context menu.
@@ -235,6 +235,8 @@ void TestSearchResults::deleteUpdatesTheCount() {
     QCOMPARE(m_services.Boxes().Shown().front().text, QString("Delete selected events?"));
     QCOMPARE(Rows(*dlg->GetEventList()), QStringList{"C"});
     QCOMPARE(CountText(*dlg), QString("E&vents found (1):"));
+    // A screen reader hears the new count on the list too.
+    QCOMPARE(dlg->GetEventList()->accessibleName(), QString("Events found (1)"));
     QCOMPARE(m_doc->GetEventCount(), 1);
     QCOMPARE(m_doc->GetSearchResultCount(), 1);
     QVERIFY(!Button(*dlg, kDeleteButton)->isEnabled());
