@@ -17,6 +17,7 @@
 #include "ui/propertysheet.h"
 #include "undo/eventcommands.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,6 +36,8 @@ CRemindersDlg* g_running = nullptr;
 constexpr int kColumns = 7;
 constexpr int kDefaultSortColumn = 5; // "Date"
 constexpr int kAscending = 1;
+// The one-second clock timer's number, its object name "timer_3".
+constexpr int kClockTimer = 3;
 
 } // namespace
 
@@ -78,9 +81,18 @@ CRemindersDlg::CRemindersDlg(CVantryDoc& store, CEventCommands& commands, CRemin
         return c.id == kEventList ? new CEventListCtrl(parent) : nullptr;
     });
     PolishTemplateControls(m_client, *tmpl);
+    NameControlsByCaption(m_client, tmpl->id);
     CHighlightStatic::Attach(GetDlgItemAs<QLabel>(m_client, kHintLabel));
     m_list = GetDlgItemAs<CEventListCtrl>(m_client, kEventList);
     Q_ASSERT(m_list);
+    // The list has no caption of its own: it is named by its label, "&Reminders:", without the colon.
+    for (const QLabel* label : m_client->findChildren<QLabel*>())
+        if (label->buddy() == m_list) {
+            QString name = StripMnemonic(label->text());
+            if (name.endsWith(u':'))
+                name.chop(1);
+            m_list->setAccessibleName(name);
+        }
 
     // The menu bar's one popup, also the list's context menu.
     struct SCommand {
@@ -150,6 +162,7 @@ CRemindersDlg::CRemindersDlg(CVantryDoc& store, CEventCommands& commands, CRemin
     });
 
     UpdateClockLabel(m_client, kClockLabel);
+    m_clockTimer->setObjectName(QStringLiteral("timer_%1").arg(kClockTimer));
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CRemindersDlg::OnClockTick);
     m_clockTimer->start();

@@ -6,6 +6,7 @@
 #include "dialogs/reminderalerts.h"
 #include "dialogs/remindersdlg.h"
 #include "editor/eventsheet.h"
+#include "editor/eventtextdlg.h"
 #include "model/calendar.h"
 #include "platform/widgets/spinarrows.h"
 #include "profile/profile.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace ReminderTest;
 using namespace RemindersIds;
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void controlsFollowTheSelection_data();
     void controlsFollowTheSelection();
     void acknowledgeTwoIsOneStep();
+    void displayShowsTheStartDate_data();
+    void displayShowsTheStartDate();
     void transferCommands_data();
     void transferCommands();
     void modifyReloadsAndSelects_data();
@@ -145,6 +149,13 @@ void TestRemindersDlg::windowControlsAndMenu() {
     QCOMPARE(snooze, QStringList({"&5 minutes", "1&0 minutes", "&15 minutes", "&30 minutes", "1 &hour"}));
     QCOMPARE(GetDlgItemAs<QLabel>(dlg.get(), kClockLabel)->text(),
              QString("[Monday, March 1, 1999 10:15:02 AM]"));
+    // The list is named by its label; the clock runs on timer 3.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dlg->GetEventList());
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), QString("Reminders"));
+    auto* timer = dlg->findChild<QTimer*>("timer_3");
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
 }
 
 void TestRemindersDlg::noRemindersLeavesOnlyClose() {
@@ -284,6 +295,51 @@ void TestRemindersDlg::acknowledgeTwoIsOneStep() {
     m_commands->Undo();
     QCOMPARE(dlg->GetEventList()->GetItemCount(), 3);
     QVERIFY(!m_doc->IsModified());
+}
+
+void TestRemindersDlg::displayShowsTheStartDate_data() {
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("button, one row") << "button" << 1;
+    QTest::newRow("menu, one row") << "menu" << 1;
+    QTest::newRow("two rows: not offered, and nothing when run") << "direct" << 2;
+}
+
+void TestRemindersDlg::displayShowsTheStartDate() {
+    QFETCH(QString, via);
+    QFETCH(int, selected);
+    // Weekly on Mondays since Tuesday 2 February: the reminder is today's, the text names the start date.
+    auto weekly = MakeReminder("Choir", Day(1999, 2, 2), 10, 30, 30);
+    ViewTest::MakeWeekly(*weekly, 2);
+    CEventItem* choir = m_doc->AddEvent(std::move(weekly));
+    CEventItem* dentist = Add("Dentist", 10, 20, 15);
+    auto dlg = Open();
+    QCOMPARE(dlg->GetEventList()->GetItemText(dlg->GetEventList()->FindEventRow(choir), 5),
+             FormatShortDate(Day(1999, 3, 1)));
+    if (selected == 1)
+        Select(*dlg, {choir});
+    else
+        Select(*dlg, {choir, dentist});
+    QString title;
+    m_services.Modal().Add([&title](QDialog* d) {
+        if (auto* text = qobject_cast<CEventTextDlg*>(d))
+            title = text->windowTitle();
+        d->accept();
+        return kIdOk;
+    });
+    if (via == "button")
+        Button(*dlg, kDisplayButton)->click();
+    else if (via == "menu")
+        QVERIFY(dlg->Router()->Send(kCmdDisplay));
+    else
+        dlg->OnDisplay();
+    QCOMPARE(MenuEnabled(*dlg, kCmdDisplay), selected == 1);
+    QCOMPARE(m_services.Modal().Runs(), selected == 1 ? 1 : 0);
+    if (selected == 1)
+        QCOMPARE(title, QString("Display Event - Tuesday, February 2, 1999"));
+    // Nothing changes.
+    QCOMPARE(dlg->GetEventList()->GetSelectedCount(), selected);
+    QCOMPARE(m_commands->UndoName(), QString());
 }
 
 void TestRemindersDlg::transferCommands_data() {
