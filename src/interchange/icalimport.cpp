@@ -278,7 +278,11 @@ struct SWhen {
     QDate date;       // local
     QTime time;       // local; 00:00 for a date
     QDate sourceDate; // the day as written, in its own zone
+    // The moment in the machine's zone, for spans of real time across a change of the clock.
     QDateTime DateTime() const { return QDateTime(date, time); }
+    // The wall-clock date and time as they are, for comparing and taking days apart: no zone lookup
+    // (a local QDateTime asks the C library's zone for each value).
+    QDateTime Naive() const { return QDateTime(date, time, Qt::UTC); }
 };
 
 // The time zones of a calendar: its VTIMEZONEs by TZID, and the system's zones looked up once each.
@@ -341,8 +345,13 @@ public:
                 *unknown = QString::fromUtf8(tzid);
             }
         }
-        if (!local.isValid())
-            local = QDateTime(when.sourceDate, time);
+        if (!local.isValid()) {
+            // Floating (or an unknown zone): the wall-clock time as written.
+            when.ok = true;
+            when.date = when.sourceDate;
+            when.time = time;
+            return when;
+        }
         when.date = local.date();
         when.time = local.time();
         when.ok = when.date.isValid();
@@ -434,7 +443,7 @@ public:
                 const qint64 days = start.date.daysTo(end->date());
                 if (days > 1)
                     Note(FormatString(kStrEndOtherDay, {Iso(end->date().addDays(-1))}));
-            } else if (*end < start.DateTime()) {
+            } else if (*end < start.Naive()) {
                 Note(LoadString(kStrEndBeforeStart));
             } else if (end->date() != start.date) {
                 Note(FormatString(kStrEndOtherDay, {Iso(end->date())}));
@@ -511,12 +520,12 @@ private:
         return when;
     }
 
-    // DTEND, or DTSTART plus DURATION, in local time.
+    // DTEND, or DTSTART plus DURATION, as local wall-clock time (SWhen::Naive).
     std::optional<QDateTime> EndOf(icalcomponent* e, const SWhen& start) {
         if (icalproperty* dtend = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY)) {
             const SWhen end = ResolveNoted(icalproperty_get_dtend(dtend), TzidOf(dtend));
             if (end.ok)
-                return end.DateTime();
+                return end.Naive();
             return std::nullopt;
         }
         if (icalproperty* duration = icalcomponent_get_first_property(e, ICAL_DURATION_PROPERTY)) {
@@ -524,7 +533,9 @@ private:
             const int sign = d.is_neg ? -1 : 1;
             const qint64 days = sign * qint64(d.weeks * 7 + d.days);
             const qint64 seconds = sign * (qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds);
-            return start.DateTime().addDays(days).addSecs(seconds);
+            // Hours of a duration are real time, also across a change of the clock.
+            const QDateTime local = start.DateTime().addDays(days).addSecs(seconds);
+            return QDateTime(local.date(), local.time(), Qt::UTC);
         }
         return std::nullopt;
     }
@@ -592,7 +603,7 @@ private:
                 lead = -qint64(icaldurationtype_as_int(t.duration));
                 icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
                 if (related && icalparameter_get_related(related) == ICAL_RELATED_END && end)
-                    lead -= start.DateTime().secsTo(*end);
+                    lead -= start.DateTime().secsTo(QDateTime(end->date(), end->time()));
             }
             found = true;
             if (action) {
@@ -1112,17 +1123,17 @@ private:
                 bad && bad->type != ICAL_XLICERRORTYPE_PROPERTYPARSEERROR)
                 FileLine(LineNumber(i), FormatString(kStrCalendarLineIgnored, {bad->message}));
 
-        // Parsed components; the zones first, as events may come before the zones they name.
+        // The zones first, as events may come before the zones they name; each event is parsed when
+        // it is read and freed after, so that a large file never holds all its trees at once.
         CZones zones;
-        std::vector<ComponentPtr> parsed(calendar.chunks.size());
-        for (size_t k = 0; k < calendar.chunks.size(); ++k) {
-            const SChunk& chunk = calendar.chunks[k];
-            if (!chunk.damage.isEmpty() || (chunk.kind != "VEVENT" && chunk.kind != "VTIMEZONE"))
+        for (const SChunk& chunk : calendar.chunks) {
+            if (!chunk.damage.isEmpty() || chunk.kind != "VTIMEZONE")
                 continue;
-            parsed[k] = ParseLines(m_text, chunk.first, chunk.last);
-            if (chunk.kind == "VTIMEZONE" && parsed[k] && !HasErrors(parsed[k].get()))
-                zones.Add(std::move(parsed[k]));
+            ComponentPtr zone = ParseLines(m_text, chunk.first, chunk.last);
+            if (zone && !HasErrors(zone.get()))
+                zones.Add(std::move(zone));
         }
+        m_keys.reserve(m_keys.size() + qsizetype(calendar.chunks.size()));
 
         CEventReader reader(zones, m_firstDay, m_now);
         for (size_t k = 0; k < calendar.chunks.size(); ++k) {
@@ -1141,7 +1152,8 @@ private:
                 ++m_result.skipped;
                 continue;
             }
-            icalcomponent* e = parsed[k].get();
+            ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last);
+            icalcomponent* e = parsed.get();
             if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT) {
                 ComponentLine(line, {}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
                 ++m_result.skipped;
@@ -1157,7 +1169,7 @@ private:
             bool skip = false;
             QStringList readNotes;
             std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, readNotes, skip);
-            parsed[k].reset();
+            parsed.reset();
             if (skip) {
                 ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
                 ++m_result.skipped;

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void damaged_data();
     void damaged();
     void alreadyThere();
+    void aroundAChangeOfTheClock_data();
+    void aroundAChangeOfTheClock();
 };
 
 void TstIcalImport::initTestCase() {
@@ -501,6 +503,35 @@ void TstIcalImport::alreadyThere() {
     QCOMPARE(again.events.size(), size_t(1));
     QCOMPARE(again.events[0]->GetDescription(), QStringLiteral("Year-end close"));
     QVERIFY(again.ReportText().endsWith(QStringLiteral("Already there: 2")));
+}
+
+// Europe/London (the tests' zone) moves from 01:00 to 02:00 on 30 March 2025 and back from 02:00 to
+// 01:00 on 26 October 2025. A floating time is the wall clock as written, even where the clock skips or
+// repeats it; hours of a DURATION are real time.
+void TstIcalImport::aroundAChangeOfTheClock_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("floating start in the hour skipped")
+        << QStringList{"DTSTART:20250330T013000", "DTEND:20250330T020000"} << "2025-03-30 01:30-02:00 p5";
+    QTest::newRow("floating start in the hour repeated")
+        << QStringList{"DTSTART:20251026T013000", "DTEND:20251026T014500"} << "2025-10-26 01:30-01:45 p5";
+    QTest::newRow("duration across the hour skipped")
+        << QStringList{"DTSTART:20250330T003000", "DURATION:PT1H"} << "2025-03-30 00:30-02:30 p5";
+    QTest::newRow("UTC across the hour skipped")
+        << QStringList{"DTSTART:20250330T003000Z", "DTEND:20250330T013000Z"} << "2025-03-30 00:30-02:30 p5";
+}
+
+void TstIcalImport::aroundAChangeOfTheClock() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, fields);
+    const SImportResult result =
+        ImportICalendar(Calendar(QStringList{"BEGIN:VEVENT", "UID:clock@example.org", "SUMMARY:Clock"} +
+                                 lines + QStringList{"END:VEVENT"}),
+                        {}, Options(At(2024, 6, 1, 12, 0)));
+    QVERIFY(result.ok);
+    QCOMPARE(result.lines, QStringList());
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(IcalFields(*result.events[0]), fields);
 }
 
 QTEST_GUILESS_MAIN(TstIcalImport)
