@@ -17,6 +17,12 @@
 
 namespace {
 
+// Element by element: Qt 6.4's QList == hands memcmp a null pointer for an empty list, which the
+// undefined-behaviour sanitizer stops at.
+bool SameEvents(const EventList& a, const EventList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 // The sort as its definition reads: for each position, each later event that begins earlier than the
 // one held there is swapped with it.
 void LiteralExchangeSort(EventList& list) {
@@ -66,16 +72,16 @@ void RandomRule(CEventRepeat& rule, std::mt19937& rng) {
         rule.SetRule(int(RepeatKind::Weekly), odd ? pick(3) - 2 : 1 + pick(5), 0, 0, weekdays);
         break;
     case 2:
-        rule.SetRule(int(RepeatKind::MonthlyByDay), odd ? 32 - pick(40) : 1 + pick(31), odd ? pick(2) : 1 + pick(4),
-                     0, weekdays);
+        rule.SetRule(int(RepeatKind::MonthlyByDay), odd ? 32 - pick(40) : 1 + pick(31),
+                     odd ? pick(2) : 1 + pick(4), 0, weekdays);
         break;
     case 3:
         rule.SetRule(int(RepeatKind::MonthlyByPosition), pick(odd ? 7 : 5) - (odd ? 1 : 0),
                      pick(odd ? 13 : 10) + (odd ? 0 : 1), odd ? pick(2) : 1 + pick(4), weekdays);
         break;
     case 4:
-        rule.SetRule(int(RepeatKind::YearlyByDate), odd ? pick(14) : 1 + pick(12), odd ? pick(33) : 1 + pick(31), 0,
-                     weekdays);
+        rule.SetRule(int(RepeatKind::YearlyByDate), odd ? pick(14) : 1 + pick(12),
+                     odd ? pick(33) : 1 + pick(31), 0, weekdays);
         break;
     default:
         rule.SetRule(int(RepeatKind::YearlyByPosition), pick(odd ? 7 : 5) - (odd ? 1 : 0),
@@ -118,7 +124,8 @@ void FillCalendar(SCalendar& c, unsigned seed, int rules, int singles) {
                 break;
             }
             if (pick(3) == 0)
-                event->m_repeat.SetEndDate(event->GetStartDate() + COleDateTimeSpan(double(pick(900)) + pick(2) * 0.5));
+                event->m_repeat.SetEndDate(event->GetStartDate() +
+                                           COleDateTimeSpan(double(pick(900)) + pick(2) * 0.5));
             else if (pick(20) == 0)
                 event->m_repeat.SetEndDate(COleDateTime(1e9, DateTimeStatus::Valid));
         }
@@ -171,7 +178,8 @@ void TstStoreOrder::sortGivesTheExchangeSortsOrder() {
     QFETCH(int, lists);
     std::mt19937 rng(unsigned(maxSize * 7919 + times));
     const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
-    static const int kDamaged[][2] = {{0, 0}, {25, 70}, {-1, 5}, {2147483647, 59}, {-2147483647 - 1, -1}, {9, 0}};
+    static const int kDamaged[][2] = {{0, 0}, {25, 70}, {-1, 5}, {2147483647, 59}, {-2147483647 - 1, -1},
+                                      {9, 0}};
     for (int l = 0; l < lists; ++l) {
         const int size = pick(maxSize + 1);
         // Runs of one time, as a day's own events and its rules often give.
@@ -185,7 +193,8 @@ void TstStoreOrder::sortGivesTheExchangeSortsOrder() {
                 run = pick(4) == 0 ? pick(8) : 0;
             }
             if (times > 0)
-                events[size_t(i)].m_begin.Set(times > 60 ? minute / 60 : minute, times > 60 ? minute % 60 : 0, pick(2) == 0);
+                events[size_t(i)].m_begin.Set(times > 60 ? minute / 60 : minute, times > 60 ? minute % 60 : 0,
+                                              pick(2) == 0);
             else
                 events[size_t(i)].m_begin.Set(kDamaged[minute][0], kDamaged[minute][1], true);
             events[size_t(i)].SetDescription(QString::number(i));
@@ -269,17 +278,18 @@ void TstStoreOrder::dayListsAreEveryRuleTestedOnEveryDay() {
     for (COleDateTime day = from; day <= to; day += COleDateTimeSpan(1.0)) {
         const EventList expected = LiteralEventsOnDay(c.doc, c.repeating, day);
         c.doc.GetEventsOnDay(day, list);
-        QVERIFY2(list == expected, qPrintable(Text(day) + QStringLiteral(": ") + Describe(list) +
-                                              QStringLiteral(" instead of ") + Describe(expected)));
+        QVERIFY2(SameEvents(list, expected), qPrintable(Text(day) + QStringLiteral(": ") + Describe(list) +
+                                                        QStringLiteral(" instead of ") + Describe(expected)));
         QCOMPARE(c.doc.HasEventsOnDay(day), !expected.isEmpty());
         if (expected.isEmpty())
             continue;
         ++listed;
         long number = 0;
         day.GetDayNumber(number);
-        QVERIFY2(w < walked.size() && walked[w].first == number, qPrintable(Text(day) + QStringLiteral(" not walked")));
-        QVERIFY2(walked[w].second == expected, qPrintable(Text(day) + QStringLiteral(" walked as ") +
-                                                          Describe(walked[w].second)));
+        QVERIFY2(w < walked.size() && walked[w].first == number,
+                 qPrintable(Text(day) + QStringLiteral(" not walked")));
+        QVERIFY2(SameEvents(walked[w].second, expected),
+                 qPrintable(Text(day) + QStringLiteral(" walked as ") + Describe(walked[w].second)));
         ++w;
     }
     QCOMPARE(w, walked.size());
@@ -295,9 +305,8 @@ void TstStoreOrder::dayWalkStopsWhenAsked() {
     SCalendar c;
     FillCalendar(c, 5, 50, 50);
     int visits = 0;
-    c.doc.ForEachDayWithEvents(Day(1998, 1, 1), Day(2001, 12, 31), [&](const COleDateTime&, EventList&) {
-        return ++visits < 3;
-    });
+    c.doc.ForEachDayWithEvents(Day(1998, 1, 1), Day(2001, 12, 31),
+                               [&](const COleDateTime&, EventList&) { return ++visits < 3; });
     QCOMPARE(visits, 3);
     // Days from a moment: one at a time, each at that time of day, as far as the last day allows.
     EventList days;
@@ -306,22 +315,22 @@ void TstStoreOrder::dayWalkStopsWhenAsked() {
     QVERIFY(days.isEmpty());
     int walked = 0;
     bool same = true;
-    c.doc.ForEachDayWithEvents(At(1998, 3, 1, 12, 0), At(1998, 6, 1, 11, 0),
-                               [&](const COleDateTime& day, EventList& events) {
-                                   ++walked;
-                                   EventList expected;
-                                   c.doc.GetEventsOnDay(day, expected);
-                                   same = same && day.GetHour() == 12 && events == expected &&
-                                          day < At(1998, 6, 1, 0, 0);
-                                   return true;
-                               });
+    c.doc.ForEachDayWithEvents(
+        At(1998, 3, 1, 12, 0), At(1998, 6, 1, 11, 0), [&](const COleDateTime& day, EventList& events) {
+            ++walked;
+            EventList expected;
+            c.doc.GetEventsOnDay(day, expected);
+            same = same && day.GetHour() == 12 && SameEvents(events, expected) && day < At(1998, 6, 1, 0, 0);
+            return true;
+        });
     QVERIFY(same);
     QVERIFY(walked > 10);
 }
 
 void TstStoreOrder::dayKeysOrderAsTheirTexts() {
     std::mt19937 rng(3);
-    std::vector<COleDateTime> dates = {COleDateTime::Invalid(), COleDateTime::Null(),
+    std::vector<COleDateTime> dates = {COleDateTime::Invalid(),
+                                       COleDateTime::Null(),
                                        COleDateTime(NAN, DateTimeStatus::Valid),
                                        COleDateTime(COleDateTime::kMinDate, DateTimeStatus::Valid),
                                        COleDateTime(COleDateTime::kMaxDate, DateTimeStatus::Valid),
@@ -384,7 +393,8 @@ void TstStoreOrder::saveWritesDaysInKeyOrder() {
         else if (kind == 1)
             event->m_startDate = COleDateTime(-double(rng() % 600000u) - 0.5, DateTimeStatus::Valid);
         else
-            event->m_startDate = COleDateTime(double(rng() % 80000u) + (kind == 2 ? 0.99999999 : 0.0), DateTimeStatus::Valid);
+            event->m_startDate =
+                COleDateTime(double(rng() % 80000u) + (kind == 2 ? 0.99999999 : 0.0), DateTimeStatus::Valid);
         records.push_back(std::move(event));
     }
     QList<CEventItem*> expected;
