@@ -2,6 +2,7 @@
 // conversion and the printed pages as PDF, on the same store, file and page code as the desktop program.
 #include "cli/clicommands.h"
 
+#include "cli/clistream.h"
 #include "cli/jsonwriter.h"
 #include "interchange/icalexport.h"
 #include "interchange/icalfile.h"
@@ -26,8 +27,31 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
 
 namespace {
+
+// Under a sanitizer everything is freed, so that its leak check still sees every owner.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreeAtExit = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kFreeAtExit = true;
+#else
+constexpr bool kFreeAtExit = false;
+#endif
+#else
+constexpr bool kFreeAtExit = false;
+#endif
+
+// What a command of orvana-cli's own run holds until the process ends is left to the operating system:
+// freeing 100,000 events one by one is a sixth of a short run. In-process runs (tests) free it.
+template <typename T> void LeaveAtExit(bool leave, T& value) {
+    if (leave && !kFreeAtExit)
+        static_cast<void>(new T(std::move(value)));
+}
 
 const char* const kUsage = "usage: orvana-cli dump FILE\n"
                            "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json]\n"
@@ -187,6 +211,22 @@ QString IsoDay(const SDateFields& f) {
     return QString::asprintf("%04d-%02d-%02d", f.year, f.month, f.day);
 }
 
+// "YYYY-MM-DD" of the fields into text (10 bytes) for a four-digit year; false for any other.
+bool IsoDayBytes(const SDateFields& f, char* text) {
+    if (f.year < 1000 || f.year > 9999)
+        return false;
+    const int digits[] = {f.year / 1000, f.year / 100 % 10, f.year / 10 % 10, f.year % 10};
+    for (int i = 0; i < 4; ++i)
+        text[i] = char('0' + digits[i]);
+    text[4] = '-';
+    text[5] = char('0' + f.month / 10);
+    text[6] = char('0' + f.month % 10);
+    text[7] = '-';
+    text[8] = char('0' + f.day / 10);
+    text[9] = char('0' + f.day % 10);
+    return true;
+}
+
 // "YYYY-MM-DD" at midnight, "YYYY-MM-DDTHH:MM:SS" otherwise, null for a null date, "invalid" for any
 // other date that cannot be split into fields.
 void WriteDate(CJsonWriter& json, const COleDateTime& date) {
@@ -199,10 +239,25 @@ void WriteDate(CJsonWriter& json, const COleDateTime& date) {
         json.String(u"invalid");
         return;
     }
-    QString text = IsoDay(f);
-    if (f.hour != 0 || f.minute != 0 || f.second != 0)
-        text += QString::asprintf("T%02d:%02d:%02d", f.hour, f.minute, f.second);
-    json.String(text);
+    char text[19];
+    if (!IsoDayBytes(f, text)) {
+        QString slow = IsoDay(f);
+        if (f.hour != 0 || f.minute != 0 || f.second != 0)
+            slow += QString::asprintf("T%02d:%02d:%02d", f.hour, f.minute, f.second);
+        json.String(slow);
+        return;
+    }
+    if (f.hour == 0 && f.minute == 0 && f.second == 0) {
+        json.PlainString(text, 10);
+        return;
+    }
+    const int clock[] = {f.hour, f.minute, f.second};
+    for (int i = 0; i < 3; ++i) {
+        text[10 + 3 * i] = i == 0 ? 'T' : ':';
+        text[11 + 3 * i] = char('0' + clock[i] / 10);
+        text[12 + 3 * i] = char('0' + clock[i] % 10);
+    }
+    json.PlainString(text, 19);
 }
 
 void WriteTime(CJsonWriter& json, const CEventTime& time) {
@@ -269,7 +324,7 @@ void WriteRecord(CJsonWriter& json, const CEventItem& event) {
     json.EndObject();
 }
 
-CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
+CliStatus Dump(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
@@ -289,47 +344,195 @@ CliStatus Dump(const QStringList& args, QByteArray& out, const SFailure& fail) {
     const SDocResult parsed = ReadCalendarRecords(bytes, QFileInfo(path).absoluteFilePath(), records);
     if (!parsed.ok)
         return fail.File(path, parsed.messages);
+    bytes.clear();
 
-    QByteArray text;
-    CJsonWriter json(text);
+    CJsonWriter json(out);
     json.BeginObject();
     json.Key("version");
     json.Int(1);
     json.Key("events");
     json.BeginArray();
-    for (const auto& event : records)
+    for (const auto& event : records) {
         WriteRecord(json, *event);
+        if (out.Failed())
+            break;
+    }
     json.EndArray();
     json.EndObject();
     json.Finish();
-    out += text;
+    LeaveAtExit(leaveAtExit, records);
     return CliStatus::Ok;
 }
 
-// Control characters would break the one-line-per-event form.
-QString OneLine(const QString& text) {
-    QString line = text;
-    for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = u' ';
-    return line;
+// The texts an agenda repeats, each made once: the times of day (there are 1,440 of them), the flag
+// marks of each combination. Times outside the day's range (a damaged file) are made as they come.
+class CAgendaTexts {
+public:
+    struct SText {
+        QByteArray bytes;
+        qsizetype width = 0; // in UTF-16 units, as leftJustified counts
+        bool made = false;
+    };
+
+    // The locale's text of the time (CEventTime::Format), empty when not set.
+    const SText& Clock(const CEventTime& time) {
+        if (!time.IsSet())
+            return m_empty;
+        SText& text = Slot(m_clock, m_otherClock, time);
+        if (!text.made) {
+            const QString formatted = time.Format();
+            text.bytes = formatted.toUtf8();
+            text.width = formatted.size();
+            text.made = true;
+        }
+        return text;
+    }
+    // The JSON value of a set time, "HH:MM" in quotes.
+    const SText& JsonClock(const CEventTime& time) {
+        SText& text = Slot(m_jsonClock, m_otherJsonClock, time);
+        if (!text.made) {
+            text.bytes = Json(QString::asprintf("%02d:%02d", time.GetHour(), time.GetMinute()));
+            text.made = true;
+        }
+        return text;
+    }
+    // The flag marks (CEventItem::GetFlagsText) as text, and as a JSON string.
+    const SText& Flags(const CEventItem& event, bool json) {
+        SText& text =
+            m_flags[(json ? 4 : 0) + (event.m_notify.IsOn() ? 2 : 0) + (event.m_repeat.IsOn() ? 1 : 0)];
+        if (!text.made) {
+            const QString flags = event.GetFlagsText();
+            text.bytes = json ? Json(flags) : flags.toUtf8();
+            text.width = flags.size();
+            text.made = true;
+        }
+        return text;
+    }
+
+private:
+    using Others = std::map<std::pair<int, int>, SText>;
+    static SText& Slot(std::array<SText, 24 * 60>& slots, Others& others, const CEventTime& time) {
+        const int hour = time.GetHour();
+        const int minute = time.GetMinute();
+        if (hour >= 0 && hour < 24 && minute >= 0 && minute < 60)
+            return slots[size_t(hour * 60 + minute)];
+        return others[{hour, minute}];
+    }
+    static QByteArray Json(QStringView text) {
+        QByteArray bytes;
+        {
+            CCliStream stream(bytes);
+            CJsonWriter::AppendString(stream, text);
+            stream.Flush();
+        }
+        return bytes;
+    }
+
+    std::array<SText, 24 * 60> m_clock;
+    std::array<SText, 24 * 60> m_jsonClock;
+    Others m_otherClock;
+    Others m_otherJsonClock;
+    SText m_flags[8];
+    SText m_empty;
+};
+
+// The description on one line: control characters would break the one-line-per-event form.
+void AppendOneLine(CCliStream& out, const QString& text) {
+    const auto* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    bool plain = true;
+    for (qsizetype i = 0; i < n && plain; ++i)
+        plain = p[i] >= 0x20 && p[i] != 0x7F;
+    if (plain) {
+        out.AppendUtf8(text);
+        return;
+    }
+    // A control character is one byte in UTF-8, and no other character's bytes are below 0x80.
+    QByteArray bytes = text.toUtf8();
+    for (char& c : bytes)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
+            c = ' ';
+    out.Append(bytes);
 }
 
-QString TimesText(const CEventItem& event) {
-    QString text = event.m_begin.Format();
-    if (event.m_end.IsSet())
-        text += QStringLiteral(" - ") + event.m_end.Format();
-    return text;
+void AppendTextDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day, const EventList& events,
+                   bool firstDay) {
+    if (!firstDay)
+        out.Append('\n');
+    out.AppendUtf8(FormatLongDate(day));
+    out.Append('\n');
+    // The times column is as wide as the day's widest.
+    const auto timesWidth = [&texts](const CEventItem& event) {
+        qsizetype width = texts.Clock(event.m_begin).width;
+        if (event.m_end.IsSet())
+            width += 3 + texts.Clock(event.m_end).width;
+        return width;
+    };
+    qsizetype width = 0;
+    for (const CEventItem* event : events)
+        width = std::max(width, timesWidth(*event));
+    for (const CEventItem* event : events) {
+        out.Append("  ");
+        out.Append(texts.Clock(event->m_begin).bytes);
+        if (event->m_end.IsSet()) {
+            out.Append(" - ");
+            out.Append(texts.Clock(event->m_end).bytes);
+        }
+        out.Fill(' ', size_t(width - timesWidth(*event)));
+        out.Append("  ");
+        AppendOneLine(out, event->GetDescription());
+        out.Append("  (priority ");
+        out.AppendInt(event->GetPriority());
+        out.Append(')');
+        const CAgendaTexts::SText& flags = texts.Flags(*event, false);
+        if (flags.width > 0) {
+            out.Append("  ");
+            out.Append(flags.bytes);
+        }
+        out.Append('\n');
+    }
 }
 
-void WriteClock(CJsonWriter& json, const CEventTime& time) {
-    if (!time.IsSet())
-        json.Null();
-    else
-        json.String(QString::asprintf("%02d:%02d", time.GetHour(), time.GetMinute()));
+// One day of the JSON agenda, as CJsonWriter lays it out: the day an object in the outer array, each
+// event an object on a line of its own.
+void AppendJsonDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day, const EventList& events,
+                   bool firstDay) {
+    out.Append(firstDay ? "\n  {\n    \"date\": " : ",\n  {\n    \"date\": ");
+    const SDateFields f = day.GetFields();
+    char iso[10];
+    if (IsoDayBytes(f, iso)) {
+        out.Append('"');
+        out.Append(iso, sizeof iso);
+        out.Append('"');
+    } else {
+        CJsonWriter::AppendString(out, IsoDay(f));
+    }
+    out.Append(",\n    \"events\": [");
+    bool firstEvent = true;
+    for (const CEventItem* event : events) {
+        out.Append(firstEvent ? "\n      {\"description\": " : ",\n      {\"description\": ");
+        firstEvent = false;
+        CJsonWriter::AppendString(out, event->GetDescription());
+        out.Append(", \"begin\": ");
+        if (event->m_begin.IsSet())
+            out.Append(texts.JsonClock(event->m_begin).bytes);
+        else
+            out.Append("null");
+        out.Append(", \"end\": ");
+        if (event->m_end.IsSet())
+            out.Append(texts.JsonClock(event->m_end).bytes);
+        else
+            out.Append("null");
+        out.Append(", \"priority\": ");
+        out.AppendInt(event->GetPriority());
+        out.Append(", \"flags\": ");
+        out.Append(texts.Flags(*event, true).bytes);
+        out.Append('}');
+    }
+    out.Append("\n    ]\n  }");
 }
 
-CliStatus Agenda(const QStringList& args, QByteArray& out, const SFailure& fail) {
+CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, true, line, problem))
@@ -349,74 +552,34 @@ CliStatus Agenda(const QStringList& args, QByteArray& out, const SFailure& fail)
     const QString& path = line.positional.front();
     if (!IsExactFileName(path))
         return fail.InexactName(path);
-    CVantryDoc doc;
-    const SDocResult opened = doc.OnOpenDocument(path);
+    auto doc = std::make_unique<CVantryDoc>();
+    const SDocResult opened = doc->OnOpenDocument(path);
     if (!opened.ok)
         return fail.File(path, opened.messages);
 
-    QByteArray text;
-    CJsonWriter json(text);
+    // Each day is written as it is found; the first at once, the others as the buffer fills.
+    CAgendaTexts texts;
     if (line.json)
-        json.BeginArray();
-    EventList events;
+        out.Append('[');
     bool firstDay = true;
-    const long days = long((to - from).GetDays());
-    for (long i = 0; i <= days; ++i) {
-        const COleDateTime day(from.m_dt + double(i), DateTimeStatus::Valid);
-        doc.GetEventsOnDay(day, events);
-        if (events.isEmpty())
-            continue;
+    doc->ForEachDayWithEvents(from, to, [&](const COleDateTime& day, EventList& events) {
         CVantryDoc::SortByBeginTime(events);
-        if (line.json) {
-            json.BeginObject();
-            json.Key("date");
-            json.String(IsoDay(day.GetFields()));
-            json.Key("events");
-            json.BeginArray();
-            for (const CEventItem* event : std::as_const(events)) {
-                json.BeginObject(true);
-                json.Key("description");
-                json.String(event->GetDescription());
-                json.Key("begin");
-                WriteClock(json, event->m_begin);
-                json.Key("end");
-                WriteClock(json, event->m_end);
-                json.Key("priority");
-                json.Int(event->GetPriority());
-                json.Key("flags");
-                json.String(event->GetFlagsText());
-                json.EndObject();
-            }
-            json.EndArray();
-            json.EndObject();
-            continue;
-        }
-        if (!firstDay)
-            text += '\n';
+        if (line.json)
+            AppendJsonDay(out, texts, day, events, firstDay);
+        else
+            AppendTextDay(out, texts, day, events, firstDay);
+        if (firstDay)
+            out.Flush();
         firstDay = false;
-        text += FormatLongDate(day).toUtf8() + '\n';
-        qsizetype width = 0;
-        for (const CEventItem* event : std::as_const(events))
-            width = std::max(width, TimesText(*event).size());
-        for (const CEventItem* event : std::as_const(events)) {
-            QString entry = QStringLiteral("  ") + TimesText(*event).leftJustified(width) +
-                            QStringLiteral("  ") + OneLine(event->GetDescription()) +
-                            QStringLiteral("  (priority %1)").arg(event->GetPriority());
-            const QString flags = event->GetFlagsText();
-            if (!flags.isEmpty())
-                entry += QStringLiteral("  ") + flags;
-            text += entry.toUtf8() + '\n';
-        }
-    }
-    if (line.json) {
-        json.EndArray();
-        json.Finish();
-    }
-    out += text;
+        return !out.Failed();
+    });
+    if (line.json)
+        out.Append(firstDay ? "]\n" : "\n]\n");
+    LeaveAtExit(leaveAtExit, doc);
     return CliStatus::Ok;
 }
 
-CliStatus Convert(const QStringList& args, const SFailure& fail) {
+CliStatus Convert(const QStringList& args, const SFailure& fail, bool leaveAtExit) {
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
@@ -427,7 +590,8 @@ CliStatus Convert(const QStringList& args, const SFailure& fail) {
     const QString& out = line.positional[1];
     if (!IsExactFileName(in))
         return fail.InexactName(in);
-    CVantryDoc doc;
+    auto owned = std::make_unique<CVantryDoc>();
+    CVantryDoc& doc = *owned;
     const SDocResult opened = doc.OnOpenDocument(in);
     if (!opened.ok)
         return fail.File(in, opened.messages);
@@ -436,6 +600,7 @@ CliStatus Convert(const QStringList& args, const SFailure& fail) {
     const SDocResult saved = doc.OnSaveDocument(out, false);
     if (!saved.ok)
         return fail.File(out, saved.messages);
+    LeaveAtExit(leaveAtExit, owned);
     return CliStatus::Ok;
 }
 
@@ -629,7 +794,7 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
     return CliStatus::Ok;
 }
 
-CliStatus Import(const QStringList& args, QByteArray& out, const SFailure& fail) {
+CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail) {
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
@@ -663,20 +828,23 @@ CliStatus Import(const QStringList& args, QByteArray& out, const SFailure& fail)
         if (!saved.ok)
             return fail.File(calendar, saved.messages);
     }
-    out += imported.ReportText().toUtf8() + '\n';
+    out.AppendUtf8(imported.ReportText());
+    out.Append('\n');
     return CliStatus::Ok;
 }
 
 } // namespace
 
-CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err) {
+namespace {
+
+CliStatus RunCommand(const QStringList& arguments, CCliStream& out, QByteArray& err, bool leaveAtExit) {
     const SFailure fail{err};
     const QStringList args = arguments.mid(1);
     const qsizetype end = args.indexOf(QStringLiteral("--"));
     const QStringList options = end < 0 ? args : args.mid(0, end);
     if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
-        out += QByteArray("orvana-cli ") + ORVANA_VERSION + ": the Orvana calendar without a display.\n\n" +
-               kUsage + kHelp;
+        out.Append(QByteArray("orvana-cli ") + ORVANA_VERSION +
+                   ": the Orvana calendar without a display.\n\n" + kUsage + kHelp);
         return CliStatus::Ok;
     }
     if (args.isEmpty()) {
@@ -687,16 +855,16 @@ CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err)
     if (command == QLatin1String("--version")) {
         if (args.size() > 1)
             return fail.Usage(QStringLiteral("--version takes no arguments"));
-        out += QByteArray("orvana-cli ") + ORVANA_VERSION + '\n';
+        out.Append(QByteArray("orvana-cli ") + ORVANA_VERSION + '\n');
         return CliStatus::Ok;
     }
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("dump"))
-        return Dump(rest, out, fail);
+        return Dump(rest, out, fail, leaveAtExit);
     if (command == QLatin1String("agenda"))
-        return Agenda(rest, out, fail);
+        return Agenda(rest, out, fail, leaveAtExit);
     if (command == QLatin1String("convert"))
-        return Convert(rest, fail);
+        return Convert(rest, fail, leaveAtExit);
     if (command == QLatin1String("export"))
         return Export(rest, err, fail);
     if (command == QLatin1String("import"))
@@ -704,4 +872,21 @@ CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err)
     if (command == QLatin1String("print"))
         return Print(rest, fail);
     return fail.Usage(QStringLiteral("unknown command '%1'").arg(command));
+}
+
+} // namespace
+
+CliStatus RunCli(const QStringList& arguments, CCliStream& out, QByteArray& err, bool leaveAtExit) {
+    CliStatus status = RunCommand(arguments, out, err, leaveAtExit);
+    // A write that failed part-way ends the command early; the output so far stays where it went.
+    if (!out.Flush() && status == CliStatus::Ok) {
+        err += "orvana-cli: the output could not be written\n";
+        status = CliStatus::Failed;
+    }
+    return status;
+}
+
+CliStatus RunCli(const QStringList& arguments, QByteArray& out, QByteArray& err) {
+    CCliStream stream(out);
+    return RunCli(arguments, stream, err, false);
 }

@@ -2,10 +2,11 @@
 #include "cli/jsonwriter.h"
 
 #include <QString>
+#include <cstring>
 
-void CJsonWriter::Indent(qsizetype depth) {
-    m_out += '\n';
-    m_out.append(depth * 2, ' ');
+void CJsonWriter::Indent(size_t depth) {
+    m_out.Append('\n');
+    m_out.Fill(' ', depth * 2);
 }
 
 void CJsonWriter::BeforeValue() {
@@ -17,19 +18,19 @@ void CJsonWriter::BeforeValue() {
         return;
     SLevel& level = m_levels.back();
     if (level.count > 0)
-        m_out += ',';
+        m_out.Append(',');
     if (level.inlined) {
         if (level.count > 0)
-            m_out += ' ';
+            m_out.Append(' ');
     } else {
-        Indent(qsizetype(m_levels.size()));
+        Indent(m_levels.size());
     }
     ++level.count;
 }
 
 void CJsonWriter::Begin(char bracket, bool inlined) {
     BeforeValue();
-    m_out += bracket;
+    m_out.Append(bracket);
     // Inside a one-line container everything stays on that line.
     const bool parentInlined = !m_levels.empty() && m_levels.back().inlined;
     m_levels.push_back(SLevel{inlined || parentInlined, 0});
@@ -39,8 +40,8 @@ void CJsonWriter::End(char bracket) {
     const SLevel level = m_levels.back();
     m_levels.pop_back();
     if (!level.inlined && level.count > 0)
-        Indent(qsizetype(m_levels.size()));
-    m_out += bracket;
+        Indent(m_levels.size());
+    m_out.Append(bracket);
 }
 
 void CJsonWriter::BeginObject(bool inlined) {
@@ -59,9 +60,9 @@ void CJsonWriter::EndArray() {
 void CJsonWriter::Key(const char* key) {
     BeforeValue();
     // Keys are the program's own ASCII names: nothing to escape.
-    m_out += '"';
-    m_out += key;
-    m_out += "\": ";
+    m_out.Append('"');
+    m_out.Append(key, std::strlen(key));
+    m_out.Append("\": ");
     m_afterKey = true;
 }
 
@@ -70,73 +71,105 @@ void CJsonWriter::String(QStringView text) {
     AppendString(m_out, text);
 }
 
+void CJsonWriter::PlainString(const char* text, size_t size) {
+    BeforeValue();
+    m_out.Append('"');
+    m_out.Append(text, size);
+    m_out.Append('"');
+}
+
 void CJsonWriter::Int(qint64 value) {
     BeforeValue();
-    m_out += QByteArray::number(value);
+    m_out.AppendInt(value);
 }
 
 void CJsonWriter::Bool(bool value) {
     BeforeValue();
-    m_out += value ? "true" : "false";
+    if (value)
+        m_out.Append("true");
+    else
+        m_out.Append("false");
 }
 
 void CJsonWriter::Null() {
     BeforeValue();
-    m_out += "null";
+    m_out.Append("null");
 }
 
 void CJsonWriter::Finish() {
-    m_out += '\n';
+    m_out.Append('\n');
 }
 
-void CJsonWriter::AppendString(QByteArray& out, QStringView text) {
+void CJsonWriter::AppendString(CCliStream& out, QStringView text) {
     static const char kHex[] = "0123456789abcdef";
     const auto escape = [&out](char16_t c) {
-        out += "\\u";
+        out.Append("\\u");
         for (int shift = 12; shift >= 0; shift -= 4)
-            out += kHex[(c >> shift) & 0xF];
+            out.Append(kHex[(c >> shift) & 0xF]);
     };
-    out += '"';
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const char16_t u = c.unicode();
+    out.Append('"');
+    const auto* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // A run of characters written as they are, in one piece.
+        const qsizetype run = i;
+        while (i < n && p[i] >= 0x20 && p[i] < 0x80 && p[i] != u'"' && p[i] != u'\\')
+            ++i;
+        if (i > run)
+            out.AppendUtf8(QStringView(p + run, i - run));
+        if (i == n)
+            break;
+        const char16_t u = p[i];
         switch (u) {
         case u'"':
-            out += "\\\"";
+            out.Append("\\\"");
+            ++i;
             continue;
         case u'\\':
-            out += "\\\\";
+            out.Append("\\\\");
+            ++i;
             continue;
         case u'\b':
-            out += "\\b";
+            out.Append("\\b");
+            ++i;
             continue;
         case u'\f':
-            out += "\\f";
+            out.Append("\\f");
+            ++i;
             continue;
         case u'\n':
-            out += "\\n";
+            out.Append("\\n");
+            ++i;
             continue;
         case u'\r':
-            out += "\\r";
+            out.Append("\\r");
+            ++i;
             continue;
         case u'\t':
-            out += "\\t";
+            out.Append("\\t");
+            ++i;
             continue;
         default:
             break;
         }
+        const QChar c(u);
         if (u < 0x20) {
             escape(u);
-        } else if (u < 0x80) {
-            out += char(u);
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += QStringView(text.data() + i, 2).toUtf8();
             ++i;
+        } else if (c.isHighSurrogate() && i + 1 < n && QChar(p[i + 1]).isLowSurrogate()) {
+            out.AppendUtf8(QStringView(p + i, 2));
+            i += 2;
         } else if (c.isSurrogate()) {
             escape(u); // a half pair has no UTF-8 form
+            ++i;
         } else {
-            out += QStringView(&c, 1).toUtf8();
+            // Up to the next character that needs more than its UTF-8 form.
+            const qsizetype start = i;
+            while (i < n && p[i] >= 0x80 && !QChar(p[i]).isSurrogate())
+                ++i;
+            out.AppendUtf8(QStringView(p + start, i - start));
         }
     }
-    out += '"';
+    out.Append('"');
 }

@@ -2,13 +2,14 @@
 // opened as inline stay on one line.
 #pragma once
 
-#include <QByteArray>
+#include "cli/clistream.h"
+
 #include <QStringView>
 #include <vector>
 
 class CJsonWriter {
 public:
-    explicit CJsonWriter(QByteArray& out) : m_out(out) {}
+    explicit CJsonWriter(CCliStream& out) : m_out(out) {}
 
     void BeginObject(bool inlined = false);
     void EndObject();
@@ -17,6 +18,8 @@ public:
     // The key of the next value inside an object: plain ASCII, written as it is.
     void Key(const char* key);
     void String(QStringView text);
+    // A string of ASCII characters that need no escape.
+    void PlainString(const char* text, size_t size);
     void Int(qint64 value);
     void Bool(bool value);
     void Null();
@@ -24,7 +27,7 @@ public:
     void Finish();
 
     // The JSON string literal of text: quotes, escapes, and \u escapes for lone surrogates.
-    static void AppendString(QByteArray& out, QStringView text);
+    static void AppendString(CCliStream& out, QStringView text);
 
 private:
     struct SLevel {
@@ -34,9 +37,9 @@ private:
     void BeforeValue();
     void Begin(char bracket, bool inlined);
     void End(char bracket);
-    void Indent(qsizetype depth);
+    void Indent(size_t depth);
 
-    QByteArray& m_out;
+    CCliStream& m_out;
     std::vector<SLevel> m_levels;
     bool m_afterKey = false;
 };

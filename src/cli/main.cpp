@@ -1,6 +1,7 @@
 // orvana-cli: the headless tool over the calendar core (no widgets, no display). The print command draws
 // its pages with Qt Gui on the offscreen platform; the other commands run on Qt Core alone.
 #include "cli/clicommands.h"
+#include "cli/clistream.h"
 #include "platform/commandline.h"
 #include "platform/localetexts.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 #ifdef ORVANA_CLI_PRINT
 #include <QGuiApplication>
@@ -46,13 +48,9 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvana-cli"));
     LocaleTexts::PinUserLocale();
-    QByteArray out;
+    CCliStream out(STDOUT_FILENO);
     QByteArray err;
-    CliStatus status = RunCli(DecodeArguments(argc, argv), out, err);
-    if (!WriteAll(stdout, out) && status == CliStatus::Ok) {
-        err += "orvana-cli: the output could not be written\n";
-        status = CliStatus::Failed;
-    }
+    const CliStatus status = RunCli(DecodeArguments(argc, argv), out, err, true);
     WriteAll(stderr, err);
     return int(status);
 }

@@ -31,6 +31,8 @@ public:
     qsizetype GetSize() const { return qsizetype(m_events.size()); }
     CEventItem* GetAt(qsizetype index) const { return m_events[size_t(index)].get(); }
     void Add(std::unique_ptr<CEventItem> event) { m_events.push_back(std::move(event)); }
+    // Room for count more events without a reallocation.
+    void Reserve(qsizetype count) { m_events.reserve(m_events.size() + size_t(count)); }
     // Puts the event at index (clamped to the array's end).
     void InsertAt(qsizetype index, std::unique_ptr<CEventItem> event);
     // Index of the event, or -1.

@@ -187,23 +187,39 @@ CVantryDoc::CVantryDoc(QObject* parent) : QObject(parent) {}
 
 CVantryDoc::~CVantryDoc() = default;
 
+CEventArray** CVantryDoc::IndexSlot(DayKey key) {
+    if (key < 0 || key >= kIndexedDays)
+        return nullptr;
+    if (m_dayIndex.empty())
+        m_dayIndex.resize(size_t(kIndexedDays), nullptr);
+    return &m_dayIndex[size_t(key)];
+}
+
 CEventArray& CVantryDoc::ArrayFor(DayKey key) {
     // A file's records come day by day: the same day again, or a later one appended without a search.
     if (m_lastArray && key == m_lastKey)
         return *m_lastArray;
-    if (!m_dayTable.empty() && m_dayTable.rbegin()->first < key) {
-        m_lastArray = m_dayTable.emplace_hint(m_dayTable.end(), key, std::make_unique<CEventArray>())->second.get();
+    CEventArray** slot = IndexSlot(key);
+    if (slot && *slot) {
+        m_lastArray = *slot;
+    } else if (!m_dayTable.empty() && m_dayTable.rbegin()->first < key) {
+        m_lastArray =
+            m_dayTable.emplace_hint(m_dayTable.end(), key, std::make_unique<CEventArray>())->second.get();
     } else {
         auto it = m_dayTable.lower_bound(key);
         if (it == m_dayTable.end() || it->first != key)
             it = m_dayTable.emplace_hint(it, key, std::make_unique<CEventArray>());
         m_lastArray = it->second.get();
     }
+    if (slot)
+        *slot = m_lastArray;
     m_lastKey = key;
     return *m_lastArray;
 }
 
 const CEventArray* CVantryDoc::FindDayArray(DayKey key) const {
+    if (key >= 0 && key < kIndexedDays)
+        return m_dayIndex.empty() ? nullptr : m_dayIndex[size_t(key)];
     const auto it = m_dayTable.find(key);
     return it == m_dayTable.end() ? nullptr : it->second.get();
 }
@@ -367,17 +383,19 @@ void CVantryDoc::RestoreEdit(CEventItem* event, const CEventItem& values, const 
         m_repeating.erase(m_repeating.begin() + now.repeatingIndex);
     item->Copy(values);
     ArrayFor(place.key == kNoDayKey ? DayKeyOf(item->GetStartDate()) : place.key)
-        .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex, std::move(item));
+        .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex,
+                  std::move(item));
     if (place.repeatingIndex >= 0)
-        m_repeating.insert(
-            m_repeating.begin() + std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())), event);
+        m_repeating.insert(m_repeating.begin() +
+                               std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())),
+                           event);
     if (!event->IsReminderDue(GetLocalNow()))
         m_seen.erase(event);
     Emit(EventChange::Modified, {event});
 }
 
-std::vector<std::unique_ptr<CEventItem>> CVantryDoc::MakePasteCopies(
-    const COleDateTime& day, const std::function<bool(CEventItem&)>& accept) const {
+std::vector<std::unique_ptr<CEventItem>>
+CVantryDoc::MakePasteCopies(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept) const {
     const COleDateTime target = DayOf(day);
     std::vector<std::unique_ptr<CEventItem>> copies;
     for (const auto& source : m_clipboard) {
@@ -390,7 +408,8 @@ std::vector<std::unique_ptr<CEventItem>> CVantryDoc::MakePasteCopies(
     return copies;
 }
 
-EventList CVantryDoc::PasteClipboard(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept) {
+EventList CVantryDoc::PasteClipboard(const COleDateTime& day,
+                                     const std::function<bool(CEventItem&)>& accept) {
     return AddEvents(MakePasteCopies(day, accept));
 }
 
@@ -590,8 +609,9 @@ void CVantryDoc::GetEventsInRange(const COleDateTime& from, const COleDateTime& 
     });
 }
 
-void CVantryDoc::ForEachDayWithEvents(const COleDateTime& from, const COleDateTime& to,
-                                      const std::function<bool(const COleDateTime&, EventList&)>& visit) const {
+void CVantryDoc::ForEachDayWithEvents(
+    const COleDateTime& from, const COleDateTime& to,
+    const std::function<bool(const COleDateTime&, EventList&)>& visit) const {
     EventList list;
     long first = 0;
     long last = 0;
@@ -679,8 +699,9 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
     } else {
         for (qsizetype i = 0; i < n; ++i)
             byTime[size_t(i)] = std::int32_t(i);
-        std::stable_sort(byTime.begin(), byTime.end(),
-                         [&keys](std::int32_t a, std::int32_t b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        std::stable_sort(byTime.begin(), byTime.end(), [&keys](std::int32_t a, std::int32_t b) {
+            return keys[size_t(a)] < keys[size_t(b)];
+        });
     }
     // Fenwick tree of the positions of the earlier times.
     std::vector<std::int32_t> tree(size_t(n) + 1, 0);
@@ -784,6 +805,7 @@ void CVantryDoc::DeleteContents() {
     m_seen.clear();
     m_lastArray = nullptr;
     m_lastKey = kNoDayKey;
+    m_dayIndex.clear();
     m_dayTable.clear();
 }
 
@@ -817,7 +839,50 @@ void CVantryDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring())
         WriteCalendar(ar, GetAllEvents());
     else
-        ReadCalendar(ar, [this](std::unique_ptr<CEventItem> event) { FileEvent(std::move(event)); });
+        FileLoaded(ar);
+}
+
+void CVantryDoc::FileLoaded(CArchive& ar) {
+    std::vector<std::unique_ptr<CEventItem>> records;
+    std::vector<DayKey> keys;
+    ReadCalendar(ar, [&](std::unique_ptr<CEventItem> event) {
+        keys.push_back(DayKeyOf(event->GetStartDate()));
+        records.push_back(std::move(event));
+    });
+    if (records.empty())
+        return;
+    SetModifiedFlag(true);
+    // The repeating list in file order; the day arrays day by day, each in file order and sized once,
+    // which is what filing the records one by one gives, without a jump between days for each record
+    // of a file out of day order.
+    for (const auto& event : records)
+        if (event->IsRepeating())
+            m_repeating.push_back(event.get());
+    const auto indexed = [](DayKey key) { return key >= 0 && key < kIndexedDays; };
+    std::vector<std::int32_t> count(size_t(kIndexedDays) + 1, 0);
+    for (const DayKey key : keys)
+        if (indexed(key))
+            ++count[size_t(key) + 1];
+    for (size_t day = 1; day < count.size(); ++day)
+        count[day] += count[day - 1];
+    std::vector<std::int32_t> order(records.size());
+    std::vector<std::int32_t> next(count.begin(), count.end() - 1);
+    for (size_t i = 0; i < records.size(); ++i)
+        if (indexed(keys[i]))
+            order[size_t(next[size_t(keys[i])]++)] = std::int32_t(i);
+    const size_t inIndex = size_t(count.back());
+    for (size_t k = 0; k < inIndex;) {
+        const DayKey key = keys[size_t(order[k])];
+        const size_t end = size_t(count[size_t(key) + 1]);
+        CEventArray& array = ArrayFor(key);
+        array.Reserve(qsizetype(end - k));
+        for (; k < end; ++k)
+            array.Add(std::move(records[size_t(order[k])]));
+    }
+    // Dates outside the index's days (a damaged file) one by one.
+    for (size_t i = 0; i < records.size(); ++i)
+        if (!indexed(keys[i]))
+            ArrayFor(keys[i]).Add(std::move(records[i]));
 }
 
 QByteArray CVantryDoc::SaveToBytes() {

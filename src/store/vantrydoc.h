@@ -80,8 +80,8 @@ public:
     // Copies of the clipboard placed on day, in clipboard order: a repeating copy starts on its first
     // occurrence on or after day, any other copy on day. accept may adjust or refuse each (a refusal
     // ends the list; those before it stay). The copies are not stored.
-    std::vector<std::unique_ptr<CEventItem>> MakePasteCopies(
-        const COleDateTime& day, const std::function<bool(CEventItem&)>& accept = {}) const;
+    std::vector<std::unique_ptr<CEventItem>>
+    MakePasteCopies(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept = {}) const;
     // Pastes the clipboard onto day (MakePasteCopies, then AddEvents); returns the pasted events.
     EventList PasteClipboard(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept = {});
     // Sets the acknowledgement moment of each event (a null moment withdraws it).
@@ -108,8 +108,9 @@ public:
     // Each day from `from` to `to` (whole days) that has events, in date order, with the list that
     // GetEventsOnDay gives for it (not sorted); visit returns false to stop. Each rule is tested only on
     // the days its kind allows, so a long range costs about its occurrences, not days times rules.
-    void ForEachDayWithEvents(const COleDateTime& from, const COleDateTime& to,
-                              const std::function<bool(const COleDateTime& day, EventList& events)>& visit) const;
+    void
+    ForEachDayWithEvents(const COleDateTime& from, const COleDateTime& to,
+                         const std::function<bool(const COleDateTime& day, EventList& events)>& visit) const;
     // The exchange sort by begin time: for each position in turn, each later event that begins
     // earlier is swapped into it. Computed in n log n steps with the same order, ties included.
     static void SortByBeginTime(EventList& list);
@@ -182,9 +183,19 @@ private:
     // GetEventsOnDay as the loop over every rule, for a day that is not a whole day.
     void GetEventsOnAnyDay(const COleDateTime& day, EventList& out) const;
 
+    // Reads the records of a loading archive and files them as FileEvent would, one after the other.
+    void FileLoaded(CArchive& ar);
+    // Where the day index holds the key's array (created empty on first use); null outside its days.
+    CEventArray** IndexSlot(DayKey key);
+
     // Date key -> events of that start date. Integer keys order the days as their texts do.
     std::map<DayKey, std::unique_ptr<CEventArray>> m_dayTable;
-    std::vector<CEventItem*> m_repeating;                       // stored events whose rule is on
+    // The day table's arrays by day number from 0 (30 December 1899) to 31 December 2100, null for a
+    // key not in the table: records out of day order and each day's listing find their array without a
+    // search. Empty until the first array is filed.
+    static constexpr DayKey kIndexedDays = 73416;
+    std::vector<CEventArray*> m_dayIndex;
+    std::vector<CEventItem*> m_repeating; // stored events whose rule is on
     std::vector<std::unique_ptr<CEventItem>> m_clipboard;
     std::vector<CEventItem*> m_searchResults;
     std::unordered_set<const CEventItem*> m_seen;
