@@ -3,7 +3,6 @@
 
 #include "app/aboutdlg.h"
 #include "app/alreadyrunningdlg.h"
-#include "ui/commandrouter.h"
 #include "app/mainframe.h"
 #include "app/samplecalendar.h"
 #include "platform/commandline.h"
@@ -17,6 +16,7 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
+#include "ui/commandrouter.h"
 #include "views/vantryview.h"
 
 #include <QAction>

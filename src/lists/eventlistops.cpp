@@ -1,7 +1,6 @@
 // The operations every event list runs on its selected rows, as undo steps on the store.
 #include "lists/eventlistops.h"
 
-#include "ui/dialoghelpers.h"
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
 #include "model/calendar.h"
@@ -11,6 +10,7 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
+#include "ui/dialoghelpers.h"
 #include "ui/eventlistctrl.h"
 #include "ui/propertysheet.h"
 #include "undo/eventcommands.h"
@@ -19,7 +19,6 @@
 #include <unordered_set>
 
 namespace {
-
 
 // Whether the store still holds the event under the key of the given start date.
 bool IsStoredUnder(const CVantryDoc& store, const CEventItem* event, const COleDateTime& startDate) {
@@ -56,7 +55,8 @@ bool TransferSelected(CEventListCtrl& list, CEventCommands& commands, TransferAc
             store.CopyToClipboard(event);
     }
     if (action != TransferAction::Copy)
-        commands.Remove(events, action == TransferAction::Delete ? QStringLiteral("Delete") : QStringLiteral("Cut"));
+        commands.Remove(events,
+                        action == TransferAction::Delete ? QStringLiteral("Delete") : QStringLiteral("Cut"));
     return !events.isEmpty();
 }
 

@@ -36,7 +36,6 @@ public:
     const COleDateTime& GetAcknowledged() const { return m_acknowledged; }
     void SetAcknowledged(const COleDateTime& when) { m_acknowledged = when; }
 
-
     std::int32_t m_on = 0;
     std::int32_t m_newlyDue = 0; // run-time only: came due since the previous reminder check
     std::int32_t m_unit = 0;     // 0 = minutes, 1 = hours, 2 = days

@@ -56,7 +56,6 @@ public:
     const COleDateTime& GetEndDate() const { return m_to; }
     void SetEndDate(const COleDateTime& to) { m_to = to; }
 
-
     std::int32_t m_on = 0;
     std::int32_t m_kind = 0; // RepeatKind
     std::int32_t m_first = 0;

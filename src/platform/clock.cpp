@@ -8,9 +8,13 @@ std::shared_ptr<IClock>& Current() {
 }
 } // namespace
 
-QDateTime CSystemClock::Now() const { return QDateTime::currentDateTime(); }
+QDateTime CSystemClock::Now() const {
+    return QDateTime::currentDateTime();
+}
 
-IClock& Clock() { return *Current(); }
+IClock& Clock() {
+    return *Current();
+}
 
 void SetClock(std::shared_ptr<IClock> clock) {
     Current() = clock ? std::move(clock) : std::make_shared<CSystemClock>();

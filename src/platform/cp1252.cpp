@@ -53,7 +53,9 @@ QByteArray Encode(const QString& text) {
     return out;
 }
 
-bool IsLetter(char16_t c) { return QChar(c).isLetter(); }
+bool IsLetter(char16_t c) {
+    return QChar(c).isLetter();
+}
 
 char16_t ToUpper(char16_t c) {
     const char16_t up = QChar(c).toUpper().unicode();

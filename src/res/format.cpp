@@ -95,4 +95,6 @@ QString FormatText(const QString& format, std::initializer_list<CFormatArg> args
     return out;
 }
 
-QString FormatString(int id, std::initializer_list<CFormatArg> args) { return FormatText(LoadString(id), args); }
+QString FormatString(int id, std::initializer_list<CFormatArg> args) {
+    return FormatText(LoadString(id), args);
+}

@@ -12,14 +12,11 @@ namespace {
 
 // Lowest first. Folders not created yet cost nothing.
 const QStringList kOrder = {
-    QStringLiteral("res"),     QStringLiteral("platform"),
-    QStringLiteral("model"),   QStringLiteral("store"),
-    QStringLiteral("profile"), QStringLiteral("interchange"),
-    QStringLiteral("undo"),    QStringLiteral("print"),
-    QStringLiteral("platform/widgets"),
-    QStringLiteral("ui"),      QStringLiteral("editor"),
-    QStringLiteral("lists"),   QStringLiteral("dialogs"),
-    QStringLiteral("views"),   QStringLiteral("app"),
+    QStringLiteral("res"),     QStringLiteral("platform"), QStringLiteral("model"),
+    QStringLiteral("store"),   QStringLiteral("profile"),  QStringLiteral("interchange"),
+    QStringLiteral("undo"),    QStringLiteral("print"),    QStringLiteral("platform/widgets"),
+    QStringLiteral("ui"),      QStringLiteral("editor"),   QStringLiteral("lists"),
+    QStringLiteral("dialogs"), QStringLiteral("views"),    QStringLiteral("app"),
 };
 const QString kCli = QStringLiteral("cli");
 const QStringList kCliMayUse = {QStringLiteral("res"),     QStringLiteral("platform"),

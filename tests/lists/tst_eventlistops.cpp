@@ -6,8 +6,8 @@
 
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
-#include "platform/widgets/spinarrows.h"
 #include "lists/eventlistops.h"
+#include "platform/widgets/spinarrows.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
 #include "undo/eventcommands.h"
@@ -301,7 +301,8 @@ void TestEventListOps::modifyUpdatesOrRemovesTheRow() {
         },
         ok);
     CEventItem* edited = nullptr;
-    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 1), *m_commands, &edited), ok ? kIdOk : kIdCancel);
+    QCOMPARE(EventListOps::ModifySelected(*m_list, Day(1999, 3, 1), *m_commands, &edited),
+             ok ? kIdOk : kIdCancel);
     QCOMPARE(edited, a);
     QCOMPARE(title, QString("Modify Event - Monday, March 1, 1999"));
     QCOMPARE(RowTexts(), rows);

@@ -3,8 +3,8 @@
 // occurrence test with a literal day-by-day one.
 #include "model/calendar.h"
 #include "model/eventrepeat.h"
-#include "testdates.h"
 #include "res/strings.h"
+#include "testdates.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,8 +2,8 @@
 // and while it runs removed events are still alive; loading a file signals nothing.
 #include "model/calendar.h"
 #include "platform/clock.h"
-#include "storetest.h"
 #include "store/vantrydoc.h"
+#include "storetest.h"
 #include "testdates.h"
 
 #include <QTemporaryDir>
@@ -71,46 +71,55 @@ void TestStoreOps::eachOperationSignalsOnce_data() {
     QTest::newRow("add") << Operation([](SFixture& f) {
         f.doc.AddEvent(MakeEvent("new", Day(1999, 3, 5)));
         return QStringList{"new"};
-    }) << EventChange::Added << QStringList{"new"} << 1;
+    }) << EventChange::Added
+                         << QStringList{"new"} << 1;
     QTest::newRow("add many") << Operation([](SFixture& f) {
         std::vector<std::unique_ptr<CEventItem>> events;
         events.push_back(MakeEvent("x", Day(1999, 3, 5)));
         events.push_back(MakeEvent("y", Day(1999, 3, 6)));
         return Names(f.doc.AddEvents(std::move(events)));
-    }) << EventChange::Added << QStringList{"x", "y"} << 1;
+    }) << EventChange::Added << QStringList{"x", "y"}
+                              << 1;
     QTest::newRow("remove") << Operation([](SFixture& f) {
         f.doc.RemoveEvent(f.b);
         return QStringList();
-    }) << EventChange::Removed << QStringList{"b"} << 1;
+    }) << EventChange::Removed
+                            << QStringList{"b"} << 1;
     QTest::newRow("take many, each once") << Operation([](SFixture& f) {
         const auto taken = f.doc.TakeEvents({f.c, f.a, f.c});
         return QStringList{QString::number(taken.size())};
-    }) << EventChange::Removed << QStringList{"c", "a"} << 1;
+    }) << EventChange::Removed << QStringList{"c", "a"}
+                                          << 1;
     QTest::newRow("restore") << Operation([](SFixture& f) {
         auto taken = f.doc.TakeEvents({f.a, f.b});
         f.doc.RestoreEvents(taken);
         return QStringList();
-    }) << EventChange::Added << QStringList{"a", "b"} << 2; // the take, then the restore
+    }) << EventChange::Added << QStringList{"a", "b"}
+                             << 2; // the take, then the restore
     QTest::newRow("apply an edit") << Operation([](SFixture& f) {
         CEventItem edited(*f.a);
         edited.SetDescription("a2");
         edited.SetStartDate(Day(1999, 3, 9));
         f.doc.ApplyEdit(f.a, edited);
         return QStringList();
-    }) << EventChange::Modified << QStringList{"a2"} << 1;
+    }) << EventChange::Modified << QStringList{"a2"}
+                                   << 1;
     QTest::newRow("move to a date") << Operation([](SFixture& f) {
         f.doc.MoveToDate(f.c, Day(1999, 3, 9));
         return QStringList();
-    }) << EventChange::Modified << QStringList{"c"} << 1;
+    }) << EventChange::Modified << QStringList{"c"}
+                                    << 1;
     QTest::newRow("paste the clipboard") << Operation([](SFixture& f) {
         f.doc.CopyToClipboard(f.a);
         f.doc.CopyToClipboard(f.c);
         return Names(f.doc.PasteClipboard(Day(1999, 3, 7)));
-    }) << EventChange::Added << QStringList{"a", "c"} << 1;
+    }) << EventChange::Added << QStringList{"a", "c"}
+                                         << 1;
     QTest::newRow("acknowledge") << Operation([](SFixture& f) {
         f.doc.SetAcknowledged({{f.a, GetLocalNow()}, {f.b, GetLocalNow()}});
         return QStringList();
-    }) << EventChange::Modified << QStringList{"a", "b"} << 1;
+    }) << EventChange::Modified << QStringList{"a", "b"}
+                                 << 1;
 }
 
 void TestStoreOps::eachOperationSignalsOnce() {

@@ -1,9 +1,9 @@
 // The helpers every window shares: the clock label, the deletion prompt, the integer and non-blank
 // field validation and the two colour controls, driven on real widgets with scripted message boxes.
-#include "ui/dialoghelpers.h"
 #include "platform/clock.h"
 #include "profile/settingssection.h"
 #include "testsupport.h"
+#include "ui/dialoghelpers.h"
 
 #include <QApplication>
 #include <QLabel>

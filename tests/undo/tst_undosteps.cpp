@@ -3,8 +3,8 @@
 // emptied by a new or opened calendar.
 #include "model/calendar.h"
 #include "platform/clock.h"
-#include "storetest.h"
 #include "store/vantrydoc.h"
+#include "storetest.h"
 #include "testdates.h"
 #include "undo/eventcommands.h"
 
@@ -109,11 +109,11 @@ void TestUndoSteps::undoGivesBackTheBytes_data() {
         c.commands.Modify(c.weekly, edited);
         QCOMPARE(c.doc.GetRepeatingCount(), 0);
     }) << "Modify";
-    QTest::newRow("move") << Command([](SCalendar& c) { c.commands.MoveToDate(c.last, Day(1999, 3, 9), "Move"); })
-                          << "Move";
-    QTest::newRow("delete one from the middle of its day") << Command([](SCalendar& c) {
-        QVERIFY(c.commands.Remove({c.middle}, "Delete"));
-    }) << "Delete";
+    QTest::newRow("move") << Command([](SCalendar& c) {
+        c.commands.MoveToDate(c.last, Day(1999, 3, 9), "Move");
+    }) << "Move";
+    QTest::newRow("delete one from the middle of its day")
+        << Command([](SCalendar& c) { QVERIFY(c.commands.Remove({c.middle}, "Delete")); }) << "Delete";
     QTest::newRow("delete five across days is one step") << Command([](SCalendar& c) {
         QVERIFY(c.commands.Remove({c.last, c.weekly, c.first, c.second, c.middle}, "Delete All"));
         QCOMPARE(c.doc.GetEventCount(), 1);

@@ -21,8 +21,8 @@ QString HelpFolder() {
     if (!env.isEmpty())
         return env;
     const QDir app(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {app.filePath(QStringLiteral("help")),
-                                     app.filePath(QStringLiteral("../share/orvana/help"))})
+    for (const QString& candidate :
+         {app.filePath(QStringLiteral("help")), app.filePath(QStringLiteral("../share/orvana/help"))})
         if (QFileInfo(candidate + QStringLiteral("/index.html")).isFile())
             return QDir::cleanPath(candidate);
     return app.filePath(QStringLiteral("help"));
@@ -72,7 +72,9 @@ void FillDefaults(SServices& s) {
 
 } // namespace
 
-int CExecModalRunner::Run(QDialog* dialog) { return dialog->exec(); }
+int CExecModalRunner::Run(QDialog* dialog) {
+    return dialog->exec();
+}
 
 int CScriptedModalRunner::Run(QDialog* dialog) {
     ++m_runs;
@@ -108,7 +110,9 @@ void InstallServices(SServices services) {
     Services() = std::move(services);
 }
 
-int RunModal(QDialog* dialog) { return Services().modal->Run(dialog); }
+int RunModal(QDialog* dialog) {
+    return Services().modal->Run(dialog);
+}
 
 CWaitCursor::CWaitCursor() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -46,7 +46,7 @@ private:
 
 struct SFileDialogRequest {
     QString title;
-    QString filter;      // Qt filter text, e.g. "Orvana Files (*.orv);;All Files (*)"
+    QString filter; // Qt filter text, e.g. "Orvana Files (*.orv);;All Files (*)"
     QString initialPath;
     bool save = false;
 };
