@@ -312,6 +312,11 @@ bool CWeekViewDlg::eventFilter(QObject* watched, QEvent* event) {
             OnSpin(key->key() == Qt::Key_Up ? 1 : -1);
             return true;
         }
+        // The edit would take Home for its cursor; in the window Home goes to this week.
+        if (key->key() == Qt::Key_Home && key->modifiers() == Qt::NoModifier) {
+            m_router->Send(kCmdWeekThis);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -377,6 +377,8 @@ void TestWeekView::navigation_data() {
     QTest::newRow("Down key in the range edit") << "down" << -1;
     QTest::newRow("PageDown") << "pagedown" << 1;
     QTest::newRow("PageUp") << "pageup" << -1;
+    QTest::newRow("PageDown in the range edit") << "edit pagedown" << 1;
+    QTest::newRow("PageUp in the range edit") << "edit pageup" << -1;
 }
 
 void TestWeekView::navigation() {
@@ -393,6 +395,8 @@ void TestWeekView::navigation() {
         QTest::keyClick(GetDlgItem(dlg, 1087), how == "up" ? Qt::Key_Up : Qt::Key_Down);
     else if (how.startsWith("page"))
         QTest::keyClick(m_f.List(2001), how == "pageup" ? Qt::Key_PageUp : Qt::Key_PageDown);
+    else if (how.startsWith("edit page"))
+        QTest::keyClick(GetDlgItem(dlg, 1087), how == "edit pageup" ? Qt::Key_PageUp : Qt::Key_PageDown);
     else
         QVERIFY(dlg->Router()->Send(how.toInt()));
     const COleDateTime expected = Day(1999, 3, 11) + COleDateTimeSpan(7.0 * weeks);
@@ -457,6 +461,10 @@ void TestWeekView::thisWeek() {
     dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dlg));
     QTest::keyClick(m_f.List(2001), Qt::Key_Home);
+    QCOMPARE(DateText(dlg->GetReferenceDate()), QString("1999-03-08"));
+    // Also where the focus is in the range edit, which would take Home for its cursor.
+    dlg->OnNextWeek();
+    QTest::keyClick(GetDlgItem(dlg, 1087), Qt::Key_Home);
     QCOMPARE(DateText(dlg->GetReferenceDate()), QString("1999-03-08"));
     dlg->OnNextWeek();
     QVERIFY(dlg->Router()->Send(32790));
