@@ -19,9 +19,9 @@
 #include <cmath>
 #include <numeric>
 #include <unordered_set>
+#include <vector>
 
 namespace {
-
 
 // Shared by every list: a header click on the column clicked last reverses the order.
 int s_lastClickedColumn = -1;
@@ -460,10 +460,45 @@ QString CEventListCtrl::FitText(const QString& text, const QFontMetrics& metrics
     if (metrics.horizontalAdvance(text) <= width)
         return text;
     const QString ellipsis = LoadString(kStrEllipsis);
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + ellipsis) > width)
-        cut.chop(1);
-    return cut + ellipsis;
+    // The longest start of the text that fits with the ellipsis, found by halving the lengths in
+    // question, not by shaping one length after another. Starts that end inside a pair of surrogates
+    // (an undrawable half) are weighed apart from the others: in each kind a start is never narrower
+    // than a shorter one, so that this finds what removing one character at a time from the end finds.
+    const auto fits = [&](qsizetype length) {
+        return metrics.horizontalAdvance(text.left(length) + ellipsis) <= width;
+    };
+    const auto splitsPair = [&text](qsizetype length) {
+        return length > 0 && length < text.size() && text[length - 1].isHighSurrogate() &&
+               text[length].isLowSurrogate();
+    };
+    // The largest of lengths (ascending) that fits, or 0.
+    const auto longest = [&fits](const auto& lengthAt, qsizetype count) {
+        qsizetype kept = -1;
+        qsizetype tooLong = count;
+        while (tooLong - kept > 1) {
+            const qsizetype middle = kept + (tooLong - kept) / 2;
+            if (fits(lengthAt(middle)))
+                kept = middle;
+            else
+                tooLong = middle;
+        }
+        return kept < 0 ? qsizetype(0) : lengthAt(kept);
+    };
+    qsizetype kept = 0;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })) {
+        kept = longest([](qsizetype i) { return i + 1; }, text.size());
+    } else {
+        std::vector<qsizetype> whole;
+        std::vector<qsizetype> split;
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            (splitsPair(length) ? split : whole).push_back(length);
+        const auto at = [](const std::vector<qsizetype>& lengths) {
+            return [&lengths](qsizetype i) { return lengths[size_t(i)]; };
+        };
+        kept = std::max(longest(at(whole), qsizetype(whole.size())),
+                        longest(at(split), qsizetype(split.size())));
+    }
+    return text.left(kept) + ellipsis;
 }
 
 QString CEventListCtrl::GetDisplayedText(int row, int column) const {

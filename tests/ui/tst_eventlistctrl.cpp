@@ -94,6 +94,8 @@ private Q_SLOTS:
     void rightClickSelectsRowAndAsksOwner();
     void ellipsisKeepsLeadingCharacters_data();
     void ellipsisKeepsLeadingCharacters();
+    void fitByHalvingMatchesOneAtATime_data();
+    void fitByHalvingMatchesOneAtATime();
     void drawsSelectedRowsHighlighted();
     void followsTheStore();
 
@@ -529,6 +531,40 @@ void TestEventListCtrl::ellipsisKeepsLeadingCharacters() {
         QVERIFY(fm.horizontalAdvance(shown) <= room);
     // One more character would not fit.
     QVERIFY(fm.horizontalAdvance(text.left(kept.size() + 1) + "...") > room);
+}
+
+void TestEventListCtrl::fitByHalvingMatchesOneAtATime_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << "Quarterly planning meeting with the board";
+    QTest::newRow("narrow and wide letters") << "iiiiWWWWiiiiWWWW lllMMMlll mmmm";
+    QTest::newRow("ampersands") << "R&D && sales review of the year";
+    QTest::newRow("accents and other scripts") << QString::fromUtf8("Zürich – Ελληνικά – 東京 – שלום");
+    QTest::newRow("pairs of surrogates") << QString::fromUtf8("Party \U0001F389\U0001F389 at 8 \U0001F37E");
+    QTest::newRow("combining marks") << QString::fromUtf8("Cafe\u0301 cre\u0300me bru\u0302le\u0301e");
+    QTest::newRow("joined letters") << QString::fromUtf8("اجتماع الفريق الأسبوعي");
+    QTest::newRow("spaces at the end") << "Lunch      ";
+    QTest::newRow("one character") << "W";
+}
+
+// Fitting by halving gives what removing one character at a time from the end gives, for every width
+// from none to the whole text's.
+void TestEventListCtrl::fitByHalvingMatchesOneAtATime() {
+    QFETCH(QString, text);
+    CEventListCtrl* list = MakeList(kMainSection, 5, 1);
+    const QFontMetrics fm = list->fontMetrics();
+    const QString ellipsis = QStringLiteral("...");
+    const auto oneAtATime = [&](int width) {
+        if (fm.horizontalAdvance(text) <= width)
+            return text;
+        QString cut = text;
+        while (!cut.isEmpty() && fm.horizontalAdvance(cut + ellipsis) > width)
+            cut.chop(1);
+        return cut + ellipsis;
+    };
+    const int whole = fm.horizontalAdvance(text);
+    QVERIFY(whole > 0);
+    for (int width = -1; width <= whole + 2; ++width)
+        QCOMPARE(CEventListCtrl::FitText(text, fm, width), oneAtATime(width));
 }
 
 void TestEventListCtrl::drawsSelectedRowsHighlighted() {
