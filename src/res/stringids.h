@@ -144,7 +144,6 @@ constexpr int kStrAllFilesFilter = 61441;
 constexpr int kStrOpenTitle = 61442;
 constexpr int kStrSaveAsTitle = 61443;
 constexpr int kStrWindowTitle = 61444;
-constexpr int kStrPrintingUnavailable = 61445;
 constexpr int kStrUsageSummary = 61446;
 constexpr int kStrUsageFile = 61447;
 constexpr int kStrUsagePrint = 61448;

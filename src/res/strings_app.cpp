@@ -19,7 +19,6 @@ const std::vector<SStringEntry>& AppStrings() {
         {kStrOpenTitle, "Open"},
         {kStrSaveAsTitle, "Save As"},
         {kStrWindowTitle, "%s - %s"},
-        {kStrPrintingUnavailable, "printing is not available yet"},
         {kStrUsageSummary, "Start Orvana, the desktop calendar; open FILE when given."},
         {kStrUsageFile, "The calendar file to open."},
         {kStrUsagePrint, "Print FILE and end."},

@@ -347,7 +347,6 @@ const std::vector<SNamedId>& NamedStrings() {
         NAMED_ID(kStrOpenTitle),
         NAMED_ID(kStrSaveAsTitle),
         NAMED_ID(kStrWindowTitle),
-        NAMED_ID(kStrPrintingUnavailable),
         NAMED_ID(kStrUsageSummary),
         NAMED_ID(kStrUsageFile),
         NAMED_ID(kStrUsagePrint),
