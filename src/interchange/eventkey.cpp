@@ -5,11 +5,15 @@
 #include "model/rrule.h"
 
 #include <QCryptographicHash>
+#include <charconv>
 
 namespace {
 
 void AddInt(QByteArray& key, qint64 value) {
-    key += QByteArray::number(value);
+    // Written in place: the import makes a key for every event of both calendars.
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), value);
+    key.append(digits, end.ptr - digits);
     key += '\x1f';
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -84,6 +85,7 @@ qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
 SICalText Unfold(const QByteArray& utf8) {
     SICalText text;
     text.buffer.reserve(utf8.size() + utf8.size() / 32 + 16);
+    text.lines.reserve(size_t(std::count(utf8.cbegin(), utf8.cend(), '\n')) + 1);
     const char* p = utf8.constData();
     const qsizetype n = utf8.size();
     qsizetype i = 0;
