@@ -155,6 +155,15 @@ void TestWeekView::headerMnemonicFocusesItsList() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_f.List(2003)));
     QTest::keyClick(dlg, Qt::Key_9, Qt::AltModifier); // "Fri 1&9"
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_f.List(2005)));
+    // Across a month end "Wed 3&1" and "Thu &1" share the digit: each press moves to the next of them.
+    dlg->OnSpin(1);
+    dlg->OnSpin(1); // the week of Monday 29 March
+    QCOMPARE(GetDlgItemAs<QLabel>(dlg, 3003)->text(), QString("Thu &1"));
+    QTest::keyClick(dlg, Qt::Key_1, Qt::AltModifier);
+    QWidget* first = QApplication::focusWidget();
+    QTest::keyClick(dlg, Qt::Key_1, Qt::AltModifier);
+    QWidget* second = QApplication::focusWidget();
+    QCOMPARE(QSet<QWidget*>({first, second}), QSet<QWidget*>({m_f.List(2003), m_f.List(2004)}));
 }
 
 void TestWeekView::columnsOfEveryRuleKind_data() {
