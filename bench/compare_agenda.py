@@ -10,6 +10,8 @@ of output arrives through a pipe, "peak" the largest resident set of the process
     bench/compare_agenda.py --build build-release [--baseline OLD/orvana-cli] [--runs 5]
 """
 import argparse
+import hashlib
+import itertools
 import json
 import os
 import statistics
@@ -63,25 +65,73 @@ def measure(cmd, runs, first_byte=False):
     }
 
 
-def check_same_days(cli, orv, rules, first, last):
-    """The agenda's (day, time, description) are libical's, day by day (ties in any order)."""
-    out = subprocess.run([cli, "agenda", orv, "--json", "--from", first, "--to", last], env=ENV,
-                         capture_output=True, check=True).stdout
-    ours = sorted((d["date"].replace("-", ""), e["begin"], e["description"])
-                  for d in json.loads(out) for e in d["events"])
-    ical = subprocess.run([ICAL, rules, first.replace("-", ""), last.replace("-", "")], env=ENV,
-                          capture_output=True, check=True, text=True).stdout
-    theirs, day = [], None
-    for line in ical.splitlines():
+def ours_by_day(cli, orv, first, last):
+    """(day, [(clock, description)]) of orvana-cli's JSON agenda, read line by line as it comes: the
+    layout gives each day's date and each event a line of its own, so no whole document is held."""
+    proc = subprocess.Popen([cli, "agenda", orv, "--json", "--from", first, "--to", last], env=ENV,
+                            stdout=subprocess.PIPE)
+    day, events = None, []
+    for raw in proc.stdout:
+        line = raw.strip()
+        if line.startswith(b'"date": '):
+            if day is not None:
+                yield day, events
+            day, events = json.loads(line[8:].rstrip(b",")).replace("-", ""), []
+        elif line.startswith(b'{"description"'):
+            e = json.loads(line.rstrip(b","))
+            events.append((e["begin"], e["description"]))
+    if day is not None:
+        yield day, events
+    if proc.wait() != 0:
+        sys.exit("failed: orvana-cli agenda " + orv)
+
+
+def ical_by_day(rules, first, last):
+    proc = subprocess.Popen([ICAL, rules, first.replace("-", ""), last.replace("-", "")], env=ENV,
+                            stdout=subprocess.PIPE, text=True)
+    day, events = None, []
+    for line in proc.stdout:
+        line = line.rstrip("\n")
         if line.startswith("  "):
             clock, description = line[2:].split("  ", 1)
-            theirs.append((day, clock, description))
+            events.append((clock, description))
         elif line:
-            day = line.replace("-", "")
-    theirs.sort()
-    if ours != theirs:
-        sys.exit(f"orvana-cli and libical differ on {orv}: {len(ours)} against {len(theirs)} occurrences")
-    return len(ours)
+            if day is not None:
+                yield day, events
+            day, events = line.replace("-", ""), []
+    if day is not None:
+        yield day, events
+    if proc.wait() != 0:
+        sys.exit("failed: ical_agenda " + rules)
+
+
+def check_same_days(cli, orv, rules, first, last):
+    """The agenda's (day, time, description) are libical's, day by day (ties in any order); both are
+    read as they come, a day at a time."""
+    count = 0
+    ours, theirs = ours_by_day(cli, orv, first, last), ical_by_day(rules, first, last)
+    for a, b in itertools.zip_longest(ours, theirs):
+        if a is None or b is None or a[0] != b[0] or sorted(a[1]) != sorted(b[1]):
+            sys.exit(f"orvana-cli and libical differ on {orv} at {(a or b)[0]}")
+        count += len(a[1])
+    return count
+
+
+def digest(cmd):
+    """SHA-256 of a command's standard output, read as it comes."""
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, env=ENV)
+    h = hashlib.sha256()
+    while chunk := proc.stdout.read(1 << 20):
+        h.update(chunk)
+    if proc.wait() != 0:
+        sys.exit("failed: " + " ".join(cmd))
+    return h.hexdigest()
+
+
+def check_same_output(clis, args):
+    """With a baseline, both programs print the same bytes."""
+    if len(clis) > 1 and len({digest([c] + args) for _, c in clis}) != 1:
+        sys.exit("orvana-cli and the baseline print different bytes for " + " ".join(args))
 
 
 def main():
@@ -119,7 +169,10 @@ def main():
         subprocess.run([make, "rules", str(count), str(y0), str(y1), orv, rules], env=ENV, check=True)
         n = check_same_days(cli, orv, rules, first, last)
         print(f"# {label}: {n} occurrences, the same days in orvana-cli and libical")
-        ical = row(f"agenda {label}", "libical", [ICAL, rules, first.replace("-", ""), last.replace("-", "")])
+        ical = row(f"agenda {label}", "libical", [ICAL, rules, first.replace("-", ""), last.replace("-", "")],
+                   True)
+        for form in ([], ["--json"]):
+            check_same_output(clis, ["agenda", orv, "--from", first, "--to", last] + form)
         for name, c in clis:
             for form in ([], ["--json"]):
                 m = row(f"agenda {label} {'json' if form else 'text'}", name,
@@ -135,6 +188,8 @@ def main():
                 row(f"open 100,000 events ({order} records)", name,
                     [c, "agenda", orv, "--from", "2010-06-01", "--to", "2010-06-01"])
         orv = path("store-ordered.orv")
+        check_same_output(clis, ["agenda", orv, "--from", "2000-01-01", "--to", "2019-12-31"])
+        check_same_output(clis, ["dump", orv])
         for name, c in clis:
             row("agenda 100,000 events, 20 years text", name,
                 [c, "agenda", orv, "--from", "2000-01-01", "--to", "2019-12-31"], True)

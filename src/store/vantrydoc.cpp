@@ -171,6 +171,15 @@ template <typename Test> void ForEachCandidate(const CEventItem& event, const SM
 }
 
 // The exchange sort on a flat copy of the keys, for short lists.
+struct SSortScratch {
+    std::vector<std::int64_t> keys;
+    std::vector<std::int32_t> byTime;
+    std::vector<std::int32_t> start;
+    std::vector<std::int32_t> tree;
+    std::vector<std::int32_t> queue;
+    std::vector<CEventItem*> sorted;
+};
+
 void ExchangeSort(EventList& list, std::int64_t* keys) {
     const qsizetype n = list.size();
     for (qsizetype i = 0; i < n; ++i)
@@ -672,7 +681,10 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
     const qsizetype n = list.size();
     if (n < 2)
         return;
-    std::vector<std::int64_t> keys(size_t(n), 0);
+    // Working room kept from call to call: an agenda sorts every day it lists.
+    thread_local SSortScratch scratch;
+    std::vector<std::int64_t>& keys = scratch.keys;
+    keys.assign(size_t(n), 0);
     bool ordered = true;
     bool small = true; // every key a minute of a day, so counting sorts them
     for (qsizetype i = 0; i < n; ++i) {
@@ -687,9 +699,12 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
         return;
     }
     // Positions by begin time, each time's positions in list order.
-    std::vector<std::int32_t> byTime(static_cast<size_t>(n));
-    if (small) {
-        std::vector<std::int32_t> start(24 * 60 + 1, 0);
+    std::vector<std::int32_t>& byTime = scratch.byTime;
+    byTime.resize(size_t(n));
+    // Counting pays for its 1,441 counters only on a crowded day.
+    if (small && n >= 128) {
+        std::vector<std::int32_t>& start = scratch.start;
+        start.assign(24 * 60 + 1, 0);
         for (const std::int64_t k : keys)
             ++start[size_t(k) + 1];
         for (size_t m = 1; m < start.size(); ++m)
@@ -704,7 +719,8 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
         });
     }
     // Fenwick tree of the positions of the earlier times.
-    std::vector<std::int32_t> tree(size_t(n) + 1, 0);
+    std::vector<std::int32_t>& tree = scratch.tree;
+    tree.assign(size_t(n) + 1, 0);
     const auto countBefore = [&tree](std::int32_t position) {
         std::int64_t count = 0;
         for (std::int32_t i = position; i > 0; i -= i & -i)
@@ -715,9 +731,9 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
         for (qsizetype i = position + 1; i <= n; i += i & -i)
             ++tree[size_t(i)];
     };
-    EventList sorted;
-    sorted.reserve(n);
-    std::vector<std::int32_t> queue;
+    std::vector<CEventItem*>& sorted = scratch.sorted;
+    sorted.clear();
+    std::vector<std::int32_t>& queue = scratch.queue;
     std::int64_t placed = 0; // events of earlier times
     for (qsizetype i = 0; i < n;) {
         qsizetype j = i + 1;
@@ -725,7 +741,7 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
             ++j;
         if (j - i == 1 || placed == 0) {
             for (qsizetype k = i; k < j; ++k)
-                sorted.append(list[byTime[size_t(k)]]);
+                sorted.push_back(list[byTime[size_t(k)]]);
         } else {
             queue.clear();
             size_t head = 0;
@@ -745,14 +761,14 @@ void CVantryDoc::SortByBeginTime(EventList& list) {
             }
             turn(placed - before);
             for (size_t h = head; h < queue.size(); ++h)
-                sorted.append(list[queue[h]]);
+                sorted.push_back(list[queue[h]]);
         }
         for (qsizetype k = i; k < j; ++k)
             mark(byTime[size_t(k)]);
         placed += j - i;
         i = j;
     }
-    list = std::move(sorted);
+    std::copy(sorted.begin(), sorted.end(), list.begin());
 }
 
 int CVantryDoc::GetSearchResultCount() const {

@@ -8,6 +8,7 @@
 #include "store/vantrydoc.h"
 #include "testdates.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QTest>
 
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void dayKeysOrderAsTheirTexts();
     void textKeysFindTheirArrays();
     void saveWritesDaysInKeyOrder();
+    void loadingKeepsTheFileOrder();
 };
 
 void TstStoreOrder::sortGivesTheExchangeSortsOrder_data() {
@@ -423,3 +425,62 @@ void TstStoreOrder::saveWritesDaysInKeyOrder() {
 
 QTEST_GUILESS_MAIN(TstStoreOrder)
 #include "tst_storeorder.moc"
+
+void TstStoreOrder::loadingKeepsTheFileOrder() {
+    // A file out of day order, days on both sides of 31 December 2100 and before 30 December 1899: the
+    // repeating list keeps the file's order, each day's array its records in file order, and the
+    // arrays are found again when events are added and after the calendar is opened anew.
+    const std::vector<COleDateTime> days = {
+        COleDateTime(2100, 12, 31, 0, 0, 0), COleDateTime(1900, 1, 1, 0, 0, 0),
+        COleDateTime(2101, 1, 1, 0, 0, 0),   COleDateTime(1899, 12, 29, 0, 0, 0),
+        COleDateTime(1899, 12, 30, 0, 0, 0), COleDateTime(1999, 5, 3, 0, 0, 0)};
+    std::mt19937 rng(16);
+    std::vector<std::unique_ptr<CEventItem>> records;
+    for (int i = 0; i < 600; ++i) {
+        auto event = std::make_unique<CEventItem>();
+        event->SetDescription(QString::number(i));
+        event->SetStartDate(days[rng() % days.size()]);
+        if (rng() % 3 == 0)
+            event->m_repeat.SetRule(int(RepeatKind::Daily), 1 + int(rng() % 5), 0, 0, WeekdayFlags{});
+        records.push_back(std::move(event));
+    }
+    QList<CEventItem*> order;
+    for (const auto& r : records)
+        order.append(r.get());
+    CArchive file;
+    WriteCalendar(file, order);
+
+    CVantryDoc doc;
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY(doc.LoadFromBytes(file.Bytes(), QStringLiteral("shuffled.orv")).ok);
+        QCOMPARE(doc.GetEventCount(), 600);
+        QStringList repeating;
+        QHash<DayKey, QStringList> byDay;
+        for (const auto& r : records) {
+            if (r->IsRepeating())
+                repeating << r->GetDescription();
+            byDay[DayKeyOf(r->GetStartDate())] << r->GetDescription();
+        }
+        QCOMPARE(doc.GetRepeatingCount(), int(repeating.size()));
+        QStringList repeatingLoaded(repeating.size());
+        for (CEventItem* event : doc.GetAllEvents())
+            if (const qsizetype at = doc.PlaceOf(event).repeatingIndex; at >= 0)
+                repeatingLoaded[at] = event->GetDescription();
+        QCOMPARE(repeatingLoaded, repeating);
+        for (const COleDateTime& day : days) {
+            const CEventArray* array = doc.FindDayArray(day);
+            QVERIFY(array);
+            QStringList loaded;
+            for (qsizetype i = 0; i < array->GetSize(); ++i)
+                loaded << array->GetAt(i)->GetDescription();
+            QCOMPARE(loaded, byDay[DayKeyOf(day)]);
+            // A new event of that day joins the same array, at its end.
+            auto added = std::make_unique<CEventItem>();
+            added->SetStartDate(day);
+            const CEventItem* item = doc.AddEvent(std::move(added));
+            QCOMPARE(doc.FindDayArray(day), array);
+            QCOMPARE(array->Find(item), array->GetSize() - 1);
+        }
+        QVERIFY(!doc.FindDayArray(COleDateTime(2000, 1, 1, 0, 0, 0)));
+    }
+}
