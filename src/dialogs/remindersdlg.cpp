@@ -272,23 +272,12 @@ void CRemindersDlg::OnAcknowledge() {
 }
 
 void CRemindersDlg::OnDisplay() {
-    if (m_list->GetSelectedCount() != 1)
-        return;
-    if (const CEventItem* e = m_list->GetFirstSelected())
-        EventListOps::DisplaySelected(*m_list, e->GetStartDate());
+    EventListOps::DisplayOnItsDay(*m_list);
 }
 
 void CRemindersDlg::OnModify() {
-    if (m_list->GetSelectedCount() != 1)
-        return;
-    const CEventItem* selected = m_list->GetFirstSelected();
-    if (!selected)
-        return;
-    // A copy: the edit moves the start date.
-    const COleDateTime day = selected->GetStartDate();
     CEventItem* edited = nullptr;
-    const int result = EventListOps::ModifySelected(*m_list, day, m_commands, &edited);
-    if (result != kIdOk)
+    if (!EventListOps::ModifyOnItsDay(*m_list, m_commands, &edited))
         return;
     Reload();
     // It stays unselected when it is no longer due.

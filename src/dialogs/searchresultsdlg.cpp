@@ -198,22 +198,12 @@ void CSearchResultsDlg::OnClockTick() {
 }
 
 void CSearchResultsDlg::OnDisplay() {
-    if (m_list->GetSelectedCount() != 1)
-        return;
-    if (const CEventItem* e = m_list->GetFirstSelected())
-        EventListOps::DisplaySelected(*m_list, e->GetStartDate());
+    EventListOps::DisplayOnItsDay(*m_list);
 }
 
 void CSearchResultsDlg::OnModify() {
-    if (m_list->GetSelectedCount() != 1)
-        return;
-    const CEventItem* selected = m_list->GetFirstSelected();
-    if (!selected)
-        return;
-    // A copy: the edit may move the start date.
-    const COleDateTime day = selected->GetStartDate();
     CEventItem* edited = nullptr;
-    if (EventListOps::ModifySelected(*m_list, day, m_commands, &edited) != kIdOk)
+    if (!EventListOps::ModifyOnItsDay(*m_list, m_commands, &edited))
         return;
     // The event stays among the results whether or not it still matches.
     Reload();

@@ -173,4 +173,24 @@ int ModifySelected(CEventListCtrl& list, const COleDateTime& day, CEventCommands
     return result;
 }
 
+void DisplayOnItsDay(CEventListCtrl& list) {
+    if (list.GetSelectedCount() != 1)
+        return;
+    if (const CEventItem* event = list.GetFirstSelected())
+        DisplaySelected(list, event->GetStartDate());
+}
+
+bool ModifyOnItsDay(CEventListCtrl& list, CEventCommands& commands, CEventItem** edited) {
+    if (edited)
+        *edited = nullptr;
+    if (list.GetSelectedCount() != 1)
+        return false;
+    const CEventItem* selected = list.GetFirstSelected();
+    if (!selected)
+        return false;
+    // A copy: the edit may move the start date.
+    const COleDateTime day = selected->GetStartDate();
+    return ModifySelected(list, day, commands, edited) == kIdOk;
+}
+
 } // namespace EventListOps

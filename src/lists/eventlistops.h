@@ -44,5 +44,10 @@ void DisplaySelected(CEventListCtrl& list, const COleDateTime& day);
 // selected; edited receives the event (null when none, or when it left the store meanwhile).
 int ModifySelected(CEventListCtrl& list, const COleDateTime& day, CEventCommands& commands,
                    CEventItem** edited = nullptr);
+// Display and Modify in the windows that list events of many days (reminders, search results, expired
+// events): with exactly one row selected, each on that event's own start date; nothing otherwise.
+void DisplayOnItsDay(CEventListCtrl& list);
+// True after OK; edited as for ModifySelected.
+bool ModifyOnItsDay(CEventListCtrl& list, CEventCommands& commands, CEventItem** edited);
 
 } // namespace EventListOps
