@@ -10,6 +10,7 @@
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/commandline.h"
+#include "platform/localetexts.h"
 #include "store/calendarfile.h"
 #include "store/calendarformat.h"
 #include "store/vantrydoc.h"
@@ -396,6 +397,7 @@ public:
         }
         return text;
     }
+    const QString& LongDatePicture() const { return m_longDate; }
     // The flag marks (CEventItem::GetFlagsText) as text, and as a JSON string.
     const SText& Flags(const CEventItem& event, bool json) {
         SText& text =
@@ -434,6 +436,7 @@ private:
     Others m_otherJsonClock;
     SText m_flags[8];
     SText m_empty;
+    QString m_longDate = LocaleTexts::LongDatePicture();
 };
 
 // The description on one line: control characters would break the one-line-per-event form.
@@ -459,7 +462,9 @@ void AppendTextDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day
                    bool firstDay) {
     if (!firstDay)
         out.Append('\n');
-    out.AppendUtf8(FormatLongDate(day));
+    // FormatLongDate, with the locale's picture read once.
+    const QDate date = ToQDate(day);
+    out.AppendUtf8(date.isValid() ? LocaleTexts::DatePicture(date, texts.LongDatePicture()) : QString());
     out.Append('\n');
     // The times column is as wide as the day's widest.
     const auto timesWidth = [&texts](const CEventItem& event) {

@@ -179,6 +179,10 @@ QString LongDate(QDate date) {
     return locale.toString(date, LongDateFormat(locale));
 }
 
+QString LongDatePicture() {
+    return LongDateFormat(QLocale());
+}
+
 QString ShortDate(QDate date) {
     const QLocale locale;
     return locale.toString(date, ShortDateFormat(locale));

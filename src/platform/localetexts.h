@@ -16,6 +16,8 @@ void PinUserLocale();
 // Where the locale cannot be read (Qt's C locale) the short date is MM/dd/yyyy, the short time HH:mm
 // and the week starts on Sunday.
 QString LongDate(QDate date);
+// The picture LongDate fills (for DatePicture), for a caller that formats many dates in one locale.
+QString LongDatePicture();
 QString ShortDate(QDate date);
 // Time of day with seconds, without a time zone.
 QString ClockTime(QTime time);
