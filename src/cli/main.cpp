@@ -1,5 +1,6 @@
 // orvana-cli: the headless tool over the calendar core (no widgets, no display). The print command draws
-// its pages with Qt Gui on the offscreen platform; the other commands run on Qt Core alone.
+// its pages with Qt Gui on the offscreen platform, in orvana-cli-print (this file built with Qt Gui),
+// which orvana-cli starts in its place; the other commands run on Qt Core alone.
 #include "cli/clicommands.h"
 #include "cli/clistream.h"
 #include "platform/commandline.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #ifdef ORVANA_CLI_PRINT
@@ -31,6 +33,20 @@ int main(int argc, char** argv) {
     // Over a file-size limit (ulimit -f) a write then fails with EFBIG and is reported, instead of the
     // signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+#ifdef ORVANA_CLI_PRINT_PROGRAM
+    // Printing is the one command on Qt Gui: the program built with it takes over, from beside this one.
+    // Where it cannot be started the command goes on here and says that printing was not built in.
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        char self[4096];
+        const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+        if (length > 0) {
+            std::string program(self, size_t(length));
+            program.resize(program.rfind('/') + 1);
+            program += ORVANA_CLI_PRINT_PROGRAM;
+            ::execv(program.c_str(), argv);
+        }
+    }
+#endif
     std::unique_ptr<QCoreApplication> app;
 #ifdef ORVANA_CLI_PRINT
     if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
