@@ -1,8 +1,11 @@
 // Speed of the recurrence rule: OccursOn over a year of days per rule kind, and the longest
-// GetNextOccurrence search (a rule with no occurrence from 1900 to the end of 2100).
-#include "platform/localetexts.h"
+// GetNextOccurrence search (a rule with no occurrence from 1900 to the end of 2100); the agenda's
+// engine without its output: the day walk over random rules with each day sorted by begin time.
+#include "calendargen.h"
 #include "model/calendar.h"
 #include "model/eventrepeat.h"
+#include "platform/localetexts.h"
+#include "store/vantrydoc.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>
@@ -106,6 +109,26 @@ void BM_NextOccurrenceFound(benchmark::State& state, int kind, int first, int se
         benchmark::DoNotOptimize(rule.GetNextOccurrence(from));
 }
 
+// The days of the rules calendar of compare_agenda.py (count random rules of firstYear..lastYear) with
+// their events, each day sorted, as orvana-cli agenda lists them; the counter is the occurrences.
+void BM_AgendaDays(benchmark::State& state, int count, int firstYear, int lastYear) {
+    CVantryDoc doc;
+    doc.AddEvents(bench::RuleCalendar(count, firstYear, lastYear));
+    const COleDateTime from(firstYear, 1, 1, 0, 0, 0);
+    const COleDateTime to(lastYear, 12, 31, 0, 0, 0);
+    size_t listed = 0;
+    for (auto _ : state) {
+        listed = 0;
+        doc.ForEachDayWithEvents(from, to, [&listed](const COleDateTime&, EventList& events) {
+            CVantryDoc::SortByBeginTime(events);
+            listed += size_t(events.size());
+            return true;
+        });
+        benchmark::DoNotOptimize(listed);
+    }
+    state.counters["occurrences"] = double(listed);
+}
+
 void RegisterAll() {
     for (const SRuleCase& c : RuleCases()) {
         benchmark::RegisterBenchmark(("OccursOn/" + c.name).c_str(),
@@ -133,6 +156,12 @@ void RegisterAll() {
         "GetNextOccurrence/found/29 February from 1 March 1900",
         [](benchmark::State& s) { BM_NextOccurrenceFound(s, 4, 2, 29, COleDateTime(1900, 3, 1, 0, 0, 0)); })
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("AgendaDays/200 rules 2000-2009", [](benchmark::State& s) {
+        BM_AgendaDays(s, 200, 2000, 2009);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AgendaDays/2000 rules 1900-2100", [](benchmark::State& s) {
+        BM_AgendaDays(s, 2000, 1900, 2100);
+    })->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
