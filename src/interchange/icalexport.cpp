@@ -76,7 +76,9 @@ QByteArray CalendarHeader() {
 
 class CExporter {
 public:
-    CExporter(int firstDayOfWeek, const COleDateTime& stamp) : m_firstDay(firstDayOfWeek) {
+    CExporter(int firstDayOfWeek, const COleDateTime& stamp, qsizetype events) : m_firstDay(firstDayOfWeek) {
+        // One UID per event: sized once rather than grown through every power of two.
+        m_uids.reserve(events);
         const SDateFields f = stamp.GetFields();
         const QDateTime utc =
             QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second)).toUTC();
@@ -218,7 +220,7 @@ SExportResult ExportICalendar(const EventList& events, const SExportOptions& opt
     SExportResult result;
     result.text = CalendarHeader();
     result.text.reserve(result.text.size() + events.size() * 400);
-    CExporter exporter(firstDay, stamp);
+    CExporter exporter(firstDay, stamp, events.size());
     for (const CEventItem* event : events)
         if (event && exporter.Write(*event, result.text, result.notes))
             ++result.exported;

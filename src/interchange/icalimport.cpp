@@ -464,11 +464,21 @@ public:
             base.SetDescription(text);
         }
         if (icalproperty* description = icalcomponent_get_first_property(e, ICAL_DESCRIPTION_PROPERTY)) {
-            QString text = QString::fromUtf8(icalproperty_get_description(description));
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            text.replace(u'\r', u'\n');
-            text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-            base.SetDetails(text);
+            const QString text = QString::fromUtf8(icalproperty_get_description(description));
+            // Every line end (LF, CR LF or a lone CR) as CR LF, in one pass.
+            QString details;
+            details.reserve(text.size() + text.size() / 16 + 2);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                if (c == u'\r' || c == u'\n') {
+                    details += QLatin1String("\r\n");
+                    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                        ++i;
+                } else {
+                    details += c;
+                }
+            }
+            base.SetDetails(details);
         }
         base.SetPriority(PriorityOf(e));
 
@@ -611,12 +621,13 @@ private:
                 if (a != ICAL_ACTION_DISPLAY && a != ICAL_ACTION_AUDIO)
                     Note(FormatString(kStrAlarmAction, {PropertyText(action)}));
             }
-            const QString triggerText = PropertyText(trigger);
+            // The TRIGGER as written, for the notes only.
+            const auto triggerText = [trigger] { return PropertyText(trigger); };
             int unit = int(NotifyUnit::Minutes);
             int amount = 0;
             bool exact = true;
             if (lead < 0) {
-                Note(FormatString(kStrTriggerAfter, {triggerText}));
+                Note(FormatString(kStrTriggerAfter, {triggerText()}));
             } else {
                 const qint64 minutes = (lead + 59) / 60;
                 exact = lead % 60 == 0;
@@ -634,7 +645,7 @@ private:
                     unit = int(NotifyUnit::Days);
                     amount = 99;
                     exact = true;
-                    Note(FormatString(kStrLeadTooLong, {triggerText}));
+                    Note(FormatString(kStrLeadTooLong, {triggerText()}));
                 }
                 if (unit == int(NotifyUnit::Hours) && amount == 24) {
                     unit = int(NotifyUnit::Days);
@@ -643,7 +654,7 @@ private:
                 if (absolute)
                     Note(FormatString(kStrTriggerAbsolute, {absoluteText, LeadText(unit, amount)}));
                 else if (!exact)
-                    Note(FormatString(kStrLeadRounded, {triggerText, LeadText(unit, amount)}));
+                    Note(FormatString(kStrLeadRounded, {triggerText(), LeadText(unit, amount)}));
             }
             event.m_notify.SetReminder(unit, amount);
         }

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringDecoder>
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -80,54 +79,76 @@ qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
     return -1;
 }
 
+// The LF bytes of a text, for the size of its line list.
+size_t LineFeeds(const QByteArray& bytes) {
+    size_t count = 0;
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p < end && (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr) {
+        ++count;
+        ++p;
+    }
+    return count;
+}
+
 // Splits at CR LF, LF or a lone CR and joins each line that begins with a space or tab to the one
-// before it (without that first character).
+// before it (without that first character). Works in one copy of the text: every content line moves
+// down over the line ends and folding blanks before it, which leave room for its NUL.
 SICalText Unfold(const QByteArray& utf8) {
     SICalText text;
-    text.buffer.reserve(utf8.size() + utf8.size() / 32 + 16);
-    text.lines.reserve(size_t(std::count(utf8.cbegin(), utf8.cend(), '\n')) + 1);
-    const char* p = utf8.constData();
     const qsizetype n = utf8.size();
-    qsizetype i = 0;
+    text.buffer.resize(n + 1);
+    char* buf = text.buffer.data();
+    std::memcpy(buf, utf8.constData(), size_t(n));
+    text.lines.reserve(LineFeeds(utf8) + 1);
+    qsizetype i = 0; // read position: the start of the next file line
+    qsizetype w = 0; // write position: the end of the content line being built
     int number = 0;
-    bool open = false; // a content line is being built at the end of the buffer
-    const auto close = [&text, &open] {
-        if (!open)
-            return;
-        SContentLine& line = text.lines.back();
-        line.length = text.buffer.size() - line.offset;
-        text.buffer.append('\0');
-        open = false;
-    };
+    bool open = false; // a content line is being built
     while (i < n) {
         qsizetype end = i;
-        while (end < n && p[end] != '\n' && p[end] != '\r')
-            ++end;
+        bool nul = false;
+        for (; end < n; ++end) {
+            const char c = buf[end];
+            if (c == '\n' || c == '\r')
+                break;
+            if (c == '\0')
+                nul = true;
+        }
         ++number;
-        const bool continuation = (p[i] == ' ' || p[i] == '\t') && open;
+        const bool continuation = open && (buf[i] == ' ' || buf[i] == '\t');
         if (continuation) {
-            text.buffer.append(p + i + 1, end - i - 1);
+            std::memmove(buf + w, buf + i + 1, size_t(end - i - 1));
+            w += end - i - 1;
         } else {
-            close();
+            if (open) {
+                text.lines.back().length = w - text.lines.back().offset;
+                buf[w++] = '\0';
+            }
             SContentLine line;
             line.number = number;
-            line.offset = text.buffer.size();
+            line.offset = w;
             text.lines.push_back(line);
-            text.buffer.append(p + i, end - i);
+            std::memmove(buf + w, buf + i, size_t(end - i));
+            w += end - i;
             open = true;
         }
-        if (std::memchr(p + i, '\0', size_t(end - i)))
+        if (nul)
             text.lines.back().hasNul = true;
         i = end;
-        if (i < n && p[i] == '\r') {
+        if (i < n && buf[i] == '\r') {
             ++i;
-            if (i < n && p[i] == '\n')
+            if (i < n && buf[i] == '\n')
                 ++i;
         } else if (i < n) {
             ++i; // the LF
         }
     }
-    close();
+    if (open) {
+        text.lines.back().length = w - text.lines.back().offset;
+        buf[w++] = '\0';
+    }
+    text.buffer.truncate(w);
     return text;
 }
 
