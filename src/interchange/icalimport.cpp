@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -173,12 +174,31 @@ bool HasErrors(icalcomponent* c) {
     return false;
 }
 
+// A line of a property the import never reads, in a form libical takes without a fault: a UID with a
+// value, a DTSTAMP of 8 digits, "T", 6 digits and an optional "Z". Every event has both; leaving them
+// to the parser costs a fifth of the parse and changes nothing (any other form is still parsed, so
+// that its fault is reported as before).
+bool IsUnreadLine(const SContentLine& line, const char* text) {
+    if (line.hasNul)
+        return false;
+    if (std::strncmp(text, "UID:", 4) == 0)
+        return line.length > 4;
+    if (std::strncmp(text, "DTSTAMP:", 8) != 0 || (line.length != 23 && line.length != 24))
+        return false;
+    const char* v = text + 8;
+    for (int k = 0; k < 15; ++k)
+        if (k == 8 ? v[k] != 'T' : (v[k] < '0' || v[k] > '9'))
+            return false;
+    return line.length == 23 || v[15] == 'Z';
+}
+
 // Feeds content lines to a fresh parser; the component they close, or null.
 ComponentPtr ParseLines(SICalText& text, size_t first, size_t last) {
     icalparser* parser = icalparser_new();
     icalcomponent* result = nullptr;
     for (size_t i = first; i <= last && !result; ++i)
-        result = icalparser_add_line(parser, text.MutableText(text.lines[i]));
+        if (!IsUnreadLine(text.lines[i], text.Text(text.lines[i])))
+            result = icalparser_add_line(parser, text.MutableText(text.lines[i]));
     if (!result)
         result = icalparser_clean(parser);
     icalparser_free(parser);

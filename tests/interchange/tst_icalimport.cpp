@@ -426,6 +426,13 @@ void TstIcalImport::damaged_data() {
         << QStringList{"Partly"}
         << QStringList{"line 4: Partly: line 7 cannot be read (Can't parse as DATE-TIME value in LAST-MODIFIED property. "
                        "Removing entire property: yesterday) and was left out"};
+    // DTSTAMP and UID, which the import does not read, are still checked for damage.
+    QTest::newRow("a damaged stamp")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nUID:x@example.org\r\nDTSTAMP:yesterday\r\nDTSTART:20250302T100000\r\n"
+                                    "SUMMARY:Stamped\r\nEND:VEVENT")})
+        << QStringList{"Stamped"}
+        << QStringList{"line 4: Stamped: line 6 cannot be read (Can't parse as DATE-TIME value in DTSTAMP property. "
+                       "Removing entire property: yesterday) and was left out"};
     QTest::newRow("a property nobody knows") << Calendar({QStringLiteral(
         "BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Extended\r\nSHOE-SIZE:42\r\nEND:VEVENT")})
                                              << QStringList{"Extended"} << QStringList();
