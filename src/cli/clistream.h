@@ -27,7 +27,8 @@ public:
     }
     void Append(const char* data, size_t size) {
         if (size <= size_t(m_end - m_pos)) {
-            std::memcpy(m_pos, data, size);
+            if (size > 0) // an empty text may have no data at all
+                std::memcpy(m_pos, data, size);
             m_pos += size;
         } else {
             AppendLong(data, size);
