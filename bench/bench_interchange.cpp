@@ -59,6 +59,17 @@ void BM_ExportToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
+// The same without the file: the text alone.
+void BM_ExportText(benchmark::State& state) {
+    SFixture& f = Fixture();
+    for (auto _ : state) {
+        const SExportResult result = ExportICalendar(f.events);
+        benchmark::DoNotOptimize(result.text.constData());
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
+
 void BM_ImportIntoEmpty(benchmark::State& state) {
     SFixture& f = Fixture();
     size_t imported = 0;

@@ -5,6 +5,7 @@
 #include "model/rrule.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -82,6 +83,24 @@ QByteArray EventKey(const CEventItem& event) {
 }
 
 QString EventUid(const CEventItem& event) {
-    return QStringLiteral("orvana-") +
-           QString::fromLatin1(QCryptographicHash::hash(EventKey(event), QCryptographicHash::Sha1).toHex());
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    return QString::fromLatin1(UidOfDigest(EventDigest(event, sha1)));
+}
+
+QByteArrayView EventDigest(const CEventItem& event, QCryptographicHash& sha1) {
+    sha1.reset();
+    sha1.addData(EventKey(event));
+    return sha1.resultView();
+}
+
+QByteArray UidOfDigest(QByteArrayView digest) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char kPrefix[] = "orvana-";
+    QByteArray uid(qsizetype(sizeof(kPrefix) - 1) + 2 * digest.size(), Qt::Uninitialized);
+    char* out = std::copy(kPrefix, kPrefix + sizeof(kPrefix) - 1, uid.data());
+    for (const char byte : digest) {
+        *out++ = kHex[uchar(byte) >> 4];
+        *out++ = kHex[uchar(byte) & 0xF];
+    }
+    return uid;
 }

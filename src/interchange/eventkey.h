@@ -5,6 +5,7 @@
 #include "model/eventitem.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 // The start date, or for a repeating event whose start date is not an occurrence of its rule, its first
@@ -17,3 +18,8 @@ COleDateTime FirstListedDay(const CEventItem& event);
 QByteArray EventKey(const CEventItem& event);
 // "orvana-" and 40 hex digits of the key's SHA-1: the same on every export of an unchanged event.
 QString EventUid(const CEventItem& event);
+// The key's SHA-1 through sha1 (reset first), which export reuses from one event to the next; the view
+// holds until sha1 is used again.
+QByteArrayView EventDigest(const CEventItem& event, QCryptographicHash& sha1);
+// The UID of a digest: "orvana-" and its hex digits.
+QByteArray UidOfDigest(QByteArrayView digest);

@@ -17,6 +17,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QTimeZone>
+#include <algorithm>
+#include <array>
 
 #include <libical/ical.h>
 
@@ -74,6 +76,15 @@ QByteArray CalendarHeader() {
     return end >= 0 ? header.left(end) : header;
 }
 
+// A UID's SHA-1 held in place, as the key of the UIDs written so far.
+struct SDigest {
+    std::array<char, 20> bytes{};
+    bool operator==(const SDigest& other) const { return bytes == other.bytes; }
+};
+size_t qHash(const SDigest& digest, size_t seed = 0) {
+    return qHashBits(digest.bytes.data(), digest.bytes.size(), seed);
+}
+
 class CExporter {
 public:
     CExporter(int firstDayOfWeek, const COleDateTime& stamp, qsizetype events) : m_firstDay(firstDayOfWeek) {
@@ -126,10 +137,14 @@ public:
 
         const ComponentPtr vevent(icalcomponent_new(ICAL_VEVENT_COMPONENT));
         icalcomponent* e = vevent.get();
-        QString uid = EventUid(event);
-        if (const int seen = m_uids[uid]++; seen > 0)
-            uid += QStringLiteral("-%1").arg(seen + 1);
-        icalcomponent_add_property(e, icalproperty_new_uid(uid.toUtf8().constData()));
+        const QByteArrayView digest = EventDigest(event, m_sha1);
+        QByteArray uid = UidOfDigest(digest);
+        SDigest seenKey;
+        std::copy_n(digest.data(), std::min<qsizetype>(digest.size(), qsizetype(seenKey.bytes.size())),
+                    seenKey.bytes.begin());
+        if (const int seen = m_uids[seenKey]++; seen > 0)
+            uid += '-' + QByteArray::number(seen + 1);
+        icalcomponent_add_property(e, icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(e, icalproperty_new_dtstamp(m_stamp));
         if (timed) {
             icalcomponent_add_property(
@@ -208,7 +223,8 @@ private:
 
     int m_firstDay;
     icaltimetype m_stamp;
-    QHash<QString, int> m_uids;
+    QHash<SDigest, int> m_uids; // written so far, by digest: no heap block per event is kept
+    QCryptographicHash m_sha1{QCryptographicHash::Sha1};
 };
 
 } // namespace
