@@ -150,6 +150,7 @@ CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands
     UpdateControls();
     m_cutoffEdit->setText(FormatLongDate(m_cutoff));
     UpdateClockLabel(m_client, kClockLabel);
+    m_clockTimer->setObjectName(QStringLiteral("timer_%1").arg(kClockTimer));
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CExpiredEventsDlg::OnClockTick);
     m_clockTimer->start();
@@ -236,22 +237,12 @@ void CExpiredEventsDlg::UpdateControls() {
 }
 
 void CExpiredEventsDlg::OnDisplay() {
-    if (m_list->GetSelectedCount() != 1)
-        return;
-    if (const CEventItem* e = m_list->GetFirstSelected())
-        EventListOps::DisplaySelected(*m_list, e->GetStartDate());
+    EventListOps::DisplayOnItsDay(*m_list);
 }
 
 void CExpiredEventsDlg::OnModify() {
-    if (m_list->GetSelectedCount() != 1)
-        return;
-    const CEventItem* selected = m_list->GetFirstSelected();
-    if (!selected)
-        return;
-    // A copy: the edit moves the start date.
-    const COleDateTime day = selected->GetStartDate();
     CEventItem* edited = nullptr;
-    if (EventListOps::ModifySelected(*m_list, day, m_commands, &edited) != kIdOk)
+    if (!EventListOps::ModifyOnItsDay(*m_list, m_commands, &edited))
         return;
     Reload();
     // Unselected, or not listed at all, when the edit made it current again.

@@ -8,6 +8,7 @@ constexpr int kMenuId = 4001;
 constexpr int kEventsPopup = 0; // "&Events", also the list's context menu
 
 constexpr int kClockLabel = 1051;
+constexpr int kClockTimer = 4; // the clock's one-second timer
 constexpr int kHintLabel = 1090;
 constexpr int kCutoffEdit = 1208; // read-only: the cutoff in the long date form
 constexpr int kCutoffSpin = 1209; // moves the cutoff by months

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace ViewTest;
@@ -139,6 +140,10 @@ void TestExpired::windowControlsAndMenu() {
              QString("Right mouse click expired event list for menu"));
     QCOMPARE(GetDlgItemAs<QLabel>(dlg.get(), kClockLabel)->text(),
              QString("[Wednesday, March 15, 2000 10:15:02 AM]"));
+    // The clock's timer 4 ticks every second.
+    auto* timer = dlg->findChild<QTimer*>(QStringLiteral("timer_%1").arg(kClockTimer));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
     // Opened on 15 March 2000: the first of the month, in the long date form.
     QCOMPARE(CutoffText(*dlg), QString("Wednesday, March 1, 2000"));
     QVERIFY(GetDlgItemAs<QLineEdit>(dlg.get(), kCutoffEdit)->isReadOnly());
