@@ -17,6 +17,7 @@
 #include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "ui/commandrouter.h"
+#include "ui/dialoghelpers.h"
 #include "views/vantryview.h"
 
 #include <QAction>
@@ -39,18 +40,6 @@ void PrintTo(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
-}
-
-MsgIcon ToMsgIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Information:
-        return MsgIcon::Information;
-    case MessageIcon::Question:
-        return MsgIcon::Question;
-    case MessageIcon::Warning:
-        break;
-    }
-    return MsgIcon::Warning;
 }
 
 // Field n (0-based) of the document template string 128.
@@ -318,8 +307,7 @@ QWidget* CVantryApp::MessageParent() const {
 }
 
 void CVantryApp::ShowDocMessages(const SDocResult& result) {
-    for (const SDocMessage& m : result.messages)
-        AfxMessageBox(MessageParent(), m.text, ToMsgIcon(m.icon), MsgButtons::Ok, m.helpContext);
+    ::ShowDocMessages(MessageParent(), result);
 }
 
 void CVantryApp::AfterNewOrOpen() {

@@ -10,6 +10,7 @@
 #include "res/ids_interchange.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/dialoghelpers.h"
 #include "undo/eventcommands.h"
 
 #include <QDir>
@@ -25,18 +26,6 @@ QString StartFolder(const CVantryDoc& doc) {
     if (!doc.GetPathName().isEmpty())
         return QFileInfo(doc.GetPathName()).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-MsgIcon ToMsgIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Information:
-        return MsgIcon::Information;
-    case MessageIcon::Question:
-        return MsgIcon::Question;
-    case MessageIcon::Warning:
-        break;
-    }
-    return MsgIcon::Warning;
 }
 
 void ImportFailed(QWidget* parent, const QString& path, const QString& problem) {
@@ -105,8 +94,7 @@ bool ExportICalendarCommand(QWidget* parent, const CVantryDoc& doc, const EventL
         exported = ExportICalendar(events);
         written = WriteICalendarFile(path, exported.text);
     }
-    for (const SDocMessage& m : written.messages)
-        AfxMessageBox(parent, m.text, ToMsgIcon(m.icon), MsgButtons::Ok, m.helpContext);
+    ShowDocMessages(parent, written);
     if (!written.ok)
         return false;
     if (!exported.notes.isEmpty())

@@ -7,12 +7,25 @@
 #include "res/helpids.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/docresult.h"
 #include "ui/dialogbuilder.h"
 
 #include <QPalette>
 #include <climits>
 
 namespace {
+
+MsgIcon ToMsgIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return MsgIcon::Information;
+    case MessageIcon::Question:
+        return MsgIcon::Question;
+    case MessageIcon::Warning:
+        break;
+    }
+    return MsgIcon::Warning;
+}
 
 void FocusAndSelect(QLineEdit* edit) {
     edit->setFocus(Qt::OtherFocusReason);
@@ -136,4 +149,9 @@ void NameControlsByCaption(QWidget* host, int templateId) {
             if (c.id != -1 && !c.caption.isEmpty())
                 if (QWidget* w = FindDlgItem(host, c.id))
                     w->setAccessibleName(StripMnemonic(c.caption));
+}
+
+void ShowDocMessages(QWidget* parent, const SDocResult& result) {
+    for (const SDocMessage& m : result.messages)
+        AfxMessageBox(parent, m.text, ToMsgIcon(m.icon), MsgButtons::Ok, m.helpContext);
 }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+struct SDocResult;
+
 // Writes "[long date time]" of now into the window's control id; nothing when there is no such control.
 void UpdateClockLabel(QWidget* window, int id);
 // Asks "Delete selected event(s)?" unless "ConfirmDeletions" is 0; true means delete.
@@ -24,6 +26,9 @@ QString StripBlanks(const QString& text);
 // Checks that a text edit holds more than white space; on failure empties it, shows the message
 // (warning, help context kHelpBlank), focuses it and returns false.
 bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId);
+
+// Shows each message of a store or file result in its own message box, in order.
+void ShowDocMessages(QWidget* parent, const SDocResult& result);
 
 // A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
 QString StripMnemonic(const QString& caption);
