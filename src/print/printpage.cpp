@@ -15,6 +15,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -195,7 +196,15 @@ void CPrintJob::DrawMonthlyBody(QPainter& painter, int page) {
     if (!grid.IsValid())
         return;
     const int eventLines = cellHeight / lineHeight - 2;
-    EventList events;
+    // The month's days with events in one walk over the store; each list as GetEventsOnDay gives it.
+    std::array<EventList, 32> byDay;
+    if (eventLines > 0)
+        m_store.ForEachDayWithEvents(COleDateTime(year, month, 1, 0, 0, 0),
+                                     COleDateTime(year, month, GetDaysInMonth(month, year), 0, 0, 0),
+                                     [&byDay](const COleDateTime& day, EventList& events) {
+                                         byDay[size_t(day.GetDay())].swap(events);
+                                         return true;
+                                     });
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < kMonthGridColumns; ++column) {
             const SMonthCell& cell = grid.cells[size_t(row * kMonthGridColumns + column)];
@@ -212,7 +221,7 @@ void CPrintJob::DrawMonthlyBody(QPainter& painter, int page) {
                          FormatString(kStrNumber, {cell.day}));
             if (cell.outside || eventLines <= 0)
                 continue;
-            m_store.GetEventsOnDay(COleDateTime(year, month, cell.day, 0, 0, 0), events);
+            EventList& events = byDay[size_t(cell.day)];
             if (events.isEmpty())
                 continue;
             CVantryDoc::SortByBeginTime(events);
