@@ -70,8 +70,8 @@ QByteArray EventKey(const CEventItem& event) {
             AddText(key, text);
         } else {
             // Values no RRULE expresses: every stored value counts.
-            for (const qint64 v : {qint64(rule.m_kind), qint64(rule.m_first), qint64(rule.m_second),
-                                   qint64(rule.m_third)})
+            for (const qint64 v :
+                 {qint64(rule.m_kind), qint64(rule.m_first), qint64(rule.m_second), qint64(rule.m_third)})
                 AddInt(key, v);
             for (const auto flag : rule.m_weekdays)
                 AddInt(key, flag);

@@ -93,8 +93,8 @@ public:
         const SDateFields f = stamp.GetFields();
         const QDateTime utc =
             QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second)).toUTC();
-        m_stamp = LocalDateTime(FieldsOf(utc.date()), utc.time().hour(), utc.time().minute(),
-                                utc.time().second());
+        m_stamp =
+            LocalDateTime(FieldsOf(utc.date()), utc.time().hour(), utc.time().minute(), utc.time().second());
         m_stamp.zone = icaltimezone_get_utc_timezone();
     }
 
@@ -147,21 +147,22 @@ public:
         icalcomponent_add_property(e, icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(e, icalproperty_new_dtstamp(m_stamp));
         if (timed) {
-            icalcomponent_add_property(
-                e, icalproperty_new_dtstart(LocalDateTime(start, event.m_begin.GetHour(), event.m_begin.GetMinute())));
+            icalcomponent_add_property(e, icalproperty_new_dtstart(LocalDateTime(
+                                              start, event.m_begin.GetHour(), event.m_begin.GetMinute())));
             if (event.m_end.IsSet()) {
                 if (CEventTime::IsEarlierThan(event.m_end, event.m_begin))
                     note(kStrExportEndBeforeBegin);
                 else
-                    icalcomponent_add_property(e, icalproperty_new_dtend(LocalDateTime(
-                                                      start, event.m_end.GetHour(), event.m_end.GetMinute())));
+                    icalcomponent_add_property(
+                        e, icalproperty_new_dtend(
+                               LocalDateTime(start, event.m_end.GetHour(), event.m_end.GetMinute())));
             }
         } else {
             icalcomponent_add_property(e, icalproperty_new_dtstart(Date(start)));
         }
         if (!rrule.isEmpty())
-            icalcomponent_add_property(e, icalproperty_new_rrule(
-                                              icalrecurrencetype_from_string(rrule.toLatin1().constData())));
+            icalcomponent_add_property(
+                e, icalproperty_new_rrule(icalrecurrencetype_from_string(rrule.toLatin1().constData())));
 
         const QByteArray summary = event.GetDescription().toUtf8();
         icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
@@ -231,7 +232,7 @@ private:
 
 SExportResult ExportICalendar(const EventList& events, const SExportOptions& options) {
     const int firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
-                                                                                     : GetFirstDayOfWeek();
+                                                                                    : GetFirstDayOfWeek();
     const COleDateTime stamp = options.stamp.IsValid() ? options.stamp : GetLocalNow();
     SExportResult result;
     result.text = CalendarHeader();

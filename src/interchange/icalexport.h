@@ -9,8 +9,8 @@
 #include <QStringList>
 
 struct SExportOptions {
-    int firstDayOfWeek = 0;                        // WKST, 1 = Sunday .. 7 = Saturday; 0: the locale's
-    COleDateTime stamp = COleDateTime::Null();     // DTSTAMP as local time; null: GetLocalNow()
+    int firstDayOfWeek = 0;                    // WKST, 1 = Sunday .. 7 = Saturday; 0: the locale's
+    COleDateTime stamp = COleDateTime::Null(); // DTSTAMP as local time; null: GetLocalNow()
 };
 
 struct SExportResult {

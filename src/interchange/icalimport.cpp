@@ -516,7 +516,9 @@ public:
             event->m_repeat = p.rule;
             if (p.begin.isValid() && base.m_begin.IsSet()) {
                 // The same length from the day's own begin, while it ends that day.
-                const int length = base.m_end.IsSet() ? int(base.m_end.GetMinuteOfDay() - base.m_begin.GetMinuteOfDay()) : -1;
+                const int length = base.m_end.IsSet()
+                                       ? int(base.m_end.GetMinuteOfDay() - base.m_begin.GetMinuteOfDay())
+                                       : -1;
                 const int begin = p.begin.hour() * 60 + p.begin.minute();
                 event->m_begin.Set(begin / 60, begin % 60, true);
                 if (length >= 0 && begin + length < 24 * 60)
@@ -596,12 +598,13 @@ private:
     }
 
     // The first VALARM with a trigger: the reminder's lead, rounded up to a unit Orvana holds.
-    void ReadReminder(icalcomponent* e, const SWhen& start, const std::optional<QDateTime>& end, CEventItem& event) {
+    void ReadReminder(icalcomponent* e, const SWhen& start, const std::optional<QDateTime>& end,
+                      CEventItem& event) {
         if (icalproperty* ack = FindX(e, "X-ORVANA-ACKNOWLEDGED")) {
             const icaltimetype t = icaltime_from_string(icalproperty_get_x(ack));
             if (!icaltime_is_null_time(t) && t.year > 0) {
-                const COleDateTime moment(t.year, t.month, t.day, t.is_date ? 0 : t.hour, t.is_date ? 0 : t.minute,
-                                          t.is_date ? 0 : t.second);
+                const COleDateTime moment(t.year, t.month, t.day, t.is_date ? 0 : t.hour,
+                                          t.is_date ? 0 : t.minute, t.is_date ? 0 : t.second);
                 if (moment.IsValid())
                     event.m_notify.SetAcknowledged(moment);
             }
@@ -613,7 +616,8 @@ private:
             icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
             icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
             // ACTION:NONE (Apple's stand-in for "no alert") reminds of nothing.
-            if (!trigger || (action && PropertyText(action).compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0))
+            if (!trigger ||
+                (action && PropertyText(action).compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0))
                 continue;
             ++alarms;
             if (found)
@@ -696,7 +700,8 @@ private:
         if (when.date.year() > kLastTrackedYear)
             return COleDateTime::Null();
         QDate day = when.date;
-        const int begin = event.m_begin.IsSet() ? event.m_begin.GetHour() * 60 + event.m_begin.GetMinute() : 0;
+        const int begin =
+            event.m_begin.IsSet() ? event.m_begin.GetHour() * 60 + event.m_begin.GetMinute() : 0;
         if (begin > when.time.hour() * 60 + when.time.minute())
             day = day.addDays(-1);
         return FromQDate(day);
@@ -716,7 +721,8 @@ private:
         const COleDateTime startDay = FromQDate(start.date);
         const auto single = [&placed, &startDay] { placed.push_back({CEventRepeat(), startDay, {}}); };
 
-        const bool changedOccurrence = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+        const bool changedOccurrence =
+            icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY) != nullptr;
         std::vector<icalproperty*> rrules;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
@@ -756,7 +762,9 @@ private:
             const icaltimetype source = icalproperty_get_dtstart(dtstart);
             if (!(onlyStart(recur.by_hour, source.hour) && onlyStart(recur.by_minute, source.minute) &&
                   onlyStart(recur.by_second, source.second))) {
-                const char* part = HasValues(recur.by_hour) ? "BYHOUR" : HasValues(recur.by_minute) ? "BYMINUTE" : "BYSECOND";
+                const char* part = HasValues(recur.by_hour)     ? "BYHOUR"
+                                   : HasValues(recur.by_minute) ? "BYMINUTE"
+                                                                : "BYSECOND";
                 Skip(skip, FormatString(kStrRuleSkipped, {PartOf(written, QString::fromLatin1(part))}));
                 return false;
             }
@@ -788,8 +796,9 @@ private:
             split = true;
             rules = SplitWeekly(recur, sourceDay, shift);
             if (rules.size() > 1)
-                Note(parse.Ok() ? FormatString(kStrSplitZone, {int(rules.size())})
-                                : FormatString(kStrSplitWeekStart, {DayCode(recur.week_start), int(rules.size())}));
+                Note(parse.Ok()
+                         ? FormatString(kStrSplitZone, {int(rules.size())})
+                         : FormatString(kStrSplitWeekStart, {DayCode(recur.week_start), int(rules.size())}));
         } else {
             CEventRepeat rule = parse.rule;
             if (shift != 0 && !Shift(rule, int(shift))) {
@@ -920,7 +929,8 @@ private:
             rule.m_first += days;
             return true;
         case RepeatKind::YearlyByDate:
-            if (rule.m_second < 1 || rule.m_second > 28 || rule.m_second + days < 1 || rule.m_second + days > 28)
+            if (rule.m_second < 1 || rule.m_second > 28 || rule.m_second + days < 1 ||
+                rule.m_second + days > 28)
                 return false;
             rule.m_second += days;
             return true;
@@ -983,7 +993,7 @@ class CImporter {
 public:
     CImporter(const EventList& existing, const SImportOptions& options) {
         m_firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
-                                                                                 : GetFirstDayOfWeek();
+                                                                                : GetFirstDayOfWeek();
         m_now = options.now.IsValid() ? options.now : GetLocalNow();
         m_keys.reserve(existing.size());
         for (const CEventItem* event : existing)
@@ -1017,7 +1027,8 @@ private:
     }
 
     void ComponentLine(int line, const QString& summary, const QString& what) {
-        const QString label = summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified();
+        const QString label =
+            summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified();
         m_entries.push_back({line, FormatString(kStrReportLine, {line, label, what})});
     }
 
@@ -1097,7 +1108,8 @@ private:
                 if (line.name == "VCALENDAR")
                     state = State::After;
                 else
-                    FileLine(LineNumber(i), FormatString(kStrEndWithoutBegin, {QString::fromUtf8(line.name)}));
+                    FileLine(LineNumber(i),
+                             FormatString(kStrEndWithoutBegin, {QString::fromUtf8(line.name)}));
                 break;
             default:
                 calendars.back().properties.push_back(i);
@@ -1148,9 +1160,10 @@ private:
     void ReadCalendar(SCalendar& calendar) {
         // The calendar's own lines: only damage is of interest.
         for (const size_t i : calendar.properties)
-            if (const std::optional<SBadLine> bad = HasEmptyValue(m_text.Text(m_text.lines[i])) && !m_text.lines[i].hasNul
-                                                         ? std::nullopt
-                                                         : CheckLine(m_text, i);
+            if (const std::optional<SBadLine> bad =
+                    HasEmptyValue(m_text.Text(m_text.lines[i])) && !m_text.lines[i].hasNul
+                        ? std::nullopt
+                        : CheckLine(m_text, i);
                 bad && bad->type != ICAL_XLICERRORTYPE_PROPERTYPARSEERROR)
                 FileLine(LineNumber(i), FormatString(kStrCalendarLineIgnored, {bad->message}));
 
@@ -1245,10 +1258,21 @@ private:
     // (or of no property at all) costs the event; any other is left out with a note. A property name
     // libical does not know is an extension it may ignore.
     bool JudgeDamage(const SChunk& chunk, QStringList& notes) {
-        static const QSet<QByteArray> kRead = {
-            "DTSTART", "DTEND",   "DURATION", "RRULE",   "RDATE",         "EXDATE", "SUMMARY",
-            "DESCRIPTION", "PRIORITY", "TRIGGER", "ACTION", "STATUS", "RECURRENCE-ID", "X-ORVANA-PRIORITY",
-            "X-ORVANA-ACKNOWLEDGED"};
+        static const QSet<QByteArray> kRead = {"DTSTART",
+                                               "DTEND",
+                                               "DURATION",
+                                               "RRULE",
+                                               "RDATE",
+                                               "EXDATE",
+                                               "SUMMARY",
+                                               "DESCRIPTION",
+                                               "PRIORITY",
+                                               "TRIGGER",
+                                               "ACTION",
+                                               "STATUS",
+                                               "RECURRENCE-ID",
+                                               "X-ORVANA-PRIORITY",
+                                               "X-ORVANA-ACKNOWLEDGED"};
         QStringList leftOut;
         for (const SBadLine& bad : FindBadLines(m_text, chunk.first, chunk.last)) {
             if (bad.type == ICAL_XLICERRORTYPE_PROPERTYPARSEERROR && !m_text.lines[bad.index].hasNul)
@@ -1289,7 +1313,8 @@ QString SImportResult::ReportText() const {
     return text.join(u'\n');
 }
 
-SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing, const SImportOptions& options) {
+SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing,
+                              const SImportOptions& options) {
     if (bytes.isEmpty()) {
         SImportResult result;
         result.error = LoadString(kStrEmptyFile);

@@ -11,7 +11,7 @@
 #include <vector>
 
 struct SImportOptions {
-    int firstDayOfWeek = 0;                // weeks of weekly rules begin on it (1 = Sunday); 0: the locale's
+    int firstDayOfWeek = 0; // weeks of weekly rules begin on it (1 = Sunday); 0: the locale's
     COleDateTime now = COleDateTime::Null(); // past reminders are acknowledged at it; null: GetLocalNow()
 };
 

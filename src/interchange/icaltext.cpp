@@ -158,7 +158,8 @@ SICalText SplitICalText(const QByteArray& bytes) {
     qsizetype bom = 0;
     const Encoding encoding = Detect(bytes, bom);
     if (encoding != Encoding::Utf8) {
-        QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringDecoder::Utf16LE
+                                                             : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         const QString decoded = decoder.decode(QByteArrayView(bytes).sliced(bom));
         return Unfold(decoded.toUtf8());

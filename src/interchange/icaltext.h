@@ -7,16 +7,17 @@
 #include <vector>
 
 struct SContentLine {
-    int number = 0;        // the file line (1-based) the content line begins on
-    qsizetype offset = 0;  // into SICalText::buffer, where the line's text ends with a NUL
-    qsizetype length = 0;  // bytes, without the NUL
-    bool hasNul = false;   // the file held a NUL byte in it, which libical's C strings would cut off
+    int number = 0;       // the file line (1-based) the content line begins on
+    qsizetype offset = 0; // into SICalText::buffer, where the line's text ends with a NUL
+    qsizetype length = 0; // bytes, without the NUL
+    bool hasNul = false;  // the file held a NUL byte in it, which libical's C strings would cut off
 };
 
 struct SICalText {
     QByteArray buffer; // UTF-8, the content lines one after another, each followed by a NUL
     std::vector<SContentLine> lines;
-    int notUtf8Line = 0; // the file line of the first byte that is not UTF-8 (read as Windows-1252); 0 if none
+    int notUtf8Line =
+        0; // the file line of the first byte that is not UTF-8 (read as Windows-1252); 0 if none
 
     const char* Text(const SContentLine& line) const { return buffer.constData() + line.offset; }
     // libical's parser takes a writable line; it only reads it.

@@ -16,19 +16,19 @@ constexpr int kCloseButton = 1;
 
 namespace InterchangeIds {
 // The desktop program's pickers and messages.
-constexpr int kStrImportTitle = 15000;       // title of the picker of the file to import
-constexpr int kStrExportTitle = 15001;       // title of the picker of the file to write
-constexpr int kStrArchiveTitle = 15002;      // the same for the expired events' archive
-constexpr int kStrFileFilter = 15003;        // the pickers' Qt filter
-constexpr int kStrExportSelected = 15004;    // "%d": export only the selected events?
-constexpr int kStrImportFailed = 15005;      // "%s", "%s": the file and what is wrong with it
-constexpr int kStrExportNotes = 15006;       // "%d", "%s": events written, and what was left out
-constexpr int kStrReportTitle = 15007;       // the report window's title
-constexpr int kStrReportName = 15008;        // the report text's accessible name
-constexpr int kStrNothingToExport = 15009;   // no events to export
-constexpr int kStrFileTooLarge = 15010;      // "%d": the largest file read, in MB
-constexpr int kStrFileNotRegular = 15011;    // a folder, FIFO or device given as the file
-constexpr int kStrFileNotReadable = 15012;   // "%s": the system's reason
+constexpr int kStrImportTitle = 15000;     // title of the picker of the file to import
+constexpr int kStrExportTitle = 15001;     // title of the picker of the file to write
+constexpr int kStrArchiveTitle = 15002;    // the same for the expired events' archive
+constexpr int kStrFileFilter = 15003;      // the pickers' Qt filter
+constexpr int kStrExportSelected = 15004;  // "%d": export only the selected events?
+constexpr int kStrImportFailed = 15005;    // "%s", "%s": the file and what is wrong with it
+constexpr int kStrExportNotes = 15006;     // "%d", "%s": events written, and what was left out
+constexpr int kStrReportTitle = 15007;     // the report window's title
+constexpr int kStrReportName = 15008;      // the report text's accessible name
+constexpr int kStrNothingToExport = 15009; // no events to export
+constexpr int kStrFileTooLarge = 15010;    // "%d": the largest file read, in MB
+constexpr int kStrFileNotRegular = 15011;  // a folder, FIFO or device given as the file
+constexpr int kStrFileNotReadable = 15012; // "%s": the system's reason
 
 // The report: "line %d: %s: %s" per component, "line %d: %s" for the file itself, then the counts.
 constexpr int kStrReportLine = 15100;
@@ -52,46 +52,46 @@ constexpr int kStrNoCalendarEnd = 15124;
 constexpr int kStrNestedCalendar = 15125;
 
 // A component skipped.
-constexpr int kStrNotAnEvent = 15130;       // "%s": VTODO, VJOURNAL, ...
-constexpr int kStrDamagedLine = 15131;      // "%d", "%s": the line and libical's reason
-constexpr int kStrNoEnd = 15132;            // "%s": the component left open
-constexpr int kStrUnclosed = 15133;         // "%d", "%s", "%s": the line, what it holds, what is open
+constexpr int kStrNotAnEvent = 15130;  // "%s": VTODO, VJOURNAL, ...
+constexpr int kStrDamagedLine = 15131; // "%d", "%s": the line and libical's reason
+constexpr int kStrNoEnd = 15132;       // "%s": the component left open
+constexpr int kStrUnclosed = 15133;    // "%d", "%s", "%s": the line, what it holds, what is open
 constexpr int kStrCancelled = 15134;
 constexpr int kStrNoStart = 15135;
-constexpr int kStrStartOutOfRange = 15136;  // "%s": the date
-constexpr int kStrRuleSkipped = 15137;      // "%s": the part (FREQ=HOURLY)
+constexpr int kStrStartOutOfRange = 15136; // "%s": the date
+constexpr int kStrRuleSkipped = 15137;     // "%s": the part (FREQ=HOURLY)
 
 // A component imported with changes.
-constexpr int kStrLineLeftOut = 15140;      // "%d", "%s": the line and libical's reason
-constexpr int kStrUnknownZone = 15141;      // "%s": the TZID
-constexpr int kStrEndOtherDay = 15142;      // "%s": the day it ends
+constexpr int kStrLineLeftOut = 15140; // "%d", "%s": the line and libical's reason
+constexpr int kStrUnknownZone = 15141; // "%s": the TZID
+constexpr int kStrEndOtherDay = 15142; // "%s": the day it ends
 constexpr int kStrEndBeforeStart = 15143;
 constexpr int kStrSummaryLines = 15144;
-constexpr int kStrPriorityRange = 15145;    // "%d"
-constexpr int kStrLeadRounded = 15146;      // "%s", "%s": the TRIGGER and the lead it became
-constexpr int kStrTriggerAfter = 15147;     // "%s": the TRIGGER
-constexpr int kStrTriggerAbsolute = 15148;  // "%s", "%s": the moment and the lead it became
-constexpr int kStrExtraAlarms = 15149;      // "%d"
-constexpr int kStrAlarmAction = 15150;      // "%s": the ACTION
-constexpr int kStrCountBecameTo = 15151;    // "%d", "%s"
-constexpr int kStrCountAfter2100 = 15152;   // "%d"
-constexpr int kStrNotAnOccurrence = 15153;  // "%s", "%s": DTSTART and the first occurrence
+constexpr int kStrPriorityRange = 15145;   // "%d"
+constexpr int kStrLeadRounded = 15146;     // "%s", "%s": the TRIGGER and the lead it became
+constexpr int kStrTriggerAfter = 15147;    // "%s": the TRIGGER
+constexpr int kStrTriggerAbsolute = 15148; // "%s", "%s": the moment and the lead it became
+constexpr int kStrExtraAlarms = 15149;     // "%d"
+constexpr int kStrAlarmAction = 15150;     // "%s": the ACTION
+constexpr int kStrCountBecameTo = 15151;   // "%d", "%s"
+constexpr int kStrCountAfter2100 = 15152;  // "%d"
+constexpr int kStrNotAnOccurrence = 15153; // "%s", "%s": DTSTART and the first occurrence
 constexpr int kStrNoOccurrence = 15154;
 constexpr int kStrUntilBeforeStart = 15155;
-constexpr int kStrRuleUnsupported = 15156;  // "%s": the part
-constexpr int kStrRuleUnreadable = 15157;   // "%s": the part
-constexpr int kStrRuleOutOfRange = 15158;   // "%s": the part
-constexpr int kStrSeveralRules = 15159;     // "%d"
-constexpr int kStrSplitWeekStart = 15160;   // "%s", "%d": the WKST day code and the number of events
-constexpr int kStrSplitZone = 15161;        // "%d": the number of events
+constexpr int kStrRuleUnsupported = 15156; // "%s": the part
+constexpr int kStrRuleUnreadable = 15157;  // "%s": the part
+constexpr int kStrRuleOutOfRange = 15158;  // "%s": the part
+constexpr int kStrSeveralRules = 15159;    // "%d"
+constexpr int kStrSplitWeekStart = 15160;  // "%s", "%d": the WKST day code and the number of events
+constexpr int kStrSplitZone = 15161;       // "%d": the number of events
 constexpr int kStrZoneMovesRule = 15162;
-constexpr int kStrExdateDropped = 15163;    // "%d": the days
-constexpr int kStrRdateEvents = 15164;      // "%d": the days
+constexpr int kStrExdateDropped = 15163; // "%d": the days
+constexpr int kStrRdateEvents = 15164;   // "%d": the days
 constexpr int kStrRecurrenceId = 15165;
-constexpr int kStrLeadMinutes = 15166;      // "%d"
-constexpr int kStrLeadHours = 15167;        // "%d"
-constexpr int kStrLeadDays = 15168;         // "%d"
-constexpr int kStrLeadTooLong = 15169;      // "%s": the TRIGGER
+constexpr int kStrLeadMinutes = 15166; // "%d"
+constexpr int kStrLeadHours = 15167;   // "%d"
+constexpr int kStrLeadDays = 15168;    // "%d"
+constexpr int kStrLeadTooLong = 15169; // "%s": the TRIGGER
 
 // Export: "%s: %s" per event that could not be written whole.
 constexpr int kStrExportLine = 15180;

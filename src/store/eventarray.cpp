@@ -8,11 +8,13 @@
 QString DayKeyText(DayKey key) {
     if (key == kNoDayKey)
         return {};
-    return GetDateKey(key == kUnsplitDayKey ? COleDateTime::Invalid() : COleDateTime(double(key), DateTimeStatus::Valid));
+    return GetDateKey(key == kUnsplitDayKey ? COleDateTime::Invalid()
+                                            : COleDateTime(double(key), DateTimeStatus::Valid));
 }
 
 DayKey DayKeyFromText(const QString& text) {
-    if (text.size() == 8 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+    if (text.size() == 8 &&
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
         const COleDateTime date(text.left(4).toInt(), text.mid(4, 2).toInt(), text.right(2).toInt(), 0, 0, 0);
         if (date.IsValid() && GetDateKey(date) == text)
             return DayKeyOf(date);

@@ -2,9 +2,6 @@
 // and the event list of the selected day.
 #include "views/vantryview.h"
 
-#include "ui/commandrouter.h"
-#include "ui/dialogbuilder.h"
-#include "ui/dialoghelpers.h"
 #include "model/calendar.h"
 #include "model/monthgrid.h"
 #include "platform/widgets/services.h"
@@ -14,6 +11,9 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "store/vantrydoc.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 #include "ui/eventlistctrl.h"
 #include "undo/eventcommands.h"
 
@@ -35,23 +35,10 @@ using namespace MonthViewIds;
 constexpr int kLastPreviousMonthCell = CellId(19);
 
 // The controls EnableCalendar switches besides the day cells.
-constexpr int kCalendarControls[] = {kRemindersButton,
-                                     kWeekButton,
-                                     kEventList,
-                                     kAddButton,
-                                     kDisplayButton,
-                                     kModifyButton,
-                                     kDeleteButton,
-                                     kMonthBox,
-                                     kMonthLabel,
-                                     HeadingId(0),
-                                     HeadingId(1),
-                                     HeadingId(2),
-                                     HeadingId(3),
-                                     HeadingId(4),
-                                     HeadingId(5),
-                                     HeadingId(6),
-                                     kCalendarGroup};
+constexpr int kCalendarControls[] = {
+    kRemindersButton, kWeekButton,  kEventList,   kAddButton,   kDisplayButton, kModifyButton,
+    kDeleteButton,    kMonthBox,    kMonthLabel,  HeadingId(0), HeadingId(1),   HeadingId(2),
+    HeadingId(3),     HeadingId(4), HeadingId(5), HeadingId(6), kCalendarGroup};
 
 bool IsTrackedYear(int year) {
     return year >= kFirstTrackedYear && year <= kLastTrackedYear;
@@ -247,8 +234,8 @@ void CVantryView::FillMonthGrid(bool selectToday) {
     setUpdatesEnabled(false);
     SyncYearMonth();
 
-    const SMonthGrid grid =
-        MakeMonthGrid(m_selectedDate.GetYear(), m_selectedDate.GetMonth(), GetFirstDayOfWeek(), GetLocalNow());
+    const SMonthGrid grid = MakeMonthGrid(m_selectedDate.GetYear(), m_selectedDate.GetMonth(),
+                                          GetFirstDayOfWeek(), GetLocalNow());
     for (int i = 0; i < kCellCount; ++i) {
         const SMonthCell& c = grid.cells[size_t(i)];
         CDayCell* cell = m_cells[size_t(i)];

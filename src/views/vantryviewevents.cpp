@@ -1,6 +1,5 @@
 // The month view's event commands: Add, Display, Modify, Delete, Cut, Copy and Paste on the selected
 // date and the event list, with their enable rules and the buttons of the form.
-#include "ui/commandrouter.h"
 #include "editor/eventsheet.h"
 #include "lists/eventlistops.h"
 #include "model/calendar.h"
@@ -8,6 +7,7 @@
 #include "res/commandids.h"
 #include "res/ids_views.h"
 #include "store/vantrydoc.h"
+#include "ui/commandrouter.h"
 #include "ui/eventlistctrl.h"
 #include "ui/propertysheet.h"
 #include "undo/eventcommands.h"

@@ -18,7 +18,9 @@ inline QString IcalFields(const CEventItem& e) {
         s += QString::asprintf("-%02d:%02d", e.m_end.GetHour(), e.m_end.GetMinute());
     s += QStringLiteral(" p%1").arg(e.GetPriority());
     if (e.m_notify.IsOn())
-        s += QStringLiteral(" rem %1%2").arg(e.m_notify.GetAmount()).arg(QChar(u"mhd?"[qBound(0, e.m_notify.GetUnit(), 3)]));
+        s += QStringLiteral(" rem %1%2")
+                 .arg(e.m_notify.GetAmount())
+                 .arg(QChar(u"mhd?"[qBound(0, e.m_notify.GetUnit(), 3)]));
     const COleDateTime& ack = e.m_notify.GetAcknowledged();
     if (ack.IsValid()) {
         const SDateFields a = ack.GetFields();

@@ -78,10 +78,14 @@ COleDateTime RandomDay(std::mt19937& rng, int firstYear, int lastYear) {
 }
 
 QString RandomText(std::mt19937& rng, bool lines) {
-    static const QStringList pieces = {QStringLiteral("plain"), QStringLiteral("comma, semicolon; colon:"),
-                                       QStringLiteral("back\\slash"), QStringLiteral("Café €"),
-                                       QStringLiteral("日本語"), QStringLiteral("emoji 🎉"),
-                                       QStringLiteral("a long run of words that will need folding at seventy-five")};
+    static const QStringList pieces = {
+        QStringLiteral("plain"),
+        QStringLiteral("comma, semicolon; colon:"),
+        QStringLiteral("back\\slash"),
+        QStringLiteral("Café €"),
+        QStringLiteral("日本語"),
+        QStringLiteral("emoji 🎉"),
+        QStringLiteral("a long run of words that will need folding at seventy-five")};
     QString text;
     const int n = Pick(rng, 1, 4);
     for (int i = 0; i < n; ++i) {
@@ -110,10 +114,13 @@ std::unique_ptr<CEventItem> RandomEvent(std::mt19937& rng, int kind, int index) 
     }
     if (Pick(rng, 0, 2) == 0) {
         const int unit = Pick(rng, 0, 2);
-        e->m_notify.SetReminder(unit, unit == 0 ? Pick(rng, 0, 59) : unit == 1 ? Pick(rng, 1, 23) : Pick(rng, 1, 99));
+        e->m_notify.SetReminder(unit, unit == 0   ? Pick(rng, 0, 59)
+                                      : unit == 1 ? Pick(rng, 1, 23)
+                                                  : Pick(rng, 1, 99));
         if (Pick(rng, 0, 1))
-            e->m_notify.SetAcknowledged(RandomDay(rng, 1998, 2009) +
-                                        COleDateTimeSpan(0, Pick(rng, 0, 23), Pick(rng, 0, 59), Pick(rng, 0, 59)));
+            e->m_notify.SetAcknowledged(RandomDay(rng, 1998, 2009) + COleDateTimeSpan(0, Pick(rng, 0, 23),
+                                                                                      Pick(rng, 0, 59),
+                                                                                      Pick(rng, 0, 59)));
     }
     if (kind >= 0) {
         e->m_repeat = RandomRule(rng, kind);
@@ -220,8 +227,8 @@ void TstIcalExport::cleanup() {
 void TstIcalExport::oracle_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("locale");
-    static const char* const kKinds[] = {"daily", "weekly", "monthly by day", "monthly by position",
-                                         "yearly by date", "yearly by position"};
+    static const char* const kKinds[] = {
+        "daily", "weekly", "monthly by day", "monthly by position", "yearly by date", "yearly by position"};
     for (int kind = 0; kind < 6; ++kind) {
         QTest::newRow(qPrintable(QStringLiteral("%1, Sunday first").arg(QLatin1String(kKinds[kind]))))
             << kind << QStringLiteral("en_US");
@@ -268,8 +275,8 @@ void TstIcalExport::oracle() {
         QVERIFY2(actual == expected,
                  qPrintable(QStringLiteral("%1 from %2\n%3\n libical: %4\n orvana:  %5")
                                 .arg(event->GetDescription(), GetDateKey(event->GetStartDate()),
-                                     QString::fromUtf8(icalcomponent_as_ical_string(it->second)), DayList(actual),
-                                     DayList(expected))));
+                                     QString::fromUtf8(icalcomponent_as_ical_string(it->second)),
+                                     DayList(actual), DayList(expected))));
         ++compared;
     }
     QVERIFY(compared > 100);
@@ -398,16 +405,18 @@ void TstIcalExport::notes_data() {
     QTest::addColumn<int>("damage");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("note");
-    QTest::newRow("start date invalid") << 0 << false
-                                        << "Odd: its start date is not a day of the years 1900 to 2100; left out";
-    QTest::newRow("rule of kind 6") << 1 << true
-                                    << "Odd: its rule holds values the editor never stores; exported as a single event";
-    QTest::newRow("ends before it begins") << 2 << true
-                                           << "Odd: its end time is before its begin time; exported without it";
-    QTest::newRow("hour 25") << 3 << true << "Odd: its begin or end time is not a time of day; exported without times";
-    QTest::newRow("reminder unit 7") << 4 << true
-                                     << "Odd: its reminder holds values the editor never stores; exported without it";
-    QTest::newRow("no occurrence before its To date") << 5 << false << "Odd: its rule has no occurrence; left out";
+    QTest::newRow("start date invalid")
+        << 0 << false << "Odd: its start date is not a day of the years 1900 to 2100; left out";
+    QTest::newRow("rule of kind 6")
+        << 1 << true << "Odd: its rule holds values the editor never stores; exported as a single event";
+    QTest::newRow("ends before it begins")
+        << 2 << true << "Odd: its end time is before its begin time; exported without it";
+    QTest::newRow("hour 25") << 3 << true
+                             << "Odd: its begin or end time is not a time of day; exported without times";
+    QTest::newRow("reminder unit 7")
+        << 4 << true << "Odd: its reminder holds values the editor never stores; exported without it";
+    QTest::newRow("no occurrence before its To date")
+        << 5 << false << "Odd: its rule has no occurrence; left out";
 }
 
 // Values only a damaged file holds: the event is left out or written in part, and the note says which.

@@ -68,14 +68,15 @@ SImportOptions Options(const COleDateTime& now) {
 }
 
 // A small calendar for the encoding rows; its one event has text outside ASCII.
-const char* const kSmall = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Org//Small//EN\r\n"
-                           "BEGIN:VEVENT\r\nUID:1@example.org\r\nDTSTAMP:20240101T000000Z\r\n"
-                           "DTSTART:20250301T100000\r\nSUMMARY:Café meeting €5\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+const char* const kSmall =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Org//Small//EN\r\n"
+    "BEGIN:VEVENT\r\nUID:1@example.org\r\nDTSTAMP:20240101T000000Z\r\n"
+    "DTSTART:20250301T100000\r\nSUMMARY:Café meeting €5\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
 // A calendar around the given VEVENT lines (joined with CR LF), the events from line 4 on.
 QByteArray Calendar(const QStringList& body) {
-    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Org//Damaged//EN\r\n" + body.join(QStringLiteral("\r\n")) +
-            QStringLiteral("\r\nEND:VCALENDAR\r\n"))
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example Org//Damaged//EN\r\n" +
+            body.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND:VCALENDAR\r\n"))
         .toUtf8();
 }
 
@@ -115,7 +116,8 @@ void TstIcalImport::casesFile_data() {
     QTest::addColumn<QStringList>("fields");  // of each event made, in order
     QTest::addColumn<QString>("what");        // the report's "what"; empty when not reported
 
-    auto row = [](const char* written, QStringList fields, const char* what = "", const char* description = nullptr) {
+    auto row = [](const char* written, QStringList fields, const char* what = "",
+                  const char* description = nullptr) {
         const QString w = QString::fromUtf8(written);
         QTest::newRow(written) << w << (description ? QString::fromUtf8(description) : w) << fields
                                << QString::fromUtf8(what);
@@ -128,7 +130,8 @@ void TstIcalImport::casesFile_data() {
     row("Floating time", {"2025-02-03 07:15 p5"});
     row("UTC time", {"2025-07-10 09:30-10:00 p5"});
     row("Zone from the system", {"2025-01-10 09:00 p5"});
-    row("Unknown zone", {"2025-01-10 18:00 p5"}, "TZID=Mars/Olympus_Mons is not a known time zone; taken as local time");
+    row("Unknown zone", {"2025-01-10 18:00 p5"},
+        "TZID=Mars/Olympus_Mons is not a known time zone; taken as local time");
     row("All day", {"2025-01-20 --:-- p5"});
     row("All day, three days", {"2025-01-20 --:-- p5"}, "ends on 2025-01-22; only the start day is kept");
     row("Past midnight", {"2025-01-25 22:00 p5"}, "ends on 2025-01-26; only the start day is kept");
@@ -147,7 +150,8 @@ void TstIcalImport::casesFile_data() {
     row("Last Friday", {"2025-01-31 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=-1FR;WKST=SU"});
     row("Second Tuesday by position", {"2025-01-14 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU;WKST=SU"});
     row("Second Tuesday", {"2025-01-14 10:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=2TU;WKST=SU"});
-    row("First weekday", {"2025-01-01 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1;WKST=SU"});
+    row("First weekday",
+        {"2025-01-01 09:00 p5 FREQ=MONTHLY;INTERVAL=1;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1;WKST=SU"});
     row("Last weekend day", {"2025-01-26 09:00 p5 FREQ=MONTHLY;INTERVAL=2;BYDAY=SA,SU;BYSETPOS=-1;WKST=SU"});
     row("Anniversary", {"2025-06-12 09:00 p5 FREQ=YEARLY;BYMONTH=6;BYMONTHDAY=12;WKST=SU"});
     row("Last Monday of May", {"2025-05-26 09:00 p5 FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO;WKST=SU"});
@@ -159,14 +163,17 @@ void TstIcalImport::casesFile_data() {
         "COUNT=200 ends after 2100; effective indefinitely");
     row("Not an occurrence",
         {"2025-01-08 10:00 p5", "2025-01-13 10:00 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=MO;WKST=SU"},
-        "DTSTART 2025-01-08 is not an occurrence of the rule, which starts 2025-01-13; that day became an event "
+        "DTSTART 2025-01-08 is not an occurrence of the rule, which starts 2025-01-13; that day became an "
+        "event "
         "of its own");
-    row("Until before start", {"2025-01-01 10:00 p5"}, "UNTIL lies before DTSTART; imported as a single event");
+    row("Until before start", {"2025-01-01 10:00 p5"},
+        "UNTIL lies before DTSTART; imported as a single event");
     row("Two rules", {"2025-01-01 10:00 p5"}, "2 RRULEs are not supported; imported as a single event");
     row("Mondays and Wednesdays", {"2025-01-06 10:00 p5"},
         "BYDAY=MO,WE is not supported; imported as a single event");
     row("Week numbers", {"2025-05-12 10:00 p5"}, "BYWEEKNO=20 is not supported; imported as a single event");
-    row("Day of the year", {"2025-04-10 10:00 p5"}, "BYYEARDAY=100 is not supported; imported as a single event");
+    row("Day of the year", {"2025-04-10 10:00 p5"},
+        "BYYEARDAY=100 is not supported; imported as a single event");
     row("Every 2 years", {"2025-04-10 10:00 p5"}, "INTERVAL=2 is not supported; imported as a single event");
     row("Every 1000 days", {"2025-04-10 10:00 p5"},
         "INTERVAL=1000 is more than Orvana holds; imported as a single event");
@@ -185,7 +192,8 @@ void TstIcalImport::casesFile_data() {
         "TRIGGER:-P120D is more than 99 days ahead; 99 day(s) in advance");
     row("Remind after the start", {"2025-03-01 15:00 p5 rem 0m"},
         "TRIGGER:PT15M is after the start; the reminder is at the start");
-    row("Remind at a moment", {"2025-03-02 09:00 p5 rem 2h"}, "TRIGGER at 2025-03-02 07:00 became 2 hour(s) in advance");
+    row("Remind at a moment", {"2025-03-02 09:00 p5 rem 2h"},
+        "TRIGGER at 2025-03-02 07:00 became 2 hour(s) in advance");
     row("Remind before the end", {"2025-03-03 09:00-10:00 p5 rem 30m"});
     row("Two alarms", {"2025-03-04 09:00 p5 rem 10m"}, "1 more VALARM(s) dropped");
     row("Acknowledged", {"2025-03-05 09:00 p5 rem 15m ack 2025-01-01T08:09:10"});
@@ -233,7 +241,8 @@ void TstIcalImport::casesCountsAndOrder() {
         previous = number;
     }
     const QString text = result.ReportText();
-    QVERIFY(text.endsWith(QStringLiteral("\n\nImported: 28\nImported with changes: 26\nSkipped: 6\nAlready there: 1")));
+    QVERIFY(text.endsWith(
+        QStringLiteral("\n\nImported: 28\nImported with changes: 26\nSkipped: 6\nAlready there: 1")));
 }
 
 void TstIcalImport::casesTexts() {
@@ -263,7 +272,8 @@ void TstIcalImport::otherPrograms_data() {
     QTest::addColumn<QString>("what");
 
     auto row = [](const char* file, const char* summary, QStringList fields, const char* what = "") {
-        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(file), QString::fromUtf8(summary))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(file), QString::fromUtf8(summary))))
             << QString::fromLatin1(file) << QString::fromUtf8(summary) << fields << QString::fromUtf8(what);
     };
     // Google Calendar, times in New York and Los Angeles, read in London.
@@ -271,14 +281,16 @@ void TstIcalImport::otherPrograms_data() {
         {"2024-01-08 15:00-15:30 p5 rem 10m FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE;UNTIL=20240324;WKST=SU"},
         "EXDATE is dropped (1 day(s))");
     row("google.ics", "Book the restaurant", {"2024-02-14 --:-- p5"});
-    row("google.ics", "Conference trip", {"2024-03-01 --:-- p5"}, "ends on 2024-03-03; only the start day is kept");
+    row("google.ics", "Conference trip", {"2024-03-01 --:-- p5"},
+        "ends on 2024-03-03; only the start day is kept");
     row("google.ics", "Call with the Lisbon office", {"2024-03-05 17:00-18:00 p5 rem 1d"},
         "ACTION:EMAIL became a displayed reminder");
     // 19:00 in New York is past midnight here: the second Tuesday there is no position here.
     row("google.ics", "Book club", {"2024-01-10 00:00-01:30 p5"},
         "the time zone moves it to another day, where the rule cannot follow; imported as a single event");
     // Tuesday 17:00 in Los Angeles (the system's zone: the file has no VTIMEZONE for it) is Wednesday here.
-    row("google.ics", "West coast sync", {"2024-01-03 01:00-01:30 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=WE;WKST=SU"});
+    row("google.ics", "West coast sync",
+        {"2024-01-03 01:00-01:30 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=WE;WKST=SU"});
     row("google.ics", "Offsite planning", {}, "STATUS:CANCELLED; skipped");
     // Thunderbird, Berlin time.
     row("thunderbird.ics", "Steering committee",
@@ -293,9 +305,11 @@ void TstIcalImport::otherPrograms_data() {
     // Outlook, its Windows zone defined in the file.
     row("outlook.ics", "Quarterly review",
         {"2024-04-15 09:00-10:30 p5 rem 15m FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=15;UNTIL=20241216;WKST=SU"});
-    row("outlook.ics", "Timesheets", {"2024-04-08 08:00-08:30 p1 rem 18h FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;WKST=SU"});
+    row("outlook.ics", "Timesheets",
+        {"2024-04-08 08:00-08:30 p1 rem 18h FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;WKST=SU"});
     // Apple Calendar: its ACTION:NONE alarm reminds of nothing.
-    row("apple.ics", "Mum’s birthday", {"2024-03-22 --:-- p5 rem 15h FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=22;WKST=SU"});
+    row("apple.ics", "Mum’s birthday",
+        {"2024-03-22 --:-- p5 rem 15h FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=22;WKST=SU"});
     row("apple.ics", "Dentist – Dr. Øberg 🦷", {"2024-04-02 08:30-09:15 p5 rem 1d"});
     row("apple.ics", "Drink water", {}, "FREQ=HOURLY is not supported; skipped");
 }
@@ -322,9 +336,11 @@ void TstIcalImport::otherPrograms() {
 void TstIcalImport::otherProgramsDetails() {
     const SImportResult result = ImportICalendar(ReadData("outlook.ics"), {}, Options(At(2023, 12, 1, 0, 0)));
     QCOMPARE(result.events.size(), size_t(2));
-    QCOMPARE(result.events[0]->GetDetails(), QStringLiteral("Quarterly figures, as agreed.\r\n\r\nBring the printouts.\r\n"));
+    QCOMPARE(result.events[0]->GetDetails(),
+             QStringLiteral("Quarterly figures, as agreed.\r\n\r\nBring the printouts.\r\n"));
     const SImportResult google = ImportICalendar(ReadData("google.ics"), {}, Options(At(2023, 12, 1, 0, 0)));
-    QCOMPARE(google.events[0]->GetDetails(), QStringLiteral("Stand-up for the platform team.\r\nSame room as always."));
+    QCOMPARE(google.events[0]->GetDetails(),
+             QStringLiteral("Stand-up for the platform team.\r\nSame room as always."));
     // An empty DESCRIPTION is no damage.
     QCOMPARE(google.events[1]->GetDetails(), QString());
     QCOMPARE(google.imported + google.changed + google.skipped + google.already, 7);
@@ -369,12 +385,14 @@ void TstIcalImport::encodings() {
 
 void TstIcalImport::notUtf8IsWindows1252() {
     QByteArray bytes(kSmall);
-    bytes.replace("Café meeting €5", "Caf\xE9 meeting \x80" "5");
+    bytes.replace("Café meeting €5", "Caf\xE9 meeting \x80"
+                                     "5");
     const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
     QVERIFY(result.ok);
     QCOMPARE(result.events.size(), size_t(1));
     QCOMPARE(result.events[0]->GetDescription(), QStringLiteral("Café meeting €5"));
-    QCOMPARE(result.lines, QStringList{QStringLiteral("line 8: the text is not UTF-8; it was read as Windows-1252")});
+    QCOMPARE(result.lines,
+             QStringList{QStringLiteral("line 8: the text is not UTF-8; it was read as Windows-1252")});
 }
 
 void TstIcalImport::refused_data() {
@@ -382,12 +400,14 @@ void TstIcalImport::refused_data() {
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << QByteArray() << "the file is empty";
     QTest::newRow("blank lines") << QByteArray("\r\n  \r\n\r\n") << "the file is empty";
-    QTest::newRow("plain text") << QByteArray("Dear Sir,\r\nplease find attached\r\n")
-                                << "line 1: this is not an iCalendar file: it begins with \"Dear Sir,\" instead of "
-                                   "BEGIN:VCALENDAR";
-    QTest::newRow("a vCard") << QByteArray("\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n")
-                             << "line 2: this is not an iCalendar file: it begins with \"BEGIN:VCARD\" instead of "
-                                "BEGIN:VCALENDAR";
+    QTest::newRow("plain text")
+        << QByteArray("Dear Sir,\r\nplease find attached\r\n")
+        << "line 1: this is not an iCalendar file: it begins with \"Dear Sir,\" instead of "
+           "BEGIN:VCALENDAR";
+    QTest::newRow("a vCard")
+        << QByteArray("\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n")
+        << "line 2: this is not an iCalendar file: it begins with \"BEGIN:VCARD\" instead of "
+           "BEGIN:VCALENDAR";
     QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                               << "line 1: this is not an iCalendar file: it begins with \"‰PNG\" instead of "
                                  "BEGIN:VCALENDAR";
@@ -410,66 +430,85 @@ void TstIcalImport::damaged_data() {
     QTest::addColumn<QStringList>("imported"); // descriptions
     QTest::addColumn<QStringList>("lines");
 
-    const QString good = QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
+    const QString good =
+        QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
     QTest::newRow("a line that is no property")
-        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Broken\r\nthis is no property\r\nEND:VEVENT"), good})
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Broken\r\nthis is no "
+                                    "property\r\nEND:VEVENT"),
+                     good})
         << QStringList{"Good"}
-        << QStringList{"line 4: Broken: line 7 cannot be read (Got a data line, but could not find a property name or "
+        << QStringList{"line 4: Broken: line 7 cannot be read (Got a data line, but could not find a "
+                       "property name or "
                        "component begin tag: this is no property); skipped"};
     QTest::newRow("a start that is no date")
-        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:2025031T100000\r\nSUMMARY:Broken\r\nEND:VEVENT"), good})
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:2025031T100000\r\nSUMMARY:Broken\r\nEND:VEVENT"),
+                     good})
         << QStringList{"Good"}
-        << QStringList{"line 4: Broken: line 5 cannot be read (Can't parse as DATE-TIME value in DTSTART property. "
-                       "Removing entire property: 2025031T100000); skipped"};
+        << QStringList{
+               "line 4: Broken: line 5 cannot be read (Can't parse as DATE-TIME value in DTSTART property. "
+               "Removing entire property: 2025031T100000); skipped"};
     QTest::newRow("a damaged line the import does not read")
-        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250302T100000\r\nSUMMARY:Partly\r\nLAST-MODIFIED:yesterday\r\nEND:VEVENT")})
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250302T100000\r\nSUMMARY:Partly\r\nLAST-"
+                                    "MODIFIED:yesterday\r\nEND:VEVENT")})
         << QStringList{"Partly"}
-        << QStringList{"line 4: Partly: line 7 cannot be read (Can't parse as DATE-TIME value in LAST-MODIFIED property. "
+        << QStringList{"line 4: Partly: line 7 cannot be read (Can't parse as DATE-TIME value in "
+                       "LAST-MODIFIED property. "
                        "Removing entire property: yesterday) and was left out"};
     // DTSTAMP and UID, which the import does not read, are still checked for damage.
     QTest::newRow("a damaged stamp")
-        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nUID:x@example.org\r\nDTSTAMP:yesterday\r\nDTSTART:20250302T100000\r\n"
-                                    "SUMMARY:Stamped\r\nEND:VEVENT")})
+        << Calendar({QStringLiteral(
+               "BEGIN:VEVENT\r\nUID:x@example.org\r\nDTSTAMP:yesterday\r\nDTSTART:20250302T100000\r\n"
+               "SUMMARY:Stamped\r\nEND:VEVENT")})
         << QStringList{"Stamped"}
-        << QStringList{"line 4: Stamped: line 6 cannot be read (Can't parse as DATE-TIME value in DTSTAMP property. "
-                       "Removing entire property: yesterday) and was left out"};
-    QTest::newRow("a property nobody knows") << Calendar({QStringLiteral(
-        "BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Extended\r\nSHOE-SIZE:42\r\nEND:VEVENT")})
-                                             << QStringList{"Extended"} << QStringList();
+        << QStringList{
+               "line 4: Stamped: line 6 cannot be read (Can't parse as DATE-TIME value in DTSTAMP property. "
+               "Removing entire property: yesterday) and was left out"};
+    QTest::newRow("a property nobody knows")
+        << Calendar({QStringLiteral(
+               "BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Extended\r\nSHOE-SIZE:42\r\nEND:VEVENT")})
+        << QStringList{"Extended"} << QStringList();
     QTest::newRow("a NUL byte")
-        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Nul\r\nDESCRIPTION:a") +
-                         QChar(0) + QStringLiteral("b\r\nEND:VEVENT"),
-                     good})
+        << Calendar(
+               {QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Nul\r\nDESCRIPTION:a") +
+                    QChar(0) + QStringLiteral("b\r\nEND:VEVENT"),
+                good})
         << QStringList{"Good"} << QStringList{"line 4: Nul: line 7 cannot be read (a NUL byte); skipped"};
     QTest::newRow("an END lost")
         << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Unended"), good})
-        << QStringList{"Good"} << QStringList{"line 4: Unended: line 7 holds BEGIN:VEVENT before END:VEVENT; skipped"};
+        << QStringList{"Good"}
+        << QStringList{"line 4: Unended: line 7 holds BEGIN:VEVENT before END:VEVENT; skipped"};
     QTest::newRow("an END of the wrong component")
-        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Crossed\r\nBEGIN:VALARM\r\n"
-                                    "TRIGGER:-PT5M\r\nEND:VEVENT\r\nEND:VALARM"),
+        << Calendar({QStringLiteral(
+                         "BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Crossed\r\nBEGIN:VALARM\r\n"
+                         "TRIGGER:-PT5M\r\nEND:VEVENT\r\nEND:VALARM"),
                      good})
         << QStringList{"Good"}
         << QStringList{"line 4: Crossed: line 9 holds END:VEVENT before END:VALARM; skipped",
                        "line 10: END:VALARM has no BEGIN; ignored"};
     QTest::newRow("cut off in an event")
-        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\n"
-                      "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART:20250302T1000")
+        << QByteArray(
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\n"
+               "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART:20250302T1000")
         << QStringList{"Good"}
         << QStringList{"line 7: (no summary): the file ends before END:VEVENT; skipped",
                        "line 8: the file ends before END:VCALENDAR"};
     QTest::newRow("cut off after an event")
-        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\n"
-                      "END:VEVENT\r\n")
+        << QByteArray(
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\n"
+               "END:VEVENT\r\n")
         << QStringList{"Good"} << QStringList{"line 6: the file ends before END:VCALENDAR"};
     QTest::newRow("text after the end")
-        << Calendar({good}) + "Sent from my phone\r\nSecond line\r\n" << QStringList{"Good"}
-        << QStringList{"line 9: text after END:VCALENDAR; ignored"};
+        << Calendar({good}) + "Sent from my phone\r\nSecond line\r\n"
+        << QStringList{"Good"} << QStringList{"line 9: text after END:VCALENDAR; ignored"};
     QTest::newRow("a damaged calendar line")
-        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nthis is no property\r\n") + good.toUtf8() + "\r\nEND:VCALENDAR\r\n"
+        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nthis is no property\r\n") + good.toUtf8() +
+               "\r\nEND:VCALENDAR\r\n"
         << QStringList{"Good"}
-        << QStringList{"line 3: the line cannot be read (Got a data line, but could not find a property name or "
-                       "component begin tag: this is no property); ignored"};
-    QTest::newRow("two calendars") << Calendar({good}) + Calendar({QString(good).replace("Good", "Also good")})
+        << QStringList{
+               "line 3: the line cannot be read (Got a data line, but could not find a property name or "
+               "component begin tag: this is no property); ignored"};
+    QTest::newRow("two calendars") << Calendar({good}) +
+                                          Calendar({QString(good).replace("Good", "Also good")})
                                    << QStringList{"Good", "Also good"} << QStringList();
 }
 

@@ -3,13 +3,13 @@
 // messages, the clipboard across calendars, and the enable rules of menu, toolbar, keys and buttons.
 #include "viewsfixture.h"
 
-#include "ui/commandrouter.h"
 #include "editor/eventsheet.h"
 #include "editor/eventtextdlg.h"
 #include "platform/widgets/spinarrows.h"
 #include "profile/settingssection.h"
 #include "res/commandids.h"
 #include "store/vantrydoc.h"
+#include "ui/commandrouter.h"
 #include "ui/eventlistctrl.h"
 #include "undo/eventcommands.h"
 #include "views/vantryview.h"
@@ -741,11 +741,13 @@ void TestEventCommands::undoAndRedoNameTheStep_data() {
         QVERIFY(t.m_router->Send(kCmdPaste));
     }) << "Paste";
     QTest::newRow("modify") << Run([](TestEventCommands& t) {
-        t.ScriptSheet([](CEventSheet& sheet) { GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("renamed"); });
+        t.ScriptSheet(
+            [](CEventSheet& sheet) { GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("renamed"); });
         QVERIFY(t.m_router->Send(kCmdModify));
     }) << "Modify";
     QTest::newRow("add") << Run([](TestEventCommands& t) {
-        t.ScriptSheet([](CEventSheet& sheet) { GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("new"); });
+        t.ScriptSheet(
+            [](CEventSheet& sheet) { GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("new"); });
         QVERIFY(t.m_router->Send(kCmdAdd));
     }) << "Add";
 }

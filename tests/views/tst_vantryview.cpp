@@ -1,8 +1,6 @@
 // Tests of the month view: the grid with either first weekday, today's cell, clicks on the grid,
 // navigation at the ends of the tracked range, the Year and Month boxes with the invalid-year state,
 // the day's event list, the cell colours, the buttons, the context menus and the clock timer.
-#include "ui/commandrouter.h"
-#include "ui/dialogbuilder.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/clock.h"
@@ -12,6 +10,8 @@
 #include "res/commands.h"
 #include "store/vantrydoc.h"
 #include "testdates.h"
+#include "ui/commandrouter.h"
+#include "ui/dialogbuilder.h"
 #include "ui/eventlistctrl.h"
 #include "views/vantryview.h"
 

@@ -2,7 +2,6 @@
 // message boxes and modal runs, events made to order and the checks every GUI test ends with.
 #pragma once
 
-#include "ui/dialogbuilder.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "profile/profile.h"
 #include "quietwarnings.h"
 #include "testdates.h"
+#include "ui/dialogbuilder.h"
 
 #include <QApplication>
 #include <QLocale>
