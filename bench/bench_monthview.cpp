@@ -26,7 +26,7 @@ void Generate(CVantryDoc& doc) {
     doc.SetModifiedFlag(false);
 }
 
-// The month walk of BM_NextMonth stays within these months (year * 12 + month - 1).
+// The months BM_NextMonth walks from and to (year * 12 + month - 1).
 constexpr int kFirstWalkMonth = 2001 * 12;
 constexpr int kLastWalkMonth = 2018 * 12 + 11;
 
@@ -102,35 +102,28 @@ SFixture& Fixture() {
 }
 
 // A move to the next month (the month-forward key): the Year and Month boxes, the 42 cells, the first
-// day listed, then the whole view painted. The walk turns back at either end of 2001..2018, a move
-// to the previous month costing the same.
+// day listed, then the whole view painted. Every run walks the same months, from January 2001 to
+// December 2018, so that runs and builds compare.
 void BM_NextMonth(benchmark::State& state) {
     SFixture& f = Fixture();
     f.GoTo(COleDateTime(2001, 1, 1, 0, 0, 0));
-    bool forward = true;
     int64_t listed = 0;
     for (auto _ : state) {
-        if (forward)
-            f.view->OnNextMonth();
-        else
-            f.view->OnPreviousMonth();
+        f.view->OnNextMonth();
         f.Paint();
         listed += f.view->GetEventList()->GetItemCount();
-        const int index = f.MonthIndex();
-        if (index >= kLastWalkMonth)
-            forward = false;
-        else if (index <= kFirstWalkMonth)
-            forward = true;
         // Updates the move posted (the window's own repaint) are not part of the measure.
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (listed == 0)
+    if (f.MonthIndex() != kLastWalkMonth)
+        state.SkipWithError("the walk did not end in December 2018");
+    else if (listed == 0)
         state.SkipWithError("the first days listed no events");
     state.counters["listed"] = benchmark::Counter(double(listed), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NextMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextMonth)->Unit(benchmark::kMillisecond)->Iterations(kLastWalkMonth - kFirstWalkMonth);
 
 // The selected day's list reloaded on the most crowded day: the store query, the rows, the order.
 void BM_RefreshDayEvents(benchmark::State& state) {
