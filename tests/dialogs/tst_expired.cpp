@@ -1,7 +1,7 @@
 // Tests of the Delete Expired Events window: its controls and menu, which events it lists at a cutoff, the
 // cutoff's arrows and their limits, the enable rules, Delete All with its prompt and its undo as one step,
 // the commands on the selection, the list following the store, and the month view's command.
-#include "viewsfixture.h"
+#include "eventlistdlgfixture.h"
 
 #include "dialogs/expiredeventsdlg.h"
 #include "editor/eventsheet.h"
@@ -12,14 +12,9 @@
 #include "res/commandids.h"
 #include "res/helpids.h"
 #include "res/ids_expired.h"
-#include "store/vantrydoc.h"
-#include "ui/commandrouter.h"
 #include "ui/eventlistctrl.h"
 #include "ui/propertysheet.h"
-#include "undo/eventcommands.h"
-#include "views/vantryview.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,21 +26,10 @@
 #include <QUndoStack>
 
 using namespace ViewTest;
+using namespace ListTest;
 using namespace ExpiredIds;
 
-namespace {
-
-// The rows of a list: the description, " *" when selected.
-QStringList Rows(const CEventListCtrl& list) {
-    QStringList rows;
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        rows << list.GetItemText(r, 0) + (list.IsRowSelected(r) ? QStringLiteral(" *") : QString());
-    return rows;
-}
-
-} // namespace
-
-class TestExpired : public QObject {
+class TestExpired : public QObject, private CEventListDlgFixture<CExpiredEventsDlg> {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -75,40 +59,21 @@ private Q_SLOTS:
     void monthViewCommand();
 
 private:
-    CEventItem* Add(const QString& description, const COleDateTime& start);
     CEventItem* AddDaily(const QString& description, const COleDateTime& start, const COleDateTime& to);
-    // Shows a window on the store as the command does, and lets its posted reload run.
-    std::unique_ptr<CExpiredEventsDlg> Open();
-    QPushButton* Button(CExpiredEventsDlg& dlg, int id) const { return GetDlgItemAs<QPushButton>(&dlg, id); }
-    bool MenuEnabled(CExpiredEventsDlg& dlg, int id) const { return dlg.Router()->Action(id)->isEnabled(); }
     QString CutoffText(CExpiredEventsDlg& dlg) const {
         return GetDlgItemAs<QLineEdit>(&dlg, kCutoffEdit)->text();
     }
     CSpinArrows* Arrows(CExpiredEventsDlg& dlg) const {
         return qobject_cast<CSpinArrows*>(GetDlgItem(&dlg, kCutoffSpin));
     }
-    void Select(CExpiredEventsDlg& dlg, std::initializer_list<const CEventItem*> events);
-
-    CServicesFixture m_services;
-    std::unique_ptr<CVantryDoc> m_doc;
-    std::unique_ptr<CEventCommands> m_commands;
 };
 
 void TestExpired::init() {
-    m_services.Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
-    CEventListCtrl::ResetLastClickedColumn();
-    m_doc = std::make_unique<CVantryDoc>();
-    m_commands = std::make_unique<CEventCommands>(m_doc.get());
+    Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
 }
 
 void TestExpired::cleanup() {
-    m_commands.reset();
-    m_doc.reset();
-    m_services.Cleanup();
-}
-
-CEventItem* TestExpired::Add(const QString& description, const COleDateTime& start) {
-    return m_doc->AddEvent(MakeEvent(description, start));
+    Cleanup();
 }
 
 CEventItem* TestExpired::AddDaily(const QString& description, const COleDateTime& start,
@@ -116,21 +81,6 @@ CEventItem* TestExpired::AddDaily(const QString& description, const COleDateTime
     auto e = MakeEvent(description, start);
     MakeDaily(*e, to);
     return m_doc->AddEvent(std::move(e));
-}
-
-std::unique_ptr<CExpiredEventsDlg> TestExpired::Open() {
-    auto dlg = std::make_unique<CExpiredEventsDlg>(*m_doc, *m_commands);
-    dlg->show();
-    if (!QTest::qWaitForWindowExposed(dlg.get()))
-        qWarning("the expired events window was not shown");
-    QCoreApplication::processEvents();
-    return dlg;
-}
-
-void TestExpired::Select(CExpiredEventsDlg& dlg, std::initializer_list<const CEventItem*> events) {
-    dlg.GetEventList()->clearSelection();
-    for (const CEventItem* e : events)
-        QCOMPARE(dlg.GetEventList()->SelectEvent(e, false), 1);
 }
 
 void TestExpired::windowControlsAndMenu() {
@@ -149,18 +99,13 @@ void TestExpired::windowControlsAndMenu() {
     QVERIFY(GetDlgItemAs<QLineEdit>(dlg.get(), kCutoffEdit)->isReadOnly());
 
     // Each control's accessible name is its caption without the mnemonic.
-    const std::pair<int, QString> buttons[] = {
-        {kDisplayButton, "D&isplay..."},      {kModifyButton, "M&odify..."}, {kDeleteButton, "De&lete..."},
-        {kDeleteAllButton, "&Delete All..."}, {kCloseButton, "&Close"},
-    };
-    for (const auto& [id, caption] : buttons) {
-        QPushButton* b = Button(*dlg, id);
-        QVERIFY2(b && b->isVisible(), qPrintable(caption));
-        QCOMPARE(b->text(), caption);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
-        QVERIFY(a);
-        QCOMPARE(a->text(QAccessible::Name), QString(caption).remove(u'&'));
-    }
+    CheckCaptions(dlg.get(), {{kDisplayButton, "D&isplay..."},
+                              {kModifyButton, "M&odify..."},
+                              {kDeleteButton, "De&lete..."},
+                              {kDeleteAllButton, "&Delete All..."},
+                              {kCloseButton, "&Close"}});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(Button(*dlg, kCloseButton)->isDefault());
     QVERIFY(!Button(*dlg, kReloadButton)->isVisible());
     const std::pair<int, QString> named[] = {
@@ -568,14 +513,10 @@ void TestExpired::columnsKeptInExpiredEventList() {
 }
 
 void TestExpired::monthViewCommand() {
-    QWidget host;
-    auto* router = new CCommandRouter(&host);
-    auto* view = new CVantryView(m_doc.get(), router, &host);
-    host.resize(view->size());
-    view->OnInitialUpdate();
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QCoreApplication::processEvents();
+    CMonthViewHost month;
+    QVERIFY(month.Open(m_doc.get()));
+    CCommandRouter* router = month.Router();
+    CVantryView* view = month.View();
     // No events: the command is not offered.
     QVERIFY(!router->Query(kCmdDeleteExpired).enabled);
 

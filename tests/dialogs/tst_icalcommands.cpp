@@ -2,7 +2,7 @@
 // window with its counts, lines and Copy, a file that cannot be imported leaving the calendar as it
 // was) and Export (every event, or the selected rows on request, with the notes on what could not be
 // written), and the Delete Expired Events window's Archive button.
-#include "viewsfixture.h"
+#include "eventlistdlgfixture.h"
 
 #include "dialogs/expiredeventsdlg.h"
 #include "dialogs/importreportdlg.h"
@@ -11,13 +11,7 @@
 #include "res/ids_expired.h"
 #include "res/ids_interchange.h"
 #include "res/strings.h"
-#include "store/vantrydoc.h"
-#include "ui/commandrouter.h"
-#include "ui/eventlistctrl.h"
-#include "undo/eventcommands.h"
-#include "views/vantryview.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -29,6 +23,7 @@
 #include <QUndoStack>
 
 using namespace ViewTest;
+using namespace ListTest;
 using namespace InterchangeIds;
 
 namespace {
@@ -140,9 +135,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir; // a new one per test
     std::shared_ptr<CQueuedFilePicker> m_files;
     std::unique_ptr<CVantryDoc> m_doc;
-    std::unique_ptr<QWidget> m_host;
-    CCommandRouter* m_router = nullptr;
-    CVantryView* m_view = nullptr;
+    CMonthViewHost m_month;
     int m_reports = 0;
 };
 
@@ -158,9 +151,7 @@ void TestIcalCommands::init() {
 }
 
 void TestIcalCommands::cleanup() {
-    m_host.reset();
-    m_view = nullptr;
-    m_router = nullptr;
+    m_month.Close();
     m_doc.reset();
     m_files.reset();
     m_dir.reset();
@@ -169,14 +160,7 @@ void TestIcalCommands::cleanup() {
 
 void TestIcalCommands::Open() {
     m_doc->SetModifiedFlag(false);
-    m_host = std::make_unique<QWidget>();
-    m_router = new CCommandRouter(m_host.get());
-    m_view = new CVantryView(m_doc.get(), m_router, m_host.get());
-    m_host->resize(m_view->size());
-    m_view->OnInitialUpdate();
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    QCoreApplication::processEvents(); // the posted click of today's cell
+    QVERIFY(m_month.Open(m_doc.get()));
 }
 
 CEventItem* TestIcalCommands::Add(const QString& description, const COleDateTime& start, int hour) {
@@ -211,8 +195,8 @@ void TestIcalCommands::fileMenuItemsAfterSaveAs() {
     QCOMPARE(menu->items.at(0).children.at(5).id, kCmdFileExportICalendar);
 
     Open();
-    QVERIFY(m_router->Query(kCmdFileImportICalendar).enabled);
-    QVERIFY(m_router->Query(kCmdFileExportICalendar).enabled);
+    QVERIFY(m_month.Router()->Query(kCmdFileImportICalendar).enabled);
+    QVERIFY(m_month.Router()->Query(kCmdFileExportICalendar).enabled);
 }
 
 void TestIcalCommands::importIsOneUndoStep() {
@@ -221,7 +205,7 @@ void TestIcalCommands::importIsOneUndoStep() {
     WriteBytes(Path("mixed.ics"), kMixed);
     m_files->answers << Path("mixed.ics");
     ScriptReport();
-    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
     QCOMPARE(m_reports, 1);
     QCOMPARE(m_files->requests.size(), 1);
     QCOMPARE(m_files->requests[0].title, QString("Import iCalendar"));
@@ -230,16 +214,16 @@ void TestIcalCommands::importIsOneUndoStep() {
     QCOMPARE(Descriptions(*m_doc), QStringList({"Already here", "Lunch", "Team sync"}));
     QVERIFY(m_doc->IsModified());
     // The imported event of the listed day shows in its list at once.
-    QCOMPARE(m_view->GetEventList()->GetItemCount(), 1);
-    QCOMPARE(m_view->GetEventList()->GetItemText(0, 0), QString("Lunch"));
+    QCOMPARE(m_month.View()->GetEventList()->GetItemCount(), 1);
+    QCOMPARE(m_month.View()->GetEventList()->GetItemText(0, 0), QString("Lunch"));
 
-    CEventCommands* commands = m_view->GetCommands();
+    CEventCommands* commands = m_month.View()->GetCommands();
     QCOMPARE(commands->Stack()->count(), 1);
     QCOMPARE(commands->UndoName(), QString("Import"));
     commands->Undo();
     QCOMPARE(Descriptions(*m_doc), QStringList({"Already here"}));
     QVERIFY(!m_doc->IsModified());
-    QCOMPARE(m_view->GetEventList()->GetItemCount(), 0);
+    QCOMPARE(m_month.View()->GetEventList()->GetItemCount(), 0);
     commands->Redo();
     QCOMPARE(Descriptions(*m_doc), QStringList({"Already here", "Lunch", "Team sync"}));
 }
@@ -266,14 +250,10 @@ void TestIcalCommands::reportWindow() {
         QVERIFY(edit->isReadOnly());
         QCOMPARE(edit->toPlainText(), kMixedLines.join(u'\n'));
         QCOMPARE(edit->accessibleName(), QString("Report"));
-        for (const auto& [id, caption] : {std::pair<int, QString>{ImportReportIds::kCopyButton, "&Copy"},
-                                          std::pair<int, QString>{ImportReportIds::kCloseButton, "Close"}}) {
-            auto* button = GetDlgItemAs<QPushButton>(&report, id);
-            QCOMPARE(button->text(), caption);
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
-            QVERIFY(a);
-            QCOMPARE(a->text(QAccessible::Name), QString(caption).remove(u'&'));
-        }
+        CheckCaptions(&report,
+                      {{ImportReportIds::kCopyButton, "&Copy"}, {ImportReportIds::kCloseButton, "Close"}});
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(GetDlgItemAs<QPushButton>(&report, ImportReportIds::kCloseButton)->isDefault());
         // Copy: the lines, a blank line, the counts.
         GetDlgItemAs<QPushButton>(&report, ImportReportIds::kCopyButton)->click();
@@ -282,7 +262,7 @@ void TestIcalCommands::reportWindow() {
                                              "Already there: 0"}))
                      .join(u'\n'));
     });
-    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
     QCOMPARE(m_reports, 1);
 }
 
@@ -296,13 +276,13 @@ void TestIcalCommands::importAgainFindsThemThere() {
         counts = GetDlgItemAs<QLabel>(&report, ImportReportIds::kImportedLabel)->text() + u'/' +
                  GetDlgItemAs<QLabel>(&report, ImportReportIds::kAlreadyLabel)->text();
     });
-    QVERIFY(m_router->Send(kCmdFileImportICalendar));
-    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
     QCOMPARE(m_reports, 2);
     QCOMPARE(counts, QString("Imported: 0/Already there: 2"));
     QCOMPARE(m_doc->GetEventCount(), 2);
     // Nothing added: no step for it.
-    QCOMPARE(m_view->GetCommands()->Stack()->count(), 1);
+    QCOMPARE(m_month.View()->GetCommands()->Stack()->count(), 1);
 }
 
 void TestIcalCommands::failedImportChangesNothing_data() {
@@ -330,7 +310,7 @@ void TestIcalCommands::failedImportChangesNothing() {
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     m_files->answers << Path(name);
     m_services.Boxes().Answer(MsgResult::Ok);
-    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
     QCOMPARE(m_services.Boxes().Shown().size(), 1);
     const SMessageBox& box = m_services.Boxes().Shown().first();
     QCOMPARE(box.text, QDir::toNativeSeparators(Path(name)) + " cannot be imported:\n\n" + reason);
@@ -338,12 +318,12 @@ void TestIcalCommands::failedImportChangesNothing() {
     QCOMPARE(m_reports, 0);
     QCOMPARE(Descriptions(*m_doc), QStringList({"Already here"}));
     QVERIFY(!m_doc->IsModified());
-    QCOMPARE(m_view->GetCommands()->Stack()->count(), 0);
+    QCOMPARE(m_month.View()->GetCommands()->Stack()->count(), 0);
 }
 
 void TestIcalCommands::importCancelled() {
     Open();
-    QVERIFY(m_router->Send(kCmdFileImportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
     QCOMPARE(m_files->requests.size(), 1);
     QCOMPARE(m_doc->GetEventCount(), 0);
     QCOMPARE(m_services.Modal().Runs(), 0);
@@ -374,14 +354,14 @@ void TestIcalCommands::exportAllOrSelected() {
     events.insert("Dinner", Add("Dinner", Day(2000, 3, 15), 19));
     events.insert("Next week", Add("Next week", Day(2000, 3, 22), 9));
     Open();
-    QCOMPARE(m_view->GetEventList()->GetItemCount(), 3);
-    m_view->GetEventList()->clearSelection();
+    QCOMPARE(m_month.View()->GetEventList()->GetItemCount(), 3);
+    m_month.View()->GetEventList()->clearSelection();
     for (const QString& s : selected)
-        QCOMPARE(m_view->GetEventList()->SelectEvent(events.value(s), false), 1);
+        QCOMPARE(m_month.View()->GetEventList()->SelectEvent(events.value(s), false), 1);
     if (answer != 0)
         m_services.Boxes().Answer(MsgResult(answer));
     m_files->answers << Path("out.ics");
-    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileExportICalendar));
     if (answer != 0) {
         QCOMPARE(m_services.Boxes().Shown().size(), 1);
         QCOMPARE(m_services.Boxes().Shown()[0].text,
@@ -415,7 +395,7 @@ void TestIcalCommands::exportTellsWhatWasNotWritten() {
     Open();
     m_files->answers << Path("out.ics");
     m_services.Boxes().Answer(MsgResult::Ok);
-    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileExportICalendar));
     QCOMPARE(m_services.Boxes().Shown().size(), 1);
     QCOMPARE(m_services.Boxes().Shown()[0].text,
              QString("2 event(s) exported. Not everything could be written:\n\n"
@@ -429,14 +409,14 @@ void TestIcalCommands::exportNameWithoutExtension() {
     Open();
     // A new name gets ".ics"; an existing one is replaced only after Yes.
     m_files->answers << Path("plain");
-    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileExportICalendar));
     QCOMPARE(Summaries(Path("plain.ics")), QStringList({"Fine"}));
     QVERIFY(!QFileInfo::exists(Path("plain")));
 
     WriteBytes(Path("kept.ics"), "old");
     m_files->answers << Path("kept");
     m_services.Boxes().Answer(MsgResult::No);
-    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileExportICalendar));
     QCOMPARE(m_services.Boxes().Shown().size(), 1);
     QCOMPARE(m_services.Boxes().Shown()[0].text,
              QDir::toNativeSeparators(Path("kept.ics")) + " already exists.\nDo you want to replace it?");
@@ -446,7 +426,7 @@ void TestIcalCommands::exportNameWithoutExtension() {
 void TestIcalCommands::exportOfAnEmptyCalendar() {
     Open();
     m_services.Boxes().Answer(MsgResult::Ok);
-    QVERIFY(m_router->Send(kCmdFileExportICalendar));
+    QVERIFY(m_month.Router()->Send(kCmdFileExportICalendar));
     QCOMPARE(m_services.Boxes().Shown().size(), 1);
     QCOMPARE(m_services.Boxes().Shown()[0].text, QString("There are no events to export."));
     QVERIFY(m_files->requests.isEmpty());
@@ -466,15 +446,12 @@ void TestIcalCommands::archiveWritesTheListedEvents() {
 
     CEventCommands commands(m_doc.get());
     CExpiredEventsDlg dlg(*m_doc, commands);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCoreApplication::processEvents(); // the posted reload
+    QVERIFY(ShowAndSettle(dlg)); // with the posted reload
+    CheckCaptions(&dlg, {{ExpiredIds::kArchiveButton, "&Archive..."}});
+    if (QTest::currentTestFailed())
+        return;
     auto* archive = GetDlgItemAs<QPushButton>(&dlg, ExpiredIds::kArchiveButton);
-    QVERIFY(archive && archive->isVisible() && archive->isEnabled());
-    QCOMPARE(archive->text(), QString("&Archive..."));
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(archive);
-    QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), QString("Archive..."));
+    QVERIFY(archive->isEnabled());
     QCOMPARE(dlg.GetEventList()->GetItemCount(), 3);
 
     // Whatever is selected, every listed event goes, in the list's order; nothing is deleted.

@@ -1,6 +1,7 @@
 // Tests of the Display Reminders window on its own: its controls and menu, which reminders it selects
 // when it opens, the "Date" and "Days Until" of repeating events, the commands on the selection as undo
 // steps, the list following the store, the refresh request, snoozing and the list's profile section.
+#include "eventlistdlgfixture.h"
 #include "remindersfixture.h"
 
 #include "dialogs/reminderalerts.h"
@@ -11,10 +12,7 @@
 #include "platform/widgets/spinarrows.h"
 #include "profile/profile.h"
 #include "res/ids_reminders.h"
-#include "store/vantrydoc.h"
-#include "ui/commandrouter.h"
 #include "ui/propertysheet.h"
-#include "undo/eventcommands.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -29,7 +27,8 @@
 using namespace ReminderTest;
 using namespace RemindersIds;
 
-class TestRemindersDlg : public QObject {
+class TestRemindersDlg : public QObject,
+                         private ListTest::CEventListDlgFixture<CRemindersDlg, CAlertServices> {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -60,51 +59,25 @@ private Q_SLOTS:
 
 private:
     CEventItem* Add(const QString& description, int hour, int minute, int lead);
-    // Shows a dialog on the store as the command does, and lets its posted reload run.
-    std::unique_ptr<CRemindersDlg> Open();
-    QPushButton* Button(CRemindersDlg& dlg, int id) const { return GetDlgItemAs<QPushButton>(&dlg, id); }
-    bool MenuEnabled(CRemindersDlg& dlg, int id) const { return dlg.Router()->Action(id)->isEnabled(); }
-    void Select(CRemindersDlg& dlg, std::initializer_list<const CEventItem*> events);
+    // The window with the reminder timer's alerts, as the command opens it.
+    std::unique_ptr<CRemindersDlg> Open() { return CEventListDlgFixture::Open(m_alerts.get()); }
 
-    CAlertServices m_services;
-    std::unique_ptr<CVantryDoc> m_doc;
-    std::unique_ptr<CEventCommands> m_commands;
     std::unique_ptr<CReminderAlerts> m_alerts;
 };
 
 void TestRemindersDlg::init() {
-    m_services.Init(QDateTime(QDate(1999, 3, 1), QTime(10, 15, 2)));
-    CEventListCtrl::ResetLastClickedColumn();
-    m_doc = std::make_unique<CVantryDoc>();
-    m_commands = std::make_unique<CEventCommands>(m_doc.get());
+    Init(QDateTime(QDate(1999, 3, 1), QTime(10, 15, 2)));
     m_alerts = std::make_unique<CReminderAlerts>(m_doc.get(), m_commands.get());
 }
 
 void TestRemindersDlg::cleanup() {
     m_alerts.reset();
-    m_commands.reset();
-    m_doc.reset();
-    m_services.Cleanup();
+    Cleanup();
     QVERIFY(CRemindersDlg::Running() == nullptr);
 }
 
 CEventItem* TestRemindersDlg::Add(const QString& description, int hour, int minute, int lead) {
     return m_doc->AddEvent(MakeReminder(description, Day(1999, 3, 1), hour, minute, lead));
-}
-
-std::unique_ptr<CRemindersDlg> TestRemindersDlg::Open() {
-    auto dlg = std::make_unique<CRemindersDlg>(*m_doc, *m_commands, m_alerts.get());
-    dlg->show();
-    if (!QTest::qWaitForWindowExposed(dlg.get()))
-        qWarning("the reminders window was not shown");
-    QCoreApplication::processEvents();
-    return dlg;
-}
-
-void TestRemindersDlg::Select(CRemindersDlg& dlg, std::initializer_list<const CEventItem*> events) {
-    dlg.GetEventList()->clearSelection();
-    for (const CEventItem* e : events)
-        QCOMPARE(dlg.GetEventList()->SelectEvent(e, false), 1);
 }
 
 void TestRemindersDlg::windowControlsAndMenu() {
@@ -113,18 +86,14 @@ void TestRemindersDlg::windowControlsAndMenu() {
     QCOMPARE(GetDlgItemAs<QLabel>(dlg.get(), kHintLabel)->text(),
              QString("Right mouse click reminder list for menu"));
     // Each control's accessible name is its caption without the mnemonic.
-    const std::pair<int, QString> buttons[] = {
-        {kAcknowledgeButton, "Ac&knowledge"}, {kDisplayButton, "Displa&y..."}, {kModifyButton, "&Modify..."},
-        {kDeleteButton, "&Delete..."},        {kSnoozeButton, "&Snooze"},      {kCloseButton, "&Close"},
-    };
-    for (const auto& [id, caption] : buttons) {
-        QPushButton* b = Button(*dlg, id);
-        QVERIFY2(b && b->isVisible(), qPrintable(caption));
-        QCOMPARE(b->text(), caption);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
-        QVERIFY(a);
-        QCOMPARE(a->text(QAccessible::Name), QString(caption).remove(u'&'));
-    }
+    ListTest::CheckCaptions(dlg.get(), {{kAcknowledgeButton, "Ac&knowledge"},
+                                        {kDisplayButton, "Displa&y..."},
+                                        {kModifyButton, "&Modify..."},
+                                        {kDeleteButton, "&Delete..."},
+                                        {kSnoozeButton, "&Snooze"},
+                                        {kCloseButton, "&Close"}});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(Button(*dlg, kCloseButton)->isDefault());
     QVERIFY(!Button(*dlg, kReloadButton)->isVisible());
     // "&Reminders:" names the list and moves the focus there.

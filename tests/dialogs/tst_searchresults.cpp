@@ -2,7 +2,7 @@
 // menu, the enable rules, Delete, Cut and Copy with the count label and their undo steps, Display and
 // Modify, New Search, the list following the store, the columns kept in the profile, the tooltip that
 // names a repeating event's next occurrence, and Search and View Previous Search Results on the view.
-#include "viewsfixture.h"
+#include "eventlistdlgfixture.h"
 
 #include "dialogs/searchdlg.h"
 #include "dialogs/searchresultsdlg.h"
@@ -12,14 +12,9 @@
 #include "res/commandids.h"
 #include "res/ids_search.h"
 #include "store/search.h"
-#include "store/vantrydoc.h"
-#include "ui/commandrouter.h"
 #include "ui/eventlistctrl.h"
 #include "ui/propertysheet.h"
-#include "undo/eventcommands.h"
-#include "views/vantryview.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,22 +25,11 @@
 #include <QTimer>
 
 using namespace ViewTest;
+using namespace ListTest;
 using namespace SearchResultsIds;
 namespace Ids = SearchResultsIds; // its menu ids share names with the month view's
 
-namespace {
-
-// The rows of a list: the description, " *" when selected.
-QStringList Rows(const CEventListCtrl& list) {
-    QStringList rows;
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        rows << list.GetItemText(r, 0) + (list.IsRowSelected(r) ? QStringLiteral(" *") : QString());
-    return rows;
-}
-
-} // namespace
-
-class TestSearchResults : public QObject {
+class TestSearchResults : public QObject, private CEventListDlgFixture<CSearchResultsDlg> {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -70,55 +54,23 @@ private Q_SLOTS:
     void newSearchFromTheMonthView();
 
 private:
-    CEventItem* Add(const QString& description, const COleDateTime& start);
     // Every event of the store as the search results.
     void SearchAll();
-    std::unique_ptr<CSearchResultsDlg> Open(CCommandRouter* mainRouter = nullptr);
-    QPushButton* Button(CSearchResultsDlg& dlg, int id) const { return GetDlgItemAs<QPushButton>(&dlg, id); }
-    bool MenuEnabled(CSearchResultsDlg& dlg, int id) const { return dlg.Router()->Action(id)->isEnabled(); }
     QString CountText(CSearchResultsDlg& dlg) const {
         return GetDlgItemAs<QLabel>(&dlg, kCountLabel)->text();
     }
-    void Select(CSearchResultsDlg& dlg, std::initializer_list<const CEventItem*> events);
-
-    CServicesFixture m_services;
-    std::unique_ptr<CVantryDoc> m_doc;
-    std::unique_ptr<CEventCommands> m_commands;
 };
 
 void TestSearchResults::init() {
-    m_services.Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
-    CEventListCtrl::ResetLastClickedColumn();
-    m_doc = std::make_unique<CVantryDoc>();
-    m_commands = std::make_unique<CEventCommands>(m_doc.get());
+    Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
 }
 
 void TestSearchResults::cleanup() {
-    m_commands.reset();
-    m_doc.reset();
-    m_services.Cleanup();
-}
-
-CEventItem* TestSearchResults::Add(const QString& description, const COleDateTime& start) {
-    return m_doc->AddEvent(MakeEvent(description, start));
+    Cleanup();
 }
 
 void TestSearchResults::SearchAll() {
     SearchEvents(*m_doc, {}, false, false, false, false, COleDateTime::Null(), COleDateTime::Null());
-}
-
-std::unique_ptr<CSearchResultsDlg> TestSearchResults::Open(CCommandRouter* mainRouter) {
-    auto dlg = std::make_unique<CSearchResultsDlg>(*m_doc, *m_commands, mainRouter);
-    dlg->show();
-    if (!QTest::qWaitForWindowExposed(dlg.get()))
-        qWarning("the search results window was not shown");
-    return dlg;
-}
-
-void TestSearchResults::Select(CSearchResultsDlg& dlg, std::initializer_list<const CEventItem*> events) {
-    dlg.GetEventList()->clearSelection();
-    for (const CEventItem* e : events)
-        QCOMPARE(dlg.GetEventList()->SelectEvent(e, false), 1);
 }
 
 void TestSearchResults::windowControlsAndMenu() {
@@ -148,18 +100,13 @@ void TestSearchResults::windowControlsAndMenu() {
     QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     // Each control's accessible name is its caption without the mnemonic; the list takes its label's.
-    const std::pair<int, QString> buttons[] = {
-        {kDisplayButton, "D&isplay..."},      {kModifyButton, "M&odify..."}, {kDeleteButton, "De&lete..."},
-        {kNewSearchButton, "&New Search..."}, {kCloseButton, "&Close"},
-    };
-    for (const auto& [id, caption] : buttons) {
-        QPushButton* b = Button(*dlg, id);
-        QVERIFY2(b && b->isVisible(), qPrintable(caption));
-        QCOMPARE(b->text(), caption);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
-        QVERIFY(a);
-        QCOMPARE(a->text(QAccessible::Name), QString(caption).remove(u'&'));
-    }
+    CheckCaptions(dlg.get(), {{kDisplayButton, "D&isplay..."},
+                              {kModifyButton, "M&odify..."},
+                              {kDeleteButton, "De&lete..."},
+                              {kNewSearchButton, "&New Search..."},
+                              {kCloseButton, "&Close"}});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(Button(*dlg, kCloseButton)->isDefault());
     QCOMPARE(list->accessibleName(), QString("Events found (2)"));
     QCOMPARE(GetDlgItemAs<QLabel>(dlg.get(), kCountLabel)->buddy(), static_cast<QWidget*>(list));
@@ -461,14 +408,10 @@ void TestSearchResults::dateTooltip() {
 }
 
 void TestSearchResults::monthViewCommands() {
-    QWidget host;
-    auto* router = new CCommandRouter(&host);
-    auto* view = new CVantryView(m_doc.get(), router, &host);
-    host.resize(view->size());
-    view->OnInitialUpdate();
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QCoreApplication::processEvents();
+    CMonthViewHost month;
+    QVERIFY(month.Open(m_doc.get()));
+    CCommandRouter* router = month.Router();
+    CVantryView* view = month.View();
     Add("Staff meeting", Day(2000, 3, 15));
     Add("Lunch", Day(2000, 3, 15));
     router->UpdateAll();
@@ -541,14 +484,9 @@ void TestSearchResults::monthViewCommands() {
 }
 
 void TestSearchResults::newSearchFromTheMonthView() {
-    QWidget host;
-    auto* router = new CCommandRouter(&host);
-    auto* view = new CVantryView(m_doc.get(), router, &host);
-    host.resize(view->size());
-    view->OnInitialUpdate();
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QCoreApplication::processEvents();
+    CMonthViewHost month;
+    QVERIFY(month.Open(m_doc.get()));
+    CCommandRouter* router = month.Router();
     Add("Staff meeting", Day(2000, 3, 15));
     m_services.Modal().Add([](QDialog* d) {
         auto* dlg = qobject_cast<CSearchDlg*>(d);
