@@ -20,7 +20,6 @@ CCliStream::~CCliStream() = default;
 bool CCliStream::Hand(const char* data, size_t size) {
     if (m_failed)
         return false;
-    m_handed += (long long)size;
     if (m_collected) {
         m_collected->append(data, qsizetype(size));
         return true;

@@ -40,19 +40,12 @@ public:
     void Fill(char c, size_t count);
     // A decimal integer.
     void AppendInt(long long value);
-    // value (0..99) as two digits.
-    void AppendTwoDigits(int value) {
-        Append(char('0' + value / 10));
-        Append(char('0' + value % 10));
-    }
     // text as UTF-8, as QString::toUtf8 gives it.
     void AppendUtf8(QStringView text);
 
     // Hands on what the buffer holds; false once any write failed.
     bool Flush();
     bool Failed() const { return m_failed; }
-    // Bytes handed on or waiting so far.
-    long long Written() const { return m_handed + (m_pos - m_buffer.get()); }
 
 private:
     void Drain();
@@ -65,6 +58,5 @@ private:
     char* m_end = nullptr;
     QByteArray* m_collected = nullptr;
     int m_fd = -1;
-    long long m_handed = 0;
     bool m_failed = false;
 };
