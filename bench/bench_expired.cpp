@@ -10,17 +10,10 @@
 
 namespace {
 
-// The calendar of bench_store (same seed, same draws), so that the figures compare.
-void Generate(CVantryDoc& doc) {
-    for (auto& e : bench::StoreCalendar())
-        doc.AddEvent(std::move(e));
-    doc.SetModifiedFlag(false);
-}
-
 CVantryDoc& Calendar() {
     static CVantryDoc* doc = [] {
         auto* store = new CVantryDoc;
-        Generate(*store);
+        bench::FillStore(*store);
         return store;
     }();
     return *doc;

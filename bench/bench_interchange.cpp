@@ -23,8 +23,7 @@ struct SFixture {
     EventList events;
     QByteArray text; // the export of events
     SFixture() {
-        doc.AddEvents(bench::StoreCalendar());
-        doc.SetModifiedFlag(false);
+        bench::FillStore(doc);
         events = doc.GetAllEvents();
         text = ExportICalendar(events).text;
         if (text.isEmpty())

@@ -19,13 +19,6 @@
 
 namespace {
 
-// The calendar of bench_store (same seed, same draws), so that the figures compare.
-void Generate(CVantryDoc& doc) {
-    for (auto& e : bench::StoreCalendar())
-        doc.AddEvent(std::move(e));
-    doc.SetModifiedFlag(false);
-}
-
 // The months BM_NextMonth walks from and to (year * 12 + month - 1).
 constexpr int kFirstWalkMonth = 2001 * 12;
 constexpr int kLastWalkMonth = 2018 * 12 + 11;
@@ -45,7 +38,7 @@ struct SFixture {
         CSettingsSection::WriteDisplayRemindersWhenDue(false);
         CSettingsSection::WriteDisplayRemindersAtStartup(false);
         SetClock(std::make_shared<CFakeClock>(QDateTime(QDate(2010, 6, 16), QTime(10, 0, 0))));
-        Generate(doc);
+        bench::FillStore(doc);
         // The day of 2000..2019 with the most events (rules included).
         EventList events;
         for (COleDateTime d(2000, 1, 1, 0, 0, 0); d.GetYear() < 2020; d += COleDateTimeSpan(1, 0, 0, 0)) {

@@ -16,17 +16,10 @@
 
 namespace {
 
-// The calendar of bench_store (same seed, same draws), so that the figures compare.
-void Generate(CVantryDoc& doc) {
-    for (auto& e : bench::StoreCalendar())
-        doc.AddEvent(std::move(e));
-    doc.SetModifiedFlag(false);
-}
-
 struct SFixture {
     QTemporaryDir dir;
     CVantryDoc doc;
-    SFixture() { Generate(doc); }
+    SFixture() { bench::FillStore(doc); }
 };
 
 SFixture& Fixture() {

@@ -12,19 +12,12 @@
 
 namespace {
 
-// The calendar of bench_store (same seed, same draws), so that the figures compare.
-void Generate(CVantryDoc& doc) {
-    for (auto& e : bench::StoreCalendar())
-        doc.AddEvent(std::move(e));
-    doc.SetModifiedFlag(false);
-}
-
 // The check reads the clock: a fixed moment in the middle of the calendar.
 struct SFixture {
     CVantryDoc doc;
     SFixture() {
         SetClock(std::make_shared<CFakeClock>(QDateTime(QDate(2010, 6, 15), QTime(10, 30, 0))));
-        Generate(doc);
+        bench::FillStore(doc);
     }
 };
 

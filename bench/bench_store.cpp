@@ -13,20 +13,12 @@
 
 namespace {
 
-// The calendar of calendargen.h: single events spread over 2000..2019, a fifth with reminders;
-// repeating events of every rule kind, half with reminders, a third with a "To" date.
-void Generate(CVantryDoc& doc) {
-    for (auto& e : bench::StoreCalendar())
-        doc.AddEvent(std::move(e));
-    doc.SetModifiedFlag(false);
-}
-
 struct SFixture {
     QTemporaryDir dir;
     QString path;
     CVantryDoc doc;
     SFixture() : path(dir.filePath("bench.orv")) {
-        Generate(doc);
+        bench::FillStore(doc);
         if (!doc.OnSaveDocument(path, false).ok)
             std::abort();
     }

@@ -16,13 +16,6 @@
 
 namespace {
 
-// The calendar of bench_store (same seed, same draws), so that the figures compare.
-void Generate(CVantryDoc& doc) {
-    for (auto& e : bench::StoreCalendar())
-        doc.AddEvent(std::move(e));
-    doc.SetModifiedFlag(false);
-}
-
 struct SFixture {
     QTemporaryDir profile;
     CVantryDoc doc;
@@ -31,7 +24,7 @@ struct SFixture {
     SFixture() {
         CProfile::SetProfileRoot(profile.path());
         CSettingsSection::WriteWeekend(true);
-        Generate(doc);
+        bench::FillStore(doc);
         dialog = std::make_unique<CWeekViewDlg>(&commands, COleDateTime(2010, 6, 16, 0, 0, 0));
         dialog->show();
         QCoreApplication::processEvents();

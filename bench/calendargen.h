@@ -4,6 +4,7 @@
 
 #include "model/calendar.h"
 #include "model/eventitem.h"
+#include "store/vantrydoc.h"
 
 #include <algorithm>
 #include <functional>
@@ -74,6 +75,13 @@ inline std::vector<std::unique_ptr<CEventItem>> StoreCalendar(int events = 10000
         out.push_back(std::move(e));
     }
     return out;
+}
+
+// The store calendar filed in doc, unmodified as a file just opened: the benchmarks that share it compare.
+inline void FillStore(CVantryDoc& doc) {
+    for (auto& e : StoreCalendar())
+        doc.AddEvent(std::move(e));
+    doc.SetModifiedFlag(false);
 }
 
 // `count` repeating events starting on random days of firstYear..lastYear, each on its first
