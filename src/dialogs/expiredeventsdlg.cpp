@@ -22,7 +22,6 @@
 #include "ui/propertysheet.h"
 #include "undo/eventcommands.h"
 
-#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,8 +38,6 @@ namespace {
 constexpr int kColumns = 6;
 constexpr int kDefaultSortColumn = 5; // "Date", the start date
 constexpr int kAscending = 1;
-// Dropping more rows than this one by one costs more than rebuilding the rest.
-constexpr int kRowByRowLimit = 64;
 
 COleDateTime FirstOfMonth(int year, int month) {
     return COleDateTime(year, month, 1, 0, 0, 0);
@@ -294,55 +291,18 @@ void CExpiredEventsDlg::OnRestoreColumnWidths() {
     m_list->RestoreColumnWidths();
 }
 
-void CExpiredEventsDlg::DropRows(const QSet<const CEventItem*>& gone) {
-    std::vector<int> rows;
-    for (int r = 0; r < m_list->GetItemCount(); ++r)
-        if (gone.contains(m_list->GetEvent(r)))
-            rows.push_back(r);
-    if (rows.empty())
-        return;
-    if (int(rows.size()) <= kRowByRowLimit) {
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            m_list->DeleteRow(*it);
-        return;
-    }
-    // Many rows (a Delete All of thousands): keep the others in their order and selection.
-    struct SKept {
-        CEventItem* event;
-        bool selected;
-    };
-    std::vector<SKept> kept;
-    for (int r = 0; r < m_list->GetItemCount(); ++r)
-        if (CEventItem* e = m_list->GetEvent(r); !gone.contains(e))
-            kept.push_back({e, m_list->IsRowSelected(r)});
-    m_list->SetRedraw(false);
-    m_list->DeleteAllRows();
-    QItemSelection selection;
-    const int lastColumn = m_list->model()->columnCount() - 1;
-    for (const SKept& k : kept) {
-        m_list->AddEventRow(k.event, false);
-        if (k.selected) {
-            const int r = m_list->GetItemCount() - 1;
-            selection.select(m_list->model()->index(r, 0), m_list->model()->index(r, lastColumn));
-        }
-    }
-    if (!selection.isEmpty())
-        m_list->selectionModel()->select(selection, QItemSelectionModel::Select);
-    m_list->SetRedraw(true);
-}
-
 void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
-    QSet<const CEventItem*> changed(change.events.cbegin(), change.events.cend());
     switch (change.kind) {
     case EventChange::Removed:
-        DropRows(changed);
+        m_list->ApplyChange(change);
         break;
     case EventChange::Modified:
     case EventChange::Added: {
         // A changed event may have expired or stopped expiring; the rows follow the cutoff's rule. Added
         // and modified events are stored ones.
+        const QSet<const CEventItem*> changed(change.events.cbegin(), change.events.cend());
         QSet<const CEventItem*> listed;
-        QSet<const CEventItem*> gone;
+        QList<const CEventItem*> gone;
         for (int r = 0; r < m_list->GetItemCount(); ++r) {
             CEventItem* e = m_list->GetEvent(r);
             if (!changed.contains(e))
@@ -351,9 +311,11 @@ void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
             if (e->IsExpired(m_cutoff))
                 m_list->UpdateEventRow(r, e);
             else
-                gone.insert(e);
+                gone.append(e);
         }
-        DropRows(gone);
+        // The others keep their order and selection.
+        if (!gone.isEmpty())
+            m_list->ApplyChange({EventChange::Removed, gone});
         bool added = false;
         for (const CEventItem* c : change.events) {
             if (listed.contains(c) || !c->IsExpired(m_cutoff))

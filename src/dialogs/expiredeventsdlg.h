@@ -57,8 +57,6 @@ protected:
 
 private:
     void OnEventsChanged(const SEventChange& change);
-    // Drops the rows whose events are in gone, rebuilding the rows at once when many go.
-    void DropRows(const QSet<const CEventItem*>& gone);
 
     CVantryDoc& m_store;
     CEventCommands& m_commands;
