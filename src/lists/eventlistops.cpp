@@ -26,6 +26,16 @@ bool IsStoredUnder(const CVantryDoc& store, const CEventItem* event, const COleD
     return array && array->Find(event) >= 0;
 }
 
+// The events of the rows, walked from the last, each once however many rows it has.
+EventList DistinctEventsFromLast(const CEventListCtrl& list, const std::vector<int>& rows) {
+    EventList events;
+    std::unordered_set<const CEventItem*> seen;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if (CEventItem* event = list.GetEvent(*it); event && seen.insert(event).second)
+            events.append(event);
+    return events;
+}
+
 } // namespace
 
 namespace EventListOps {
@@ -43,17 +53,10 @@ bool TransferSelected(CEventListCtrl& list, CEventCommands& commands, TransferAc
     if (action != TransferAction::Delete)
         store.ClearClipboard(true);
     // An event listed twice is handled once.
-    std::unordered_set<const CEventItem*> handled;
-    EventList events;
-    const std::vector<int> rows = list.GetSelectedRows();
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        CEventItem* event = list.GetEvent(*it);
-        if (!event || !handled.insert(event).second)
-            continue;
-        events.append(event);
-        if (action != TransferAction::Delete)
+    const EventList events = DistinctEventsFromLast(list, list.GetSelectedRows());
+    if (action != TransferAction::Delete)
+        for (CEventItem* event : events)
             store.CopyToClipboard(event);
-    }
     if (action != TransferAction::Copy)
         commands.Remove(events,
                         action == TransferAction::Delete ? QStringLiteral("Delete") : QStringLiteral("Cut"));
@@ -124,14 +127,10 @@ void PasteEvents(CEventListCtrl& list, CEventCommands& commands, const COleDateT
 }
 
 void AcknowledgeSelected(CEventListCtrl& list, CEventCommands& commands) {
-    EventList events;
     const std::vector<int> rows = list.GetSelectedRows();
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        CEventItem* event = list.GetEvent(*it);
+    const EventList events = DistinctEventsFromLast(list, rows);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         list.DeleteRow(*it);
-        if (event && !events.contains(event))
-            events.append(event);
-    }
     commands.Acknowledge(events, GetLocalNow());
 }
 
