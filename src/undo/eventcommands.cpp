@@ -153,9 +153,10 @@ void CEventCommands::MoveToDate(CEventItem* event, const COleDateTime& startDate
 bool CEventCommands::Remove(const EventList& events, const QString& name) {
     if (!m_doc)
         return false;
+    // An event named twice is taken once (CVantryDoc::TakeEvents).
     EventList stored;
     for (CEventItem* e : events)
-        if (m_doc->Holds(e) && !stored.contains(e))
+        if (m_doc->Holds(e))
             stored.append(e);
     if (stored.isEmpty())
         return false;
