@@ -336,16 +336,18 @@ CliStatus Dump(const QStringList& args, CCliStream& out, const SFailure& fail, b
     if (!IsExactFileName(path))
         return fail.InexactName(path);
 
-    // The store's reader gives the records in the order of the file (opening would file them by day).
-    QByteArray bytes;
-    const SDocResult read = ReadCalendarFile(path, bytes);
+    // The records in the order of the file (opening would file them by day), read once from it.
+    CCalendarFileReader reader;
+    const SDocResult opened = reader.Open(path);
+    if (!opened.ok)
+        return fail.File(path, opened.messages);
+    std::vector<std::unique_ptr<CEventItem>> records;
+    const SDocResult read = reader.Read([&records](CArchive& ar) {
+        ReadCalendar(ar,
+                     [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
+    });
     if (!read.ok)
         return fail.File(path, read.messages);
-    std::vector<std::unique_ptr<CEventItem>> records;
-    const SDocResult parsed = ReadCalendarRecords(bytes, QFileInfo(path).absoluteFilePath(), records);
-    if (!parsed.ok)
-        return fail.File(path, parsed.messages);
-    bytes.clear();
 
     CJsonWriter json(out);
     json.BeginObject();

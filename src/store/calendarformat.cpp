@@ -64,18 +64,3 @@ SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {
     result.messages << SDocMessage{QStringLiteral("Unexpected file format."), MessageIcon::Warning, 0};
     return result;
 }
-
-SDocResult ReadCalendarRecords(const QByteArray& bytes, const QString& path,
-                               std::vector<std::unique_ptr<CEventItem>>& records) {
-    SDocResult result;
-    records.clear();
-    if (bytes.isEmpty())
-        return result;
-    CArchive ar(bytes);
-    ReadCalendar(ar, [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
-    if (ar.Failed()) {
-        records.clear();
-        result = UnexpectedFormat(ar, path);
-    }
-    return result;
-}

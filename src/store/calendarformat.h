@@ -4,11 +4,9 @@
 #include "model/eventitem.h"
 #include "store/docresult.h"
 
-#include <QByteArray>
 #include <QList>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class CArchive;
 
@@ -22,7 +20,3 @@ void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventI
 // The messages of a read the archive abandoned: kStrNeedsNewerVersion for a later version (2 to 1000), then
 // "Unexpected file format.".
 SDocResult UnexpectedFormat(const CArchive& ar, const QString& path);
-// The records of a calendar file's bytes in the order of the file; on failure none, and the messages of
-// a failed open. path is only named in messages.
-SDocResult ReadCalendarRecords(const QByteArray& bytes, const QString& path,
-                               std::vector<std::unique_ptr<CEventItem>>& records);
