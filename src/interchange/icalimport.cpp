@@ -205,7 +205,21 @@ ComponentPtr ParseLines(SICalText& text, size_t first, size_t last) {
     return ComponentPtr(result);
 }
 
-// A single property line read on its own inside an empty VEVENT: its error, if it has one.
+// A single property line read on its own inside an empty VEVENT, or null.
+ComponentPtr ParseLoneLine(SICalText& text, size_t index) {
+    icalparser* parser = icalparser_new();
+    char begin[] = "BEGIN:VEVENT";
+    char end[] = "END:VEVENT";
+    icalparser_add_line(parser, begin);
+    icalparser_add_line(parser, text.MutableText(text.lines[index]));
+    ComponentPtr c(icalparser_add_line(parser, end));
+    if (!c)
+        c.reset(icalparser_clean(parser));
+    icalparser_free(parser);
+    return c;
+}
+
+// A single property line read on its own (ParseLoneLine): its error, if it has one.
 std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
     const SContentLine& line = text.lines[index];
     SBadLine bad;
@@ -215,15 +229,7 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
         bad.message = QStringLiteral("a NUL byte");
         return bad;
     }
-    icalparser* parser = icalparser_new();
-    char begin[] = "BEGIN:VEVENT";
-    char end[] = "END:VEVENT";
-    icalparser_add_line(parser, begin);
-    icalparser_add_line(parser, text.MutableText(line));
-    ComponentPtr c(icalparser_add_line(parser, end));
-    if (!c)
-        c.reset(icalparser_clean(parser));
-    icalparser_free(parser);
+    const ComponentPtr c = ParseLoneLine(text, index);
     if (!c)
         return std::nullopt;
     icalproperty* error = icalcomponent_get_first_property(c.get(), ICAL_XLICERROR_PROPERTY);
@@ -1142,17 +1148,8 @@ private:
         for (size_t i = chunk.first; i <= last && i < m_text.lines.size(); ++i) {
             if (PropertyName(m_text.Text(m_text.lines[i])) != "SUMMARY")
                 continue;
-            icalparser* parser = icalparser_new();
-            char begin[] = "BEGIN:VEVENT";
-            char end[] = "END:VEVENT";
-            icalparser_add_line(parser, begin);
-            icalparser_add_line(parser, m_text.MutableText(m_text.lines[i]));
-            const ComponentPtr c(icalparser_add_line(parser, end));
-            icalparser_free(parser);
-            if (c)
-                if (icalproperty* p = icalcomponent_get_first_property(c.get(), ICAL_SUMMARY_PROPERTY))
-                    return QString::fromUtf8(icalproperty_get_summary(p));
-            return {};
+            const ComponentPtr c = ParseLoneLine(m_text, i);
+            return c ? SummaryOf(c.get()) : QString();
         }
         return {};
     }
