@@ -2,6 +2,7 @@
 // beside libical's own parse of the same .ics text in the same run: export to a file, import into an
 // empty calendar, import into the calendar the file came from (every event already there), and
 // icalparser_parse_string of the whole text.
+#include "benchsupport.h"
 #include "calendargen.h"
 #include "interchange/icalexport.h"
 #include "interchange/icalfile.h"
@@ -13,7 +14,6 @@
 #include <libical/ical.h>
 
 #include <cstdlib>
-#include <sys/resource.h>
 
 namespace {
 
@@ -36,12 +36,6 @@ SFixture& Fixture() {
     return fixture;
 }
 
-void ReportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_ExportToFile(benchmark::State& state) {
     SFixture& f = Fixture();
     const QString path = f.dir.filePath(QStringLiteral("export.ics"));
@@ -54,7 +48,7 @@ void BM_ExportToFile(benchmark::State& state) {
     }
     state.counters["events"] = exported;
     state.counters["MB"] = double(f.text.size()) / (1024.0 * 1024.0);
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +59,7 @@ void BM_ExportText(benchmark::State& state) {
         const SExportResult result = ExportICalendar(f.events);
         benchmark::DoNotOptimize(result.text.constData());
     }
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +76,7 @@ void BM_ImportIntoEmpty(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["events"] = double(imported);
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ImportIntoEmpty)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +88,7 @@ void BM_ImportAlreadyThere(benchmark::State& state) {
         already = result.already;
     }
     state.counters["already"] = already;
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ImportAlreadyThere)->Unit(benchmark::kMillisecond);
 
@@ -112,7 +106,7 @@ void BM_LibicalParse(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["events"] = components;
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_LibicalParse)->Unit(benchmark::kMillisecond);
 

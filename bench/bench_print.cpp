@@ -10,9 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "benchsupport.h"
 #include "calendargen.h"
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,12 +36,6 @@ SMargins HalfInch() {
     return SMargins();
 }
 
-void ReportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
 // Prints the range as the print command does: a new job, every page written to a PDF file.
 void PrintRange(benchmark::State& state, const SPrintSettings& settings, const char* name) {
     SFixture& f = Fixture();
@@ -58,7 +51,7 @@ void PrintRange(benchmark::State& state, const SPrintSettings& settings, const c
     }
     state.counters["pages"] = pages;
     state.counters["pdf_KB"] = double(QFileInfo(path).size()) / 1024.0;
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 
 // January to December 2010, one month a page.
@@ -88,10 +81,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <random>
 
 #if defined(ORVANA_BENCH_WIDGETS)
+#include "benchsupport.h"
 #include "dialogs/searchresultsdlg.h"
 #include "profile/profile.h"
 #include "ui/eventlistctrl.h"
@@ -162,12 +163,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir profile;
     CProfile::SetProfileRoot(profile.path());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }
 #else
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Speed of the event store on a generated calendar of 100,000 events over 20 years, 1,000 of them
 // repeating: opening and saving the file, one month grid of day listings, one reminder check; the month
 // grid sorted as the views show it, also at 1,000,000 events; the begin-time sort of one crowded day.
+#include "benchsupport.h"
 #include "calendargen.h"
 #include "model/calendar.h"
 #include "store/vantrydoc.h"
@@ -9,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
@@ -29,12 +29,6 @@ SFixture& Fixture() {
     return fixture;
 }
 
-void ReportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
 // Opening into an empty store (the store of the generated calendar, emptied untimed first), so one
 // calendar is in memory at a time.
 void BM_OpenDocument(benchmark::State& state) {
@@ -48,7 +42,7 @@ void BM_OpenDocument(benchmark::State& state) {
         benchmark::DoNotOptimize(f.doc.GetEventCount());
     }
     state.counters["events"] = f.doc.GetEventCount();
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +55,7 @@ void BM_SaveDocument(benchmark::State& state) {
             state.SkipWithError("save failed");
     }
     state.counters["bytes"] = double(QFileInfo(path).size());
-    ReportPeakMemory(state);
+    bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
