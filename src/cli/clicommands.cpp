@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -135,44 +136,56 @@ struct SCommandLine {
     bool hasTo = false;
 };
 
-// Splits the arguments after the command; false with the problem set on an unknown or incomplete option.
-// Each option is judged where it stands, as the arguments are read in order: the first of a wrong
-// option, a date option without its date and a date option given twice is the one reported.
-bool ParseArguments(const QStringList& args, bool agendaOptions, SCommandLine& line, QString& problem) {
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
-    const QList<QCommandLineOption> options{json, from, to};
-    // Only agenda takes them; for the other commands each is a wrong option, never parsed.
-    const qsizetype misspelled =
-        FirstMisspelledOption(args, 0, agendaOptions ? options : QList<QCommandLineOption>{}, true);
-    QCommandLineParser parser;
-    parser.addOptions(options);
+// Parses the arguments after a command into parser (its options added), each judged where it stands as
+// the arguments are read in order: the first of an option not in accepted, an option without its value
+// and an option given twice (unless in mayRepeat) is the one reported; missing(name) is what an option
+// without its value needs.
+bool ParseInOrder(QCommandLineParser& parser, const QStringList& args,
+                  const QList<QCommandLineOption>& accepted, const QStringList& mayRepeat,
+                  const std::function<QString(const QString&)>& missing, QString& problem) {
+    const qsizetype misspelled = FirstMisspelledOption(args, 0, accepted, true);
     // The parser wants the program first; only what comes before a wrong option is parsed.
     const bool parsed = parser.parse(QStringList{QStringLiteral("orvana-cli")} +
                                      (misspelled < 0 ? args : args.first(misspelled)));
 
-    // The first date option seen a second time, by its place among the options (--json may repeat).
+    // The first option seen a second time, by its place among the options.
     const QStringList names = parser.optionNames();
     qsizetype repeated = -1;
     for (qsizetype i = 0; i < names.size() && repeated < 0; ++i)
-        if (!json.names().contains(names[i]) && names.first(i).contains(names[i]))
+        if (!mayRepeat.contains(names[i]) && names.first(i).contains(names[i]))
             repeated = i;
-    // The parser can only miss the value of the last option (a date option as the last argument),
-    // which comes before its being a repeat.
+    // The parser can only miss the value of the last option (an option as the last argument), which
+    // comes before its being a repeat.
     const bool missingValue = !parsed;
     if (repeated >= 0 && !(missingValue && repeated == names.size() - 1)) {
         problem = QStringLiteral("--") + names[repeated] + QStringLiteral(" is given twice");
         return false;
     }
     if (missingValue) {
-        problem = QStringLiteral("--") + names.last() + QStringLiteral(" needs a date (YYYY-MM-DD)");
+        problem = QStringLiteral("--") + names.last() + u' ' + missing(names.last());
         return false;
     }
     if (misspelled >= 0) {
         problem = QStringLiteral("unknown option '%1'").arg(args[misspelled]);
         return false;
     }
+    return true;
+}
+
+// Splits the arguments after the command; false with the problem set on an unknown or incomplete option.
+bool ParseArguments(const QStringList& args, bool agendaOptions, SCommandLine& line, QString& problem) {
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QList<QCommandLineOption> options{json, from, to};
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    // Only agenda takes them; for the other commands each is a wrong option, never parsed.
+    // --json may repeat.
+    if (!ParseInOrder(
+            parser, args, agendaOptions ? options : QList<QCommandLineOption>{}, json.names(),
+            [](const QString&) { return QStringLiteral("needs a date (YYYY-MM-DD)"); }, problem))
+        return false;
     line.positional = parser.positionalArguments();
     line.json = parser.isSet(json);
     line.hasFrom = parser.isSet(from);
@@ -639,37 +652,18 @@ bool ParsePrintArguments(const QStringList& args, SPrintLine& line, QString& pro
     for (const SValueOption& o : kOptions)
         options.append(
             QCommandLineOption(QString::fromLatin1(o.name), QString(), QString::fromLatin1(o.valueName)));
-    const qsizetype misspelled = FirstMisspelledOption(args, 0, options, true);
     QCommandLineParser parser;
     parser.addOptions(options);
-    const bool parsed = parser.parse(QStringList{QStringLiteral("orvana-cli")} +
-                                     (misspelled < 0 ? args : args.first(misspelled)));
-
-    const QStringList names = parser.optionNames();
-    qsizetype repeated = -1;
-    for (qsizetype i = 0; i < names.size() && repeated < 0; ++i)
-        if (names.first(i).contains(names[i]))
-            repeated = i;
-    const bool missingValue = !parsed;
-    if (repeated >= 0 && !(missingValue && repeated == names.size() - 1)) {
-        problem = QStringLiteral("--") + names[repeated] + QStringLiteral(" is given twice");
-        return false;
-    }
-    if (missingValue) {
-        const QString& name = names.last();
-        const char* missing = "needs a value";
+    const auto missing = [](const QString& name) {
         for (const SValueOption& o : kOptions)
             if (name == QLatin1String(o.name))
-                missing = o.missing;
-        problem = QStringLiteral("--") + name + u' ' + QString::fromLatin1(missing);
+                return QString::fromLatin1(o.missing);
+        return QStringLiteral("needs a value");
+    };
+    if (!ParseInOrder(parser, args, options, {}, missing, problem))
         return false;
-    }
-    if (misspelled >= 0) {
-        problem = QStringLiteral("unknown option '%1'").arg(args[misspelled]);
-        return false;
-    }
     line.positional = parser.positionalArguments();
-    for (const QString& name : names)
+    for (const QString& name : parser.optionNames())
         line.values.insert(name, parser.value(name));
     return true;
 }
