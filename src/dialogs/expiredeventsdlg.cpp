@@ -72,10 +72,7 @@ CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands
     auto* spin = qobject_cast<CSpinArrows*>(GetDlgItem(m_client, kCutoffSpin));
     Q_ASSERT(m_list && m_cutoffEdit && spin);
 
-    for (const SControlTemplate& c : tmpl->controls)
-        if (c.id != -1 && !c.caption.isEmpty())
-            if (QWidget* w = FindDlgItem(m_client, c.id))
-                w->setAccessibleName(StripMnemonic(c.caption));
+    NameControlsByCaption(m_client, kTemplateId);
     m_cutoffEdit->setAccessibleName(LoadString(kStrCutoffName));
     spin->setAccessibleName(LoadString(kStrCutoffName));
     m_list->setAccessibleName(LoadString(kStrEventListName));

@@ -74,9 +74,7 @@ CPrintOptionsDlg::CPrintOptionsDlg(int captionId, SPrinterFont& font, QWidget* p
     BuildDialog(this, *tmpl);
     PolishTemplateControls(this, *tmpl);
     MakeRadioGroup(this, {kMonthly, kDaily});
-    for (const SControlTemplate& c : tmpl->controls)
-        if (c.id != -1 && !c.caption.isEmpty())
-            GetDlgItem(this, c.id)->setAccessibleName(StripMnemonic(c.caption));
+    NameControlsByCaption(this, kTemplateId);
     const std::pair<int, int> dateNames[] = {
         {kFromMonth, kStrFromMonthName}, {kFromDay, kStrFromDayName},       {kFromDaySpin, kStrFromDayName},
         {kFromYear, kStrFromYearName},   {kFromYearSpin, kStrFromYearName}, {kToMonth, kStrToMonthName},
