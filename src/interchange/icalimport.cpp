@@ -219,7 +219,8 @@ ComponentPtr ParseLoneLine(SICalText& text, size_t index) {
     return c;
 }
 
-// A single property line read on its own (ParseLoneLine): its error, if it has one.
+// A single property line read on its own (ParseLoneLine): its error, if it has one. A blank value is
+// none (HasEmptyValue).
 std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
     const SContentLine& line = text.lines[index];
     SBadLine bad;
@@ -229,6 +230,8 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
         bad.message = QStringLiteral("a NUL byte");
         return bad;
     }
+    if (HasEmptyValue(text.Text(line)))
+        return std::nullopt;
     const ComponentPtr c = ParseLoneLine(text, index);
     if (!c)
         return std::nullopt;
@@ -247,8 +250,6 @@ std::vector<SBadLine> FindBadLines(SICalText& text, size_t first, size_t last) {
     for (size_t i = first; i <= last; ++i) {
         const LineKind kind = Classify(text.Text(text.lines[i])).kind;
         if (kind == LineKind::Begin || kind == LineKind::End || kind == LineKind::Blank)
-            continue;
-        if (HasEmptyValue(text.Text(text.lines[i])) && !text.lines[i].hasNul)
             continue;
         if (std::optional<SBadLine> b = CheckLine(text, i))
             bad.push_back(*b);
@@ -1157,10 +1158,7 @@ private:
     void ReadCalendar(SCalendar& calendar) {
         // The calendar's own lines: only damage is of interest.
         for (const size_t i : calendar.properties)
-            if (const std::optional<SBadLine> bad =
-                    HasEmptyValue(m_text.Text(m_text.lines[i])) && !m_text.lines[i].hasNul
-                        ? std::nullopt
-                        : CheckLine(m_text, i);
+            if (const std::optional<SBadLine> bad = CheckLine(m_text, i);
                 bad && bad->type != ICAL_XLICERRORTYPE_PROPERTYPARSEERROR)
                 FileLine(LineNumber(i), FormatString(kStrCalendarLineIgnored, {bad->message}));
 
