@@ -62,6 +62,11 @@ COleDateTime AddDays(const COleDateTime& day, int days) {
     return day + COleDateTimeSpan(double(days));
 }
 
+// The Monday of the day's week (Monday is day-of-week 2; a Sunday steps back six days).
+COleDateTime MondayOf(const COleDateTime& day) {
+    return AddDays(day, -((day.GetDayOfWeek() + 5) % 7));
+}
+
 // Whether e is listed after f in a day column: by begin time (the set flag not consulted), then by
 // CompareByEndTime.
 bool ComesAfter(const CEventItem* e, const CEventItem* f) {
@@ -322,9 +327,7 @@ bool CWeekViewDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CWeekViewDlg::GetWeekRange(COleDateTime& first, COleDateTime& last) const {
-    // Monday is day-of-week 2; a Sunday steps back six days.
-    const int dow = m_referenceDate.GetDayOfWeek();
-    first = AddDays(m_referenceDate, -((dow + 5) % 7));
+    first = MondayOf(m_referenceDate);
     last = AddDays(first, m_columnCount == 7 ? 6 : 4);
 }
 
@@ -474,45 +477,40 @@ void CWeekViewDlg::SetReferenceDate(const COleDateTime& date) {
     m_referenceDate = DayOf(date);
 }
 
-void CWeekViewDlg::OnSpin(int delta) {
-    const COleDateTime candidate = AddDays(m_referenceDate, delta > 0 ? 7 : -7);
-    if (!IsTrackedDay(candidate))
-        return;
-    SetReferenceDate(candidate);
+void CWeekViewDlg::ShowReferenceWeek() {
     UpdateRangeText();
     UpdateDayHeaders();
     FillDayColumns();
+}
+
+void CWeekViewDlg::MoveWeek(int weeks) {
+    const COleDateTime candidate = AddDays(m_referenceDate, 7 * weeks);
+    if (IsTrackedDay(candidate))
+        SetReferenceDate(candidate);
+    ShowReferenceWeek();
+}
+
+void CWeekViewDlg::OnSpin(int delta) {
+    const int weeks = delta > 0 ? 1 : -1;
+    // Unlike the week commands, a spin past the tracked years leaves the lists as they are.
+    if (IsTrackedDay(AddDays(m_referenceDate, 7 * weeks)))
+        MoveWeek(weeks);
 }
 
 void CWeekViewDlg::OnPreviousWeek() {
-    const COleDateTime candidate = AddDays(m_referenceDate, -7);
-    if (IsTrackedDay(candidate))
-        SetReferenceDate(candidate);
-    UpdateRangeText();
-    UpdateDayHeaders();
-    FillDayColumns();
-    UpdateWeekCommands();
+    MoveWeek(-1);
 }
 
 void CWeekViewDlg::OnNextWeek() {
-    const COleDateTime candidate = AddDays(m_referenceDate, 7);
-    if (IsTrackedDay(candidate))
-        SetReferenceDate(candidate);
-    UpdateRangeText();
-    UpdateDayHeaders();
-    FillDayColumns();
-    UpdateWeekCommands();
+    MoveWeek(1);
 }
 
 void CWeekViewDlg::OnThisWeek() {
-    const COleDateTime today = GetToday();
-    const COleDateTime monday = AddDays(today, -((today.GetDayOfWeek() + 5) % 7));
+    const COleDateTime monday = MondayOf(GetToday());
     if (!IsTrackedDay(monday))
         return;
     SetReferenceDate(monday);
-    UpdateDayHeaders();
-    FillDayColumns();
-    UpdateRangeText();
+    ShowReferenceWeek();
 }
 
 int CWeekViewDlg::GetSelectionColumn(int* count) const {
@@ -611,9 +609,7 @@ void CWeekViewDlg::ShowWeekOf(const COleDateTime& date) {
             OnWeekendClicked();
         }
     }
-    UpdateRangeText();
-    UpdateDayHeaders();
-    FillDayColumns();
+    ShowReferenceWeek();
 }
 
 void CWeekViewDlg::OnStoreChanged() {

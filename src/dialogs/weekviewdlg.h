@@ -95,6 +95,10 @@ private:
     // After Add or Modify: show the event's week, with seven columns for a weekend day.
     void ShowWeekOf(const COleDateTime& date);
     void SetReferenceDate(const COleDateTime& date);
+    // The range text, headers and lists of the reference date's week.
+    void ShowReferenceWeek();
+    // Moves the reference date by weeks when it stays in 1900..2100; the week is shown afresh either way.
+    void MoveWeek(int weeks);
     void OnListSelectionChanged(int listId);
     void OnListFocus(int listId);
     void OnStoreChanged();
