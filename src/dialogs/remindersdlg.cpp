@@ -39,6 +39,33 @@ constexpr int kAscending = 1;
 // The one-second clock timer's number, its object name "timer_3".
 constexpr int kClockTimer = 3;
 
+// The commands of the menu bar's one popup, also the list's context menu, their buttons and the number
+// of selected rows each wants.
+struct SCommand {
+    int id;
+    void (CRemindersDlg::*handler)();
+    int buttonId; // 0: menu only
+    bool (*enabled)(int selected);
+};
+bool Some(int n) {
+    return n > 0;
+}
+bool One(int n) {
+    return n == 1;
+}
+bool Always(int) {
+    return true;
+}
+const SCommand kCommands[] = {
+    {kCmdAcknowledge, &CRemindersDlg::OnAcknowledge, kAcknowledgeButton, Some},
+    {kCmdDisplay, &CRemindersDlg::OnDisplay, kDisplayButton, One},
+    {kCmdModify, &CRemindersDlg::OnModify, kModifyButton, One},
+    {kCmdDelete, &CRemindersDlg::OnDelete, kDeleteButton, Some},
+    {kCmdCut, &CRemindersDlg::OnCut, 0, Some},
+    {kCmdCopy, &CRemindersDlg::OnCopy, 0, Some},
+    {kCmdRestoreColumnWidths, &CRemindersDlg::OnRestoreColumnWidths, 0, Always},
+};
+
 } // namespace
 
 CRemindersDlg::COpenScope::COpenScope() {
@@ -94,26 +121,7 @@ CRemindersDlg::CRemindersDlg(CVantryDoc& store, CEventCommands& commands, CRemin
             m_list->setAccessibleName(name);
         }
 
-    // The menu bar's one popup, also the list's context menu.
-    struct SCommand {
-        int id;
-        void (CRemindersDlg::*handler)();
-        int buttonId; // 0: menu only
-        bool (*enabled)(int selected);
-    };
-    const auto some = [](int n) { return n > 0; };
-    const auto one = [](int n) { return n == 1; };
-    const auto always = [](int) { return true; };
-    const SCommand table[] = {
-        {kCmdAcknowledge, &CRemindersDlg::OnAcknowledge, kAcknowledgeButton, some},
-        {kCmdDisplay, &CRemindersDlg::OnDisplay, kDisplayButton, one},
-        {kCmdModify, &CRemindersDlg::OnModify, kModifyButton, one},
-        {kCmdDelete, &CRemindersDlg::OnDelete, kDeleteButton, some},
-        {kCmdCut, &CRemindersDlg::OnCut, 0, some},
-        {kCmdCopy, &CRemindersDlg::OnCopy, 0, some},
-        {kCmdRestoreColumnWidths, &CRemindersDlg::OnRestoreColumnWidths, 0, always},
-    };
-    for (const SCommand& c : table) {
+    for (const SCommand& c : kCommands) {
         m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
         m_router->SetUpdater(c.id, this,
                              [this, e = c.enabled](CCmdUI& ui) { ui.Enable(e(m_list->GetSelectedCount())); });
@@ -253,14 +261,11 @@ void CRemindersDlg::OnClockTick() {
 
 void CRemindersDlg::UpdateControls() {
     const int n = m_list->GetSelectedCount();
-    const std::pair<int, bool> buttons[] = {{kAcknowledgeButton, n > 0},
-                                            {kDisplayButton, n == 1},
-                                            {kModifyButton, n == 1},
-                                            {kDeleteButton, n > 0},
-                                            {kSnoozeButton, n > 0}};
-    for (const auto& [id, on] : buttons)
-        if (QWidget* button = GetDlgItem(m_client, id))
-            button->setEnabled(on);
+    for (const SCommand& c : kCommands)
+        if (c.buttonId != 0)
+            if (QWidget* button = GetDlgItem(m_client, c.buttonId))
+                button->setEnabled(c.enabled(n));
+    m_snooze->setEnabled(Some(n));
     m_router->UpdateAll();
 }
 
