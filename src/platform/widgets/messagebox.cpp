@@ -52,8 +52,8 @@ MsgResult CQtMessageBoxes::Show(QWidget* parent, const SMessageBox& box) {
     // An owner not shown yet (the main window at start-up) would put the box at its own corner: without
     // one the box stands in the middle of the screen.
     QWidget* owner = parent && parent->window()->isVisible() ? parent : nullptr;
-    QMessageBox mb(ToQt(box.icon), box.title.isEmpty() ? LoadString(kStrAppName) : box.title,
-                   ShortenForMessage(box.text), QMessageBox::NoButton, owner);
+    QMessageBox mb(ToQt(box.icon), box.title.isEmpty() ? LoadString(kStrAppName) : box.title, box.text,
+                   QMessageBox::NoButton, owner);
     // Escape and the close box give Cancel, or OK where it stands alone (a Yes/No box keeps Qt's No).
     switch (box.buttons) {
     case MsgButtons::Ok:

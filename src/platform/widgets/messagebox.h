@@ -42,6 +42,7 @@ struct SMessageBox {
 class IMessageBoxes {
 public:
     virtual ~IMessageBoxes() = default;
+    // box.text comes shortened for showing (AfxMessageBox).
     virtual MsgResult Show(QWidget* parent, const SMessageBox& box) = 0;
 };
 
