@@ -116,9 +116,7 @@ void CDBusNotifications::Send(quint64 handle, const SDesktopNotification& n) {
         }
         it->second.serverId = reply.value();
         if (it->second.closeOnReply) {
-            QDBusMessage close = Call(QStringLiteral("CloseNotification"));
-            close << it->second.serverId;
-            m_bus->asyncCall(close, kCallTimeoutMs);
+            CloseOnServer(it->second.serverId);
             m_shown.erase(it);
         }
     });
@@ -140,10 +138,14 @@ void CDBusNotifications::Close(quint64 handle) {
             }
         return;
     }
-    QDBusMessage close = Call(QStringLiteral("CloseNotification"));
-    close << it->second.serverId;
-    m_bus->asyncCall(close, kCallTimeoutMs);
+    CloseOnServer(it->second.serverId);
     m_shown.erase(it);
+}
+
+void CDBusNotifications::CloseOnServer(uint serverId) {
+    QDBusMessage close = Call(QStringLiteral("CloseNotification"));
+    close << serverId;
+    m_bus->asyncCall(close, kCallTimeoutMs);
 }
 
 void CDBusNotifications::OnActionInvoked(uint id, const QString& key) {

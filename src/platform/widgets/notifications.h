@@ -80,6 +80,7 @@ private:
     bool Connect();
     void AskCapabilities();
     void Send(quint64 handle, const SDesktopNotification& notification);
+    void CloseOnServer(uint serverId);
 
     std::optional<QDBusConnection> m_bus;
     bool m_listening = false;
