@@ -5,6 +5,7 @@
 
 #include "viewsfixture.h"
 
+#include "editor/eventsheet.h"
 #include "store/vantrydoc.h"
 #include "ui/commandrouter.h"
 #include "ui/eventlistctrl.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPushButton>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -85,6 +87,18 @@ protected:
         dlg.GetEventList()->clearSelection();
         for (const CEventItem* e : events)
             QCOMPARE(dlg.GetEventList()->SelectEvent(e, false), 1);
+    }
+
+    // Runs work on the event sheet of the next modal run, then presses OK.
+    void ScriptSheet(std::function<void(CEventSheet&)> work) {
+        m_services.Modal().Add([work](QDialog* d) {
+            auto* sheet = qobject_cast<CEventSheet*>(d);
+            if (!sheet)
+                return 0;
+            work(*sheet);
+            sheet->OkButton()->click();
+            return sheet->result() == QDialog::Accepted ? kIdOk : kIdCancel;
+        });
     }
 
     Services m_services;

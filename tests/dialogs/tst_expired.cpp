@@ -416,15 +416,10 @@ void TestExpired::modifyReloadsAndSelects() {
     Select(*dlg, {b});
     Select(*dlg, {a});
     QString title;
-    m_services.Modal().Add([&](QDialog* d) {
-        auto* sheet = qobject_cast<CEventSheet*>(d);
-        if (!sheet)
-            return 0;
-        title = sheet->windowTitle();
-        GetDlgItemAs<QLineEdit>(sheet->Page(0), 1056)->setText("Renamed");
-        sheet->WorkingCopy().SetStartDate(Day(start.year(), start.month(), start.day()));
-        sheet->OkButton()->click();
-        return sheet->result() == QDialog::Accepted ? kIdOk : kIdCancel;
+    ScriptSheet([&](CEventSheet& sheet) {
+        title = sheet.windowTitle();
+        GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("Renamed");
+        sheet.WorkingCopy().SetStartDate(Day(start.year(), start.month(), start.day()));
     });
     Button(*dlg, kModifyButton)->click();
     QCOMPARE(m_services.Modal().Runs(), 1);

@@ -366,16 +366,11 @@ void TestRemindersDlg::modifyReloadsAndSelects() {
     Select(*dlg, {b});
     Select(*dlg, {a});
     QString title;
-    m_services.Modal().Add([&](QDialog* d) {
-        auto* sheet = qobject_cast<CEventSheet*>(d);
-        if (!sheet)
-            return 0;
-        title = sheet->windowTitle();
-        GetDlgItemAs<QLineEdit>(sheet->Page(0), 1056)->setText("Renamed");
+    ScriptSheet([&](CEventSheet& sheet) {
+        title = sheet.windowTitle();
+        GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("Renamed");
         for (int i = 0; i < days; ++i)
-            GetDlgItemAs<CSpinArrows>(sheet->Page(0), 1088)->Click(1);
-        sheet->OkButton()->click();
-        return sheet->result() == QDialog::Accepted ? kIdOk : kIdCancel;
+            GetDlgItemAs<CSpinArrows>(sheet.Page(0), 1088)->Click(1);
     });
     Button(*dlg, kModifyButton)->click();
     QCOMPARE(m_services.Modal().Runs(), 1);

@@ -269,16 +269,11 @@ void TestSearchResults::modifyKeepsTheEventListed() {
     Select(*dlg, {b});
     Select(*dlg, {a});
     QString title;
-    m_services.Modal().Add([&](QDialog* d) {
-        auto* sheet = qobject_cast<CEventSheet*>(d);
-        if (!sheet)
-            return 0;
-        title = sheet->windowTitle();
+    ScriptSheet([&](CEventSheet& sheet) {
+        title = sheet.windowTitle();
         // No longer matching "staff", and on another day.
-        GetDlgItemAs<QLineEdit>(sheet->Page(0), 1056)->setText("Dentist");
-        sheet->WorkingCopy().SetStartDate(Day(2000, 2, 1));
-        sheet->OkButton()->click();
-        return sheet->result() == QDialog::Accepted ? kIdOk : kIdCancel;
+        GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("Dentist");
+        sheet.WorkingCopy().SetStartDate(Day(2000, 2, 1));
     });
     Q_EMIT dlg->GetEventList()->RowDoubleClicked(0);
     QCOMPARE(m_services.Modal().Runs(), 1);
