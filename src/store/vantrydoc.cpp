@@ -312,6 +312,17 @@ STakenEvent CVantryDoc::Take(CEventItem* event) {
     return taken;
 }
 
+void CVantryDoc::PutAt(std::unique_ptr<CEventItem> event, const SEventPlace& place) {
+    CEventItem* item = event.get();
+    ArrayFor(place.key == kNoDayKey ? DayKeyOf(item->GetStartDate()) : place.key)
+        .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex,
+                  std::move(event));
+    if (place.repeatingIndex >= 0)
+        m_repeating.insert(m_repeating.begin() +
+                               std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())),
+                           item);
+}
+
 void CVantryDoc::RemoveEvent(CEventItem* event) {
     STakenEvent taken = Take(event);
     if (taken.event)
@@ -342,15 +353,8 @@ void CVantryDoc::RestoreEvents(std::vector<STakenEvent>& taken) {
             continue;
         SetModifiedFlag(true);
         CEventItem* item = it->event.get();
-        const SEventPlace& place = it->place;
-        ArrayFor(place.key == kNoDayKey ? DayKeyOf(item->GetStartDate()) : place.key)
-            .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex,
-                      std::move(it->event));
-        if (place.repeatingIndex >= 0)
-            m_repeating.insert(m_repeating.begin() +
-                                   std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())),
-                               item);
-        else if (item->IsRepeating())
+        PutAt(std::move(it->event), it->place);
+        if (it->place.repeatingIndex < 0 && item->IsRepeating())
             m_repeating.push_back(item);
         restored.prepend(item);
     }
@@ -391,13 +395,7 @@ void CVantryDoc::RestoreEdit(CEventItem* event, const CEventItem& values, const 
     if (now.repeatingIndex >= 0)
         m_repeating.erase(m_repeating.begin() + now.repeatingIndex);
     item->Copy(values);
-    ArrayFor(place.key == kNoDayKey ? DayKeyOf(item->GetStartDate()) : place.key)
-        .InsertAt(place.dayIndex < 0 ? std::numeric_limits<qsizetype>::max() : place.dayIndex,
-                  std::move(item));
-    if (place.repeatingIndex >= 0)
-        m_repeating.insert(m_repeating.begin() +
-                               std::min<qsizetype>(place.repeatingIndex, qsizetype(m_repeating.size())),
-                           event);
+    PutAt(std::move(item), place);
     if (!event->IsReminderDue(GetLocalNow()))
         m_seen.erase(event);
     Emit(EventChange::Modified, {event});

@@ -176,6 +176,9 @@ private:
     // Files an event without a signal (loading, and the operations that signal once for many).
     CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
     STakenEvent Take(CEventItem* event);
+    // Puts an event back at place: its day array's index (the end when none) under the place's key
+    // (its start date's when none), and its index in the repeating list when it had one.
+    void PutAt(std::unique_ptr<CEventItem> event, const SEventPlace& place);
     void Emit(EventChange kind, QList<const CEventItem*> events);
     CEventArray& ArrayFor(DayKey key);
     // The array of the date's key, creating it on first use.
