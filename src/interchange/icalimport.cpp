@@ -515,7 +515,7 @@ public:
         std::vector<SPlaced> placed;
         if (!ReadRule(e, start, base, placed, skip))
             return events;
-        AddDates(e, start, end, placed);
+        AddDates(e, placed);
 
         for (const SPlaced& p : placed) {
             auto event = std::make_unique<CEventItem>(base);
@@ -947,15 +947,13 @@ private:
     }
 
     // RDATE days that no rule gives become single events; EXDATE is dropped.
-    void AddDates(icalcomponent* e, const SWhen& start, const std::optional<QDateTime>& end,
-                  std::vector<SPlaced>& placed) {
+    void AddDates(icalcomponent* e, std::vector<SPlaced>& placed) {
         int exdates = 0;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             ++exdates;
         if (exdates > 0)
             Note(FormatString(kStrExdateDropped, {exdates}));
-        Q_UNUSED(end);
 
         int added = 0;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
@@ -977,7 +975,6 @@ private:
         }
         if (added > 0)
             Note(FormatString(kStrRdateEvents, {added}));
-        Q_UNUSED(start);
     }
 
     // A reminder whose occurrence is already past when imported counts as acknowledged then.
