@@ -428,7 +428,6 @@ void CWeekViewDlg::FillDayColumns() {
 }
 
 void CWeekViewDlg::LayoutWeekView() {
-    UpdateRangeText();
     const int width = m_client->width();
     const int height = m_client->height();
     for (int id : kBottomRow)
@@ -462,6 +461,8 @@ void CWeekViewDlg::OnWeekendClicked() {
         for (int i = 5; i < kColumns; ++i)
             m_lists[size_t(i)]->clearSelection();
     CSettingsSection::WriteWeekend(m_columnCount == 7);
+    // The week's last day is Friday or Sunday now.
+    UpdateRangeText();
     LayoutWeekView();
 }
 
