@@ -2,6 +2,7 @@
 // range, the font chooser and the margins dialog.
 #include "dialogs/printoptionsdlg.h"
 
+#include "dialogs/datefields.h"
 #include "dialogs/marginsdlg.h"
 #include "model/calendar.h"
 #include "platform/widgets/printdialogs.h"
@@ -41,24 +42,8 @@ QLineEdit* Edit(const QWidget* host, int id) {
     return GetDlgItemAs<QLineEdit>(host, id);
 }
 
-// The controls of one date.
-struct SDateControls {
-    int month;
-    int day;
-    int daySpin;
-    int year;
-    int yearSpin;
-};
 constexpr SDateControls kFromControls = {kFromMonth, kFromDay, kFromDaySpin, kFromYear, kFromYearSpin};
 constexpr SDateControls kToControls = {kToMonth, kToDay, kToDaySpin, kToYear, kToYearSpin};
-
-void ShowDate(const QWidget* host, const SDateControls& controls, const COleDateTime& date) {
-    const SDateFields f = date.GetFields();
-    if (f.month >= 1 && f.month <= 12)
-        Combo(host, controls.month)->setCurrentIndex(f.month - 1);
-    GetDlgItemAs<CUpDown>(host, controls.daySpin)->SetPos(f.day);
-    GetDlgItemAs<CUpDown>(host, controls.yearSpin)->SetPos(f.year);
-}
 
 } // namespace
 
@@ -75,14 +60,7 @@ CPrintOptionsDlg::CPrintOptionsDlg(int captionId, SPrinterFont& font, QWidget* p
     PolishTemplateControls(this, *tmpl);
     MakeRadioGroup(this, {kMonthly, kDaily});
     NameControlsByCaption(this, kTemplateId);
-    const std::pair<int, int> dateNames[] = {
-        {kFromMonth, kStrFromMonthName}, {kFromDay, kStrFromDayName},       {kFromDaySpin, kStrFromDayName},
-        {kFromYear, kStrFromYearName},   {kFromYearSpin, kStrFromYearName}, {kToMonth, kStrToMonthName},
-        {kToDay, kStrToDayName},         {kToDaySpin, kStrToDayName},       {kToYear, kStrToYearName},
-        {kToYearSpin, kStrToYearName},
-    };
-    for (const auto& [id, name] : dateNames)
-        GetDlgItem(this, id)->setAccessibleName(LoadString(name));
+    NameDateFields(this, kFromControls, kToControls);
 
     // 1, 2. The controls, the caption (the centring follows when the window shows).
     FillControls();
@@ -135,13 +113,7 @@ void CPrintOptionsDlg::showEvent(QShowEvent* event) {
 
 void CPrintOptionsDlg::FillControls() {
     // 1. Spin ranges and month names.
-    for (const SDateControls& controls : {kFromControls, kToControls}) {
-        GetDlgItemAs<CUpDown>(this, controls.daySpin)->SetRange(1, 31);
-        GetDlgItemAs<CUpDown>(this, controls.yearSpin)->SetRange(kFirstTrackedYear, kLastTrackedYear);
-        QComboBox* month = Combo(this, controls.month);
-        for (int m = 1; m <= 12; ++m)
-            month->addItem(GetStandaloneMonthName(m));
-    }
+    SetUpDateFields(this, kFromControls, kToControls);
     // 2, 3. The stored range, or this month's when it is missing, invalid or reversed.
     m_fromDate = CProfile::GetProfileDate(kFromSection);
     m_toDate = CProfile::GetProfileDate(kToSection);
@@ -158,8 +130,8 @@ void CPrintOptionsDlg::FillControls() {
             hiddenFromDay = now.day;
     }
     // 4. Into the controls.
-    ShowDate(this, kFromControls, m_fromDate);
-    ShowDate(this, kToControls, m_toDate);
+    ShowDateFields(this, kFromControls, m_fromDate);
+    ShowDateFields(this, kToControls, m_toDate);
     if (hiddenFromDay > 0)
         GetDlgItemAs<CUpDown>(this, kFromDaySpin)->SetPos(hiddenFromDay);
 }

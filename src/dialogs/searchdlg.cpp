@@ -2,9 +2,9 @@
 // and the search of the store.
 #include "dialogs/searchdlg.h"
 
+#include "dialogs/datefields.h"
 #include "model/calendar.h"
 #include "platform/widgets/services.h"
-#include "platform/widgets/updown.h"
 #include "profile/profile.h"
 #include "res/helpids.h"
 #include "res/ids_search.h"
@@ -64,26 +64,8 @@ QLineEdit* Edit(const QWidget* host, int id) {
     return GetDlgItemAs<QLineEdit>(host, id);
 }
 
-// The day, month and year controls of one date.
-struct SDateControls {
-    int month;
-    int day;
-    int daySpin;
-    int year;
-    int yearSpin;
-};
 constexpr SDateControls kFromControls = {kFromMonth, kFromDay, kFromDaySpin, kFromYear, kFromYearSpin};
 constexpr SDateControls kToControls = {kToMonth, kToDay, kToDaySpin, kToYear, kToYearSpin};
-
-void ShowDate(const QWidget* host, const SDateControls& controls, const COleDateTime& date) {
-    const SDateFields f = date.GetFields();
-    if (QComboBox* month = Combo(host, controls.month); month && f.month >= 1 && f.month <= 12)
-        month->setCurrentIndex(f.month - 1);
-    if (auto* spin = GetDlgItemAs<CUpDown>(host, controls.daySpin))
-        spin->SetPos(f.day);
-    if (auto* spin = GetDlgItemAs<CUpDown>(host, controls.yearSpin))
-        spin->SetPos(f.year);
-}
 
 } // namespace
 
@@ -121,14 +103,7 @@ CSearchDlg::CSearchDlg(CVantryDoc& store, QWidget* parent)
     NameControlsByCaption(this, tmpl->id);
     m_searchBox->setAccessibleName(StripMnemonic(QStringLiteral("&Search for")));
     SearchEdit()->setAccessibleName(m_searchBox->accessibleName());
-    const std::pair<int, int> dateNames[] = {
-        {kFromMonth, kStrFromMonthName}, {kFromDay, kStrFromDayName},       {kFromDaySpin, kStrFromDayName},
-        {kFromYear, kStrFromYearName},   {kFromYearSpin, kStrFromYearName}, {kToMonth, kStrToMonthName},
-        {kToDay, kStrToDayName},         {kToDaySpin, kStrToDayName},       {kToYear, kStrToYearName},
-        {kToYearSpin, kStrToYearName},
-    };
-    for (const auto& [id, name] : dateNames)
-        GetDlgItem(this, id)->setAccessibleName(LoadString(name));
+    NameDateFields(this, kFromControls, kToControls);
 
     // 1. The members into the controls.
     m_searchBox->addItems(ReadRecentSearches());
@@ -197,24 +172,14 @@ QStringList CSearchDlg::ReadRecentSearches() {
 }
 
 void CSearchDlg::SetUpDateControls() {
-    for (const SDateControls& controls : {kFromControls, kToControls}) {
-        if (auto* spin = GetDlgItemAs<CUpDown>(this, controls.daySpin))
-            spin->SetRange(1, 31);
-        if (auto* spin = GetDlgItemAs<CUpDown>(this, controls.yearSpin))
-            spin->SetRange(kFirstTrackedYear, kLastTrackedYear);
-        if (QComboBox* month = Combo(this, controls.month); month && month->count() == 0) {
-            for (int m = 1; m <= 12; ++m)
-                month->addItem(GetStandaloneMonthName(m));
-            month->setCurrentIndex(0);
-        }
-    }
+    SetUpDateFields(this, kFromControls, kToControls);
     const COleDateTimeSpan range(kDefaultRangeDays);
     if (!m_fromDate.IsValid())
         m_fromDate = GetLocalNow() - range;
     if (!m_toDate.IsValid())
         m_toDate = GetLocalNow() + range;
-    ShowDate(this, kFromControls, m_fromDate);
-    ShowDate(this, kToControls, m_toDate);
+    ShowDateFields(this, kFromControls, m_fromDate);
+    ShowDateFields(this, kToControls, m_toDate);
 }
 
 void CSearchDlg::OnClockTick() {

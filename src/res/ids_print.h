@@ -27,14 +27,6 @@ constexpr int kCancel = 2;
 
 // The one-second clock timer's number.
 constexpr int kClockTimer = 6;
-
-// Accessible names of the date controls, which have no caption of their own.
-constexpr int kStrFromMonthName = 14700;
-constexpr int kStrFromDayName = 14701;
-constexpr int kStrFromYearName = 14702;
-constexpr int kStrToMonthName = 14703;
-constexpr int kStrToDayName = 14704;
-constexpr int kStrToYearName = 14705;
 } // namespace PrintOptionsIds
 
 namespace MarginsIds {

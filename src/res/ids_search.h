@@ -35,14 +35,6 @@ constexpr int kClockTimer = 5;
 
 // How many searched texts the drop-down keeps ("Recent1" .. "Recent10").
 constexpr int kRecentCount = 10;
-
-// Accessible names of the date controls, which have no caption of their own.
-constexpr int kStrFromMonthName = 14510;
-constexpr int kStrFromDayName = 14511;
-constexpr int kStrFromYearName = 14512;
-constexpr int kStrToMonthName = 14513;
-constexpr int kStrToDayName = 14514;
-constexpr int kStrToYearName = 14515;
 } // namespace SearchIds
 
 namespace SearchResultsIds {

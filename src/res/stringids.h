@@ -127,6 +127,15 @@ constexpr int kStrPasteAfterToDate = 561;
 constexpr int kStrSheetCancel = 562;
 constexpr int kStrEllipsis = 600; // a list cell's text cut to its column
 
+// Accessible names of the From and To date fields of the Search and print options windows, which have no
+// caption of their own.
+constexpr int kStrFromMonthName = 14510;
+constexpr int kStrFromDayName = 14511;
+constexpr int kStrFromYearName = 14512;
+constexpr int kStrToMonthName = 14513;
+constexpr int kStrToDayName = 14514;
+constexpr int kStrToYearName = 14515;
+
 // Date pictures of the locale texts.
 constexpr int kStrMonthNamePicture = 1000;
 constexpr int kStrShortDayPicture = 1001;

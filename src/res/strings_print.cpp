@@ -1,6 +1,5 @@
 // Texts of the print options, font and margins windows and of the printed pages beyond the common table:
-// the listing's line forms, the names a screen reader gives the date controls, the decimal field messages
-// and the print requests of the command line.
+// the listing's line forms, the decimal field messages and the print requests of the command line.
 #include "res/strings.h"
 
 #include "res/ids_print.h"
@@ -12,12 +11,6 @@ const std::vector<SStringEntry>& PrintStrings() {
         {kStrPrintDetails, "Details: %s"},
         {kStrPrintDayHeading, "***** %s *****"},
         {kStrPrintMonthHeading, "%s %d"},
-        {kStrFromMonthName, "From month"},
-        {kStrFromDayName, "From day"},
-        {kStrFromYearName, "From year"},
-        {kStrToMonthName, "To month"},
-        {kStrToDayName, "To day"},
-        {kStrToYearName, "To year"},
         {kStrEnterNumber, "Please enter a number."},
         {kStrEnterNumberRange, "Please enter a number between %1 and %2."},
         {kStrNoPrinter, "No printer is installed."},
