@@ -531,13 +531,8 @@ int CWeekViewDlg::GetSelectionColumn(int* count) const {
 void CWeekViewDlg::OnListSelectionChanged(int listId) {
     if (m_filling || m_clearing)
         return;
-    if (IsShown(listId) && Column(listId)->SelectedCount() > 0) {
-        m_clearing = true;
-        for (int i = 0; i < m_columnCount; ++i)
-            if (ListId(i) != listId)
-                m_lists[size_t(i)]->clearSelection();
-        m_clearing = false;
-    }
+    if (IsShown(listId) && Column(listId)->SelectedCount() > 0)
+        ClearOtherSelections(listId);
     UpdateWeekCommands();
 }
 
@@ -545,12 +540,16 @@ void CWeekViewDlg::OnListFocus(int listId) {
     m_lastFocusedList = listId;
     if (!IsShown(listId))
         return;
+    ClearOtherSelections(listId);
+    UpdateWeekCommands();
+}
+
+void CWeekViewDlg::ClearOtherSelections(int listId) {
     m_clearing = true;
     for (int i = 0; i < m_columnCount; ++i)
         if (ListId(i) != listId)
             m_lists[size_t(i)]->clearSelection();
     m_clearing = false;
-    UpdateWeekCommands();
 }
 
 int CWeekViewDlg::FocusedList() const {

@@ -101,6 +101,8 @@ private:
     void MoveWeek(int weeks);
     void OnListSelectionChanged(int listId);
     void OnListFocus(int listId);
+    // Only the shown list listId keeps a selection.
+    void ClearOtherSelections(int listId);
     void OnStoreChanged();
     void MarkToday();
     // The selected events of the selection column, from the last item to the first.
