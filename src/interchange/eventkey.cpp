@@ -4,7 +4,6 @@
 
 #include "model/rrule.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <charconv>
 
@@ -80,11 +79,6 @@ QByteArray EventKey(const CEventItem& event) {
         }
     }
     return key;
-}
-
-QString EventUid(const CEventItem& event) {
-    QCryptographicHash sha1(QCryptographicHash::Sha1);
-    return QString::fromLatin1(UidOfDigest(EventDigest(event, sha1)));
 }
 
 QByteArrayView EventDigest(const CEventItem& event, QCryptographicHash& sha1) {

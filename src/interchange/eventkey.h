@@ -16,10 +16,8 @@ COleDateTime FirstListedDay(const CEventItem& event);
 // The acknowledgement is state, not a field: an event acknowledged since it was exported is still the
 // same event. Run-time members do not count.
 QByteArray EventKey(const CEventItem& event);
-// "orvana-" and 40 hex digits of the key's SHA-1: the same on every export of an unchanged event.
-QString EventUid(const CEventItem& event);
 // The key's SHA-1 through sha1 (reset first), which export reuses from one event to the next; the view
 // holds until sha1 is used again.
 QByteArrayView EventDigest(const CEventItem& event, QCryptographicHash& sha1);
-// The UID of a digest: "orvana-" and its hex digits.
+// The UID of a digest: "orvana-" and its 40 hex digits, the same on every export of an unchanged event.
 QByteArray UidOfDigest(QByteArrayView digest);
