@@ -29,6 +29,12 @@ bool WholeDay(const COleDateTime& date, long& day) {
     return date.GetDayNumber(day) && double(day) == COleDateTime::ToLinear(date.m_dt);
 }
 
+// Whether an event of day's array is listed from the array: a repeating event that starts on day is
+// listed by its rule instead.
+bool ListedByArray(const CEventItem& event, DayKey day) {
+    return !event.IsRepeating() || DayKeyOf(event.GetStartDate()) != day;
+}
+
 COleDateTime DateOfDay(long day) {
     return COleDateTime(double(day), DateTimeStatus::Valid);
 }
@@ -484,7 +490,7 @@ void CVantryDoc::GetEventsOnDay(const COleDateTime& day, EventList& out) const {
     if (const CEventArray* array = FindDayArray(DayKey(number))) {
         for (qsizetype i = 0; i < array->GetSize(); ++i) {
             CEventItem* event = array->GetAt(i);
-            if (!event->IsRepeating() || DayKeyOf(event->GetStartDate()) != number)
+            if (ListedByArray(*event, number))
                 out.append(event);
         }
     }
@@ -509,7 +515,7 @@ bool CVantryDoc::HasEventsOnDay(const COleDateTime& day) const {
     if (const CEventArray* array = FindDayArray(DayKey(number))) {
         for (qsizetype i = 0; i < array->GetSize(); ++i) {
             const CEventItem* event = array->GetAt(i);
-            if (!event->IsRepeating() || DayKeyOf(event->GetStartDate()) != number)
+            if (ListedByArray(*event, number))
                 return true;
         }
     }
@@ -653,7 +659,7 @@ void CVantryDoc::ForEachDayWithEvents(
                 const CEventArray& events = *array->second;
                 for (qsizetype i = 0; i < events.GetSize(); ++i) {
                     CEventItem* event = events.GetAt(i);
-                    if (!event->IsRepeating() || DayKeyOf(event->GetStartDate()) != d)
+                    if (ListedByArray(*event, d))
                         list.append(event);
                 }
             }
