@@ -16,7 +16,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QTimeZone>
 #include <algorithm>
 #include <array>
 

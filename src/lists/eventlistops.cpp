@@ -15,7 +15,6 @@
 #include "ui/propertysheet.h"
 #include "undo/eventcommands.h"
 
-#include <memory>
 #include <unordered_set>
 
 namespace {
