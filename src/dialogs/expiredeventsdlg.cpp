@@ -43,6 +43,35 @@ COleDateTime FirstOfMonth(int year, int month) {
     return COleDateTime(year, month, 1, 0, 0, 0);
 }
 
+// The commands of the Events menu, their buttons and when they are enabled.
+struct SCommand {
+    int id;
+    void (CExpiredEventsDlg::*handler)();
+    int buttonId; // 0: menu only
+    bool (*enabled)(int selected, int rows);
+};
+bool One(int selected, int) {
+    return selected == 1;
+}
+bool Some(int selected, int) {
+    return selected > 0;
+}
+bool Listed(int, int rows) {
+    return rows > 0;
+}
+bool Always(int, int) {
+    return true;
+}
+const SCommand kCommands[] = {
+    {kCmdDisplay, &CExpiredEventsDlg::OnDisplay, kDisplayButton, One},
+    {kCmdModify, &CExpiredEventsDlg::OnModify, kModifyButton, One},
+    {kCmdDelete, &CExpiredEventsDlg::OnDelete, kDeleteButton, Some},
+    {kCmdDeleteAll, &CExpiredEventsDlg::OnDeleteAll, kDeleteAllButton, Listed},
+    {kCmdCut, &CExpiredEventsDlg::OnCut, 0, Some},
+    {kCmdCopy, &CExpiredEventsDlg::OnCopy, 0, Some},
+    {kCmdRestoreColumnWidths, &CExpiredEventsDlg::OnRestoreColumnWidths, 0, Always},
+};
+
 } // namespace
 
 CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands, QWidget* parent)
@@ -84,26 +113,7 @@ CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands
     connect(spin, &CSpinArrows::Stepped, this, &CExpiredEventsDlg::OnSpin);
 
     // The menu bar's one popup, also the list's context menu.
-    struct SCommand {
-        int id;
-        void (CExpiredEventsDlg::*handler)();
-        int buttonId; // 0: menu only
-        bool (*enabled)(int selected, int rows);
-    };
-    const auto one = [](int n, int) { return n == 1; };
-    const auto some = [](int n, int) { return n > 0; };
-    const auto listed = [](int, int m) { return m > 0; };
-    const auto always = [](int, int) { return true; };
-    const SCommand table[] = {
-        {kCmdDisplay, &CExpiredEventsDlg::OnDisplay, kDisplayButton, one},
-        {kCmdModify, &CExpiredEventsDlg::OnModify, kModifyButton, one},
-        {kCmdDelete, &CExpiredEventsDlg::OnDelete, kDeleteButton, some},
-        {kCmdDeleteAll, &CExpiredEventsDlg::OnDeleteAll, kDeleteAllButton, listed},
-        {kCmdCut, &CExpiredEventsDlg::OnCut, 0, some},
-        {kCmdCopy, &CExpiredEventsDlg::OnCopy, 0, some},
-        {kCmdRestoreColumnWidths, &CExpiredEventsDlg::OnRestoreColumnWidths, 0, always},
-    };
-    for (const SCommand& c : table) {
+    for (const SCommand& c : kCommands) {
         m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
         m_router->SetUpdater(c.id, this, [this, e = c.enabled](CCmdUI& ui) {
             ui.Enable(e(m_list->GetSelectedCount(), m_list->GetItemCount()));
@@ -220,13 +230,10 @@ void CExpiredEventsDlg::OnSpin(int delta) {
 void CExpiredEventsDlg::UpdateControls() {
     const int n = m_list->GetSelectedCount();
     const int m = m_list->GetItemCount();
-    const std::pair<int, bool> buttons[] = {{kDisplayButton, n == 1},
-                                            {kModifyButton, n == 1},
-                                            {kDeleteButton, n > 0},
-                                            {kDeleteAllButton, m > 0},
-                                            {kArchiveButton, m > 0}};
-    for (const auto& [id, on] : buttons)
-        GetDlgItem(m_client, id)->setEnabled(on);
+    for (const SCommand& c : kCommands)
+        if (c.buttonId != 0)
+            GetDlgItem(m_client, c.buttonId)->setEnabled(c.enabled(n, m));
+    GetDlgItem(m_client, kArchiveButton)->setEnabled(m > 0);
     m_router->UpdateAll();
 }
 

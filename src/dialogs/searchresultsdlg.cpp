@@ -51,6 +51,31 @@ COleDateTime NextOccurrence(const CEventItem& event, const COleDateTime& from) {
     return COleDateTime::Invalid();
 }
 
+// The commands of the Events menu, their buttons and when they are enabled.
+struct SCommand {
+    int id;
+    void (CSearchResultsDlg::*handler)();
+    int buttonId; // 0: menu only
+    bool (*enabled)(int selected);
+};
+bool One(int selected) {
+    return selected == 1;
+}
+bool Some(int selected) {
+    return selected > 0;
+}
+bool Always(int) {
+    return true;
+}
+const SCommand kCommands[] = {
+    {SearchResultsIds::kCmdDisplay, &CSearchResultsDlg::OnDisplay, kDisplayButton, One},
+    {SearchResultsIds::kCmdModify, &CSearchResultsDlg::OnModify, kModifyButton, One},
+    {SearchResultsIds::kCmdDelete, &CSearchResultsDlg::OnDelete, kDeleteButton, Some},
+    {SearchResultsIds::kCmdCut, &CSearchResultsDlg::OnCut, 0, Some},
+    {SearchResultsIds::kCmdCopy, &CSearchResultsDlg::OnCopy, 0, Some},
+    {SearchResultsIds::kCmdRestoreColumnWidths, &CSearchResultsDlg::OnRestoreColumnWidths, 0, Always},
+};
+
 } // namespace
 
 QString CSearchResultsDlg::NextOccurrenceTip(const CEventItem& event) {
@@ -82,24 +107,7 @@ CSearchResultsDlg::CSearchResultsDlg(CVantryDoc& store, CEventCommands& commands
     NameControlsByCaption(m_client, tmpl->id);
 
     // The menu bar's one popup, also the list's context menu.
-    struct SCommand {
-        int id;
-        void (CSearchResultsDlg::*handler)();
-        int buttonId; // 0: menu only
-        bool (*enabled)(int selected);
-    };
-    const auto some = [](int n) { return n > 0; };
-    const auto one = [](int n) { return n == 1; };
-    const auto always = [](int) { return true; };
-    const SCommand table[] = {
-        {SearchResultsIds::kCmdDisplay, &CSearchResultsDlg::OnDisplay, kDisplayButton, one},
-        {SearchResultsIds::kCmdModify, &CSearchResultsDlg::OnModify, kModifyButton, one},
-        {SearchResultsIds::kCmdDelete, &CSearchResultsDlg::OnDelete, kDeleteButton, some},
-        {SearchResultsIds::kCmdCut, &CSearchResultsDlg::OnCut, 0, some},
-        {SearchResultsIds::kCmdCopy, &CSearchResultsDlg::OnCopy, 0, some},
-        {SearchResultsIds::kCmdRestoreColumnWidths, &CSearchResultsDlg::OnRestoreColumnWidths, 0, always},
-    };
-    for (const SCommand& c : table) {
+    for (const SCommand& c : kCommands) {
         m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
         m_router->SetUpdater(c.id, this,
                              [this, e = c.enabled](CCmdUI& ui) { ui.Enable(e(m_list->GetSelectedCount())); });
@@ -186,10 +194,9 @@ void CSearchResultsDlg::UpdateCountLabel() {
 
 void CSearchResultsDlg::UpdateControls() {
     const int n = m_list->GetSelectedCount();
-    const std::pair<int, bool> buttons[] = {
-        {kDisplayButton, n == 1}, {kModifyButton, n == 1}, {kDeleteButton, n > 0}};
-    for (const auto& [id, on] : buttons)
-        GetDlgItem(m_client, id)->setEnabled(on);
+    for (const SCommand& c : kCommands)
+        if (c.buttonId != 0)
+            GetDlgItem(m_client, c.buttonId)->setEnabled(c.enabled(n));
     m_router->UpdateAll();
 }
 
