@@ -10,7 +10,6 @@
 #include "res/commands.h"
 #include "res/ids_expired.h"
 #include "res/ids_interchange.h"
-#include "res/strings.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QUndoStack>
 
 using namespace ViewTest;
