@@ -28,7 +28,6 @@ using namespace RemindersIds;
 
 namespace {
 
-int g_openCount = 0;
 bool g_refreshRequest = false;
 CRemindersDlg* g_running = nullptr;
 
@@ -68,16 +67,8 @@ const SCommand kCommands[] = {
 
 } // namespace
 
-CRemindersDlg::COpenScope::COpenScope() {
-    ++g_openCount;
-}
-
-CRemindersDlg::COpenScope::~COpenScope() {
-    --g_openCount;
-}
-
 int CRemindersDlg::OpenCount() {
-    return g_openCount;
+    return g_running ? 1 : 0;
 }
 
 void CRemindersDlg::RequestRefresh() {

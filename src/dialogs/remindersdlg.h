@@ -27,16 +27,8 @@ public:
     // Runs until "&Close", Escape or the close box.
     int DoModal();
 
-    // Shared with the month view's Display Reminders command: how many of these windows run (0 or 1),
-    // counted by the command while it runs one.
+    // Shared with the month view's Display Reminders command: how many of these windows exist (0 or 1).
     static int OpenCount();
-    class COpenScope {
-    public:
-        COpenScope();
-        ~COpenScope();
-        COpenScope(const COpenScope&) = delete;
-        COpenScope& operator=(const COpenScope&) = delete;
-    };
     // Asks the open window to reload its list at its next clock tick.
     static void RequestRefresh();
     static bool IsRefreshRequested();

@@ -124,7 +124,6 @@ void CVantryView::OnDisplayReminders() {
         return;
     }
     {
-        const CRemindersDlg::COpenScope open;
         CRemindersDlg dialog(*m_doc, *m_commands, m_reminderAlerts, window());
         dialog.DoModal();
     }
