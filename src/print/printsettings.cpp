@@ -20,6 +20,18 @@ constexpr int kFamilySwiss = 2;
 constexpr int kFamilyModern = 3;
 constexpr int kFamilyScript = 4;
 constexpr int kFamilyDecorative = 5;
+
+// Each family with the style hint that stands for it, both ways.
+struct SFamilyHint {
+    int family;
+    QFont::StyleHint hint;
+};
+constexpr SFamilyHint kFamilyHints[] = {
+    {kFamilyRoman, QFont::Serif},           {kFamilySwiss, QFont::SansSerif},
+    {kFamilyModern, QFont::TypeWriter},     {kFamilyScript, QFont::Cursive},
+    {kFamilyDecorative, QFont::Decorative},
+};
+
 constexpr int kFixedPitch = 1;
 constexpr int kVariablePitch = 2;
 
@@ -58,25 +70,9 @@ QFont StyledFont(const SPrinterFont& description) {
     QFont font = QGuiApplication::font();
     if (!description.faceName.isEmpty())
         font.setFamilies({description.faceName});
-    switch (description.pitchAndFamily >> 4) {
-    case kFamilyRoman:
-        font.setStyleHint(QFont::Serif);
-        break;
-    case kFamilySwiss:
-        font.setStyleHint(QFont::SansSerif);
-        break;
-    case kFamilyModern:
-        font.setStyleHint(QFont::TypeWriter);
-        break;
-    case kFamilyScript:
-        font.setStyleHint(QFont::Cursive);
-        break;
-    case kFamilyDecorative:
-        font.setStyleHint(QFont::Decorative);
-        break;
-    default:
-        break;
-    }
+    for (const SFamilyHint& f : kFamilyHints)
+        if (f.family == description.pitchAndFamily >> 4)
+            font.setStyleHint(f.hint);
     if ((description.pitchAndFamily & 3) == kFixedPitch)
         font.setFixedPitch(true);
     if (description.weight > 0)
@@ -132,25 +128,9 @@ SPrinterFont PrinterFontFrom(const QFont& font) {
     d.underline = font.underline() ? 1 : 0;
     d.strikeOut = font.strikeOut() ? 1 : 0;
     int family = 0;
-    switch (font.styleHint()) {
-    case QFont::Serif:
-        family = kFamilyRoman;
-        break;
-    case QFont::SansSerif:
-        family = kFamilySwiss;
-        break;
-    case QFont::TypeWriter:
-        family = kFamilyModern;
-        break;
-    case QFont::Cursive:
-        family = kFamilyScript;
-        break;
-    case QFont::Decorative:
-        family = kFamilyDecorative;
-        break;
-    default:
-        break;
-    }
+    for (const SFamilyHint& f : kFamilyHints)
+        if (f.hint == font.styleHint())
+            family = f.family;
     d.pitchAndFamily = (family << 4) | (QFontInfo(font).fixedPitch() ? kFixedPitch : kVariablePitch);
     d.faceName = font.family().left(kFaceNameLength);
     return d;
