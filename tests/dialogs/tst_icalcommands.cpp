@@ -3,6 +3,7 @@
 // was) and Export (every event, or the selected rows on request, with the notes on what could not be
 // written), and the Delete Expired Events window's Archive button.
 #include "eventlistdlgfixture.h"
+#include "testsupport.h"
 
 #include "dialogs/expiredeventsdlg.h"
 #include "dialogs/importreportdlg.h"
@@ -25,17 +26,6 @@ using namespace ListTest;
 using namespace InterchangeIds;
 
 namespace {
-
-// Answers file pickers from a queue (empty = cancelled) and records the requests.
-class CQueuedFilePicker final : public IFilePicker {
-public:
-    QString Pick(QWidget*, const SFileDialogRequest& request) override {
-        requests << request;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QStringList answers;
-    QList<SFileDialogRequest> requests;
-};
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -131,7 +121,7 @@ private:
 
     CServicesFixture m_services;
     std::unique_ptr<QTemporaryDir> m_dir; // a new one per test
-    std::shared_ptr<CQueuedFilePicker> m_files;
+    std::shared_ptr<CFakeFilePicker> m_files;
     std::unique_ptr<CVantryDoc> m_doc;
     CMonthViewHost m_month;
     int m_reports = 0;
@@ -141,7 +131,7 @@ void TestIcalCommands::init() {
     m_services.Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_files = std::make_shared<CQueuedFilePicker>();
+    m_files = std::make_shared<CFakeFilePicker>();
     Services().files = m_files;
     CEventListCtrl::ResetLastClickedColumn();
     m_doc = std::make_unique<CVantryDoc>();

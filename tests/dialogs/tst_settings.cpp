@@ -1,6 +1,7 @@
 // Tests of the Settings sheet: its pages and captions, each page's controls from the profile, the
 // validation messages and their focus, the file pickers, nothing written on Cancel, the writes on OK in
 // their order (a page never opened writes back what it read), and the month view's command.
+#include "testsupport.h"
 #include "viewsfixture.h"
 
 #include "dialogs/settingspages.h"
@@ -31,17 +32,6 @@ using namespace ViewTest;
 namespace {
 
 const QString kSection = QStringLiteral("Settings");
-
-// Answers file pickers from a queue (empty = cancelled) and records the requests.
-class CQueuedFilePicker final : public IFilePicker {
-public:
-    QString Pick(QWidget*, const SFileDialogRequest& request) override {
-        requests << request;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QStringList answers;
-    QList<SFileDialogRequest> requests;
-};
 
 // A profile value to set up: an integer or a text.
 struct SStored {
@@ -100,12 +90,12 @@ private:
     }
 
     CServicesFixture m_services;
-    std::shared_ptr<CQueuedFilePicker> m_files;
+    std::shared_ptr<CFakeFilePicker> m_files;
 };
 
 void TestSettings::init() {
     m_services.Init(QDateTime(QDate(2000, 3, 15), QTime(10, 15, 2)));
-    m_files = std::make_shared<CQueuedFilePicker>();
+    m_files = std::make_shared<CFakeFilePicker>();
     SServices s = Services();
     s.files = m_files;
     InstallServices(s);
