@@ -59,7 +59,6 @@ public:
     // The end of the job: the layout and the page count are discarded.
     void EndJob();
 
-    const SPrintSettings& GetSettings() const { return m_settings; }
     const QString& GetTitle() const { return m_title; }
 
 private:
