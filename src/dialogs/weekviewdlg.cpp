@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +67,12 @@ COleDateTime AddDays(const COleDateTime& day, int days) {
 COleDateTime MondayOf(const COleDateTime& day) {
     return AddDays(day, -((day.GetDayOfWeek() + 5) % 7));
 }
+
+// The buttons and the commands they send.
+constexpr std::pair<int, int> kButtonCommands[] = {
+    {kAddButton, kCmdWeekAdd},       {kDisplayButton, kCmdWeekDisplay}, {kModifyButton, kCmdWeekModify},
+    {kDeleteButton, kCmdWeekDelete}, {kThisWeekButton, kCmdWeekThis},
+};
 
 // Whether e is listed after f in a day column: by begin time (the set flag not consulted), then by
 // CompareByEndTime.
@@ -167,19 +174,15 @@ void CWeekViewDlg::BuildWindow() {
     m_client->installEventFilter(this);
     TakeLayoutMeasures();
 
-    const auto buttonCommand = [this](int buttonId, int commandId) {
-        connect(GetDlgItemAs<QPushButton>(m_client, buttonId), &QPushButton::clicked, this,
-                [this, commandId] { m_router->Send(commandId); });
-    };
-    // A click gives the button the focus, so Add always asks for the day.
-    connect(GetDlgItemAs<QPushButton>(m_client, kAddButton), &QPushButton::clicked, this, [this] {
-        GetDlgItem(m_client, kAddButton)->setFocus(Qt::MouseFocusReason);
-        m_router->Send(kCmdWeekAdd);
-    });
-    buttonCommand(kDisplayButton, kCmdWeekDisplay);
-    buttonCommand(kModifyButton, kCmdWeekModify);
-    buttonCommand(kDeleteButton, kCmdWeekDelete);
-    buttonCommand(kThisWeekButton, kCmdWeekThis);
+    for (const auto& [buttonId, commandId] : kButtonCommands) {
+        QPushButton* button = GetDlgItemAs<QPushButton>(m_client, buttonId);
+        connect(button, &QPushButton::clicked, this, [this, button, commandId] {
+            // A click gives the button the focus, so Add always asks for the day.
+            if (commandId == kCmdWeekAdd)
+                button->setFocus(Qt::MouseFocusReason);
+            m_router->Send(commandId);
+        });
+    }
     connect(GetDlgItemAs<QPushButton>(m_client, kCloseButton), &QPushButton::clicked, this, &QDialog::accept);
     connect(m_weekend, &QCheckBox::clicked, this, [this] {
         OnWeekendClicked();
@@ -589,15 +592,12 @@ void CWeekViewDlg::SelectEventInColumns(const CEventItem* event) {
 }
 
 void CWeekViewDlg::UpdateWeekCommands() {
-    int count = 0;
-    GetSelectionColumn(&count);
-    const std::pair<int, bool> buttons[] = {
-        {kDisplayButton, count == 1}, {kModifyButton, count == 1}, {kDeleteButton, count >= 1},
-        {kAddButton, true},           {kThisWeekButton, true},     {kWeekendCheck, true},
-    };
-    for (const auto& [id, on] : buttons)
-        if (QWidget* w = FindDlgItem(m_client, id))
-            w->setEnabled(on);
+    // Each button as its command's rule says.
+    for (const auto& [buttonId, commandId] : kButtonCommands)
+        if (QWidget* w = FindDlgItem(m_client, buttonId))
+            w->setEnabled(m_router->Query(commandId).enabled);
+    if (QWidget* w = FindDlgItem(m_client, kWeekendCheck))
+        w->setEnabled(true);
     m_router->UpdateAll();
 }
 
