@@ -8,7 +8,6 @@
 
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 
 class CVantryDoc;
