@@ -7,19 +7,6 @@ namespace {
 
 using namespace CtlStyle;
 
-// An up-down control takes the right end of its edit's box; the page narrows the edit to make room.
-constexpr int kUpDownWidth = 10;
-
-SControlTemplate UpDownFor(int id, const SControlTemplate& edit) {
-    return {id, CtlKind::UpDown, {}, edit.x + edit.w - kUpDownWidth, edit.y, kUpDownWidth, edit.h};
-}
-
-void AddEditWithSpin(std::vector<SControlTemplate>& c, int editId, int spinId, int x, int y, int w, int h,
-                     int limit, unsigned style = Number) {
-    c.push_back({editId, CtlKind::Edit, {}, x, y, w, h, style, limit});
-    c.push_back(UpDownFor(spinId, c.back()));
-}
-
 SDialogTemplate EventPage() {
     using namespace EventPageIds;
     SDialogTemplate t;

@@ -6,15 +6,6 @@ namespace {
 
 using namespace CtlStyle;
 
-// An up-down control takes the right end of its edit's box; the window narrows the edit to make room.
-constexpr int kUpDownWidth = 10;
-
-void AddEditWithSpin(std::vector<SControlTemplate>& c, int editId, int spinId, int x, int y, int w,
-                     int limit) {
-    c.push_back({editId, CtlKind::Edit, {}, x, y, w, 14, Number, limit});
-    c.push_back({spinId, CtlKind::UpDown, {}, x + w - kUpDownWidth, y, kUpDownWidth, 14});
-}
-
 SDialogTemplate PrintOptionsDialog() {
     using namespace PrintOptionsIds;
     SDialogTemplate t;
@@ -32,12 +23,12 @@ SDialogTemplate PrintOptionsDialog() {
     c.push_back({-1, CtlKind::GroupBox, QStringLiteral("Date Range"), 7, 58, 216, 50});
     c.push_back({kFromLabel, CtlKind::Static, QStringLiteral("&From:"), 14, 73, 26, 8});
     c.push_back({kFromMonth, CtlKind::DropList, {}, 42, 71, 86, 130});
-    AddEditWithSpin(c, kFromDay, kFromDaySpin, 134, 71, 30, 2);
-    AddEditWithSpin(c, kFromYear, kFromYearSpin, 170, 71, 42, 4);
+    AddEditWithSpin(c, kFromDay, kFromDaySpin, 134, 71, 30, 14, 2);
+    AddEditWithSpin(c, kFromYear, kFromYearSpin, 170, 71, 42, 14, 4);
     c.push_back({kToLabel, CtlKind::Static, QStringLiteral("&To:"), 14, 91, 26, 8});
     c.push_back({kToMonth, CtlKind::DropList, {}, 42, 89, 86, 130});
-    AddEditWithSpin(c, kToDay, kToDaySpin, 134, 89, 30, 2);
-    AddEditWithSpin(c, kToYear, kToYearSpin, 170, 89, 42, 4);
+    AddEditWithSpin(c, kToDay, kToDaySpin, 134, 89, 30, 14, 2);
+    AddEditWithSpin(c, kToYear, kToYearSpin, 170, 89, 42, 14, 4);
     c.push_back({kSetFont, CtlKind::Button, QStringLiteral("&Set Font..."), 7, 114, 64, 14});
     c.push_back({kSetMargins, CtlKind::Button, QStringLiteral("S&et Margins..."), 76, 114, 64, 14});
     c.push_back({kOk, CtlKind::Button, QStringLiteral("&OK"), 114, 132, 52, 14, Default});

@@ -6,15 +6,6 @@ namespace {
 
 using namespace CtlStyle;
 
-// An up-down control takes the right end of its edit's box; the window narrows the edit to make room.
-constexpr int kUpDownWidth = 10;
-
-void AddEditWithSpin(std::vector<SControlTemplate>& c, int editId, int spinId, int x, int y, int w,
-                     int limit) {
-    c.push_back({editId, CtlKind::Edit, {}, x, y, w, 14, Number, limit});
-    c.push_back({spinId, CtlKind::UpDown, {}, x + w - kUpDownWidth, y, kUpDownWidth, 14});
-}
-
 SDialogTemplate SearchDialog() {
     using namespace SearchIds;
     SDialogTemplate t;
@@ -49,12 +40,12 @@ SDialogTemplate SearchDialog() {
         {kUseDateRange, CtlKind::CheckBox, QStringLiteral("S&earch this range of dates"), 14, 146, 234, 10});
     c.push_back({kFromLabel, CtlKind::Static, QStringLiteral("&From:"), 14, 163, 26, 8});
     c.push_back({kFromMonth, CtlKind::DropList, {}, 42, 161, 86, 130});
-    AddEditWithSpin(c, kFromDay, kFromDaySpin, 134, 161, 30, 2);
-    AddEditWithSpin(c, kFromYear, kFromYearSpin, 170, 161, 42, 4);
+    AddEditWithSpin(c, kFromDay, kFromDaySpin, 134, 161, 30, 14, 2);
+    AddEditWithSpin(c, kFromYear, kFromYearSpin, 170, 161, 42, 14, 4);
     c.push_back({kToLabel, CtlKind::Static, QStringLiteral("&To:"), 14, 181, 26, 8});
     c.push_back({kToMonth, CtlKind::DropList, {}, 42, 179, 86, 130});
-    AddEditWithSpin(c, kToDay, kToDaySpin, 134, 179, 30, 2);
-    AddEditWithSpin(c, kToYear, kToYearSpin, 170, 179, 42, 4);
+    AddEditWithSpin(c, kToDay, kToDaySpin, 134, 179, 30, 14, 2);
+    AddEditWithSpin(c, kToYear, kToYearSpin, 170, 179, 42, 14, 4);
     c.push_back({kOk, CtlKind::Button, QStringLiteral("&OK"), 146, 206, 52, 14, Default});
     c.push_back({kCancel, CtlKind::Button, QStringLiteral("&Cancel"), 203, 206, 52, 14});
     return t;

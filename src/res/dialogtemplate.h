@@ -60,6 +60,10 @@ struct SDialogTemplate {
 
 // The template of a dialog by its resource number; null when there is none.
 const SDialogTemplate* FindDialogTemplate(int id);
+// Appends an edit and its up-down arrows, which take the right end of the edit's box; the window narrows
+// the edit to make room.
+void AddEditWithSpin(std::vector<SControlTemplate>& controls, int editId, int spinId, int x, int y, int w,
+                     int h, int limit, unsigned style = CtlStyle::Number);
 
 // Templates by area, each defined in its own res/dialogs_*.cpp.
 const std::vector<SDialogTemplate>& AppDialogTemplates();

@@ -17,3 +17,10 @@ const SDialogTemplate* FindDialogTemplate(int id) {
                 return &t;
     return nullptr;
 }
+
+void AddEditWithSpin(std::vector<SControlTemplate>& controls, int editId, int spinId, int x, int y, int w,
+                     int h, int limit, unsigned style) {
+    constexpr int kUpDownWidth = 10;
+    controls.push_back({editId, CtlKind::Edit, {}, x, y, w, h, style, limit});
+    controls.push_back({spinId, CtlKind::UpDown, {}, x + w - kUpDownWidth, y, kUpDownWidth, h});
+}
