@@ -9,6 +9,7 @@
 #include "profile/profile.h"
 #include "recordingdevice.h"
 #include "store/vantrydoc.h"
+#include "testdates.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -39,10 +40,6 @@ SMargins Inches(double left, double top, double right, double bottom, int unit =
     m.right = right;
     m.bottom = bottom;
     return m;
-}
-
-COleDateTime Day(int year, int month, int day) {
-    return COleDateTime(year, month, day, 0, 0, 0);
 }
 
 std::unique_ptr<CEventItem> Event(const QString& description, const COleDateTime& start, int hour = -1,
