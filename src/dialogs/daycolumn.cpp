@@ -199,10 +199,9 @@ void CDayColumn::startDrag(Qt::DropActions supportedActions) {
     drag->exec(supportedActions & (Qt::MoveAction | Qt::CopyAction), Qt::MoveAction);
 }
 
-bool CDayColumn::AcceptsDrag(QDropEvent* event) const {
-    int source = 0;
-    QList<int> rows;
-    return m_dropsAllowed && ReadDragData(event->mimeData(), m_owner, source, rows) && source != m_listId;
+bool CDayColumn::AcceptsDrag(const QDropEvent* event, int& sourceListId, QList<int>& rows) const {
+    return m_dropsAllowed && ReadDragData(event->mimeData(), m_owner, sourceListId, rows) &&
+           sourceListId != m_listId;
 }
 
 void CDayColumn::dragEnterEvent(QDragEnterEvent* event) {
@@ -210,7 +209,9 @@ void CDayColumn::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CDayColumn::dragMoveEvent(QDragMoveEvent* event) {
-    if (!AcceptsDrag(event)) {
+    int source = 0;
+    QList<int> rows;
+    if (!AcceptsDrag(event, source, rows)) {
         event->ignore();
         return;
     }
@@ -221,7 +222,7 @@ void CDayColumn::dragMoveEvent(QDragMoveEvent* event) {
 void CDayColumn::dropEvent(QDropEvent* event) {
     int source = 0;
     QList<int> rows;
-    if (!m_dropsAllowed || !ReadDragData(event->mimeData(), m_owner, source, rows) || source == m_listId) {
+    if (!AcceptsDrag(event, source, rows)) {
         event->ignore();
         return;
     }

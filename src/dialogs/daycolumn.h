@@ -56,8 +56,9 @@ protected:
     Qt::DropActions supportedDropActions() const override;
 
 private:
-    // Whether a drag can end here, and with which action.
-    bool AcceptsDrag(QDropEvent* event) const;
+    // Whether a drag can end here: drops allowed, a drag of this window's items from another list. Reads
+    // its source list and rows.
+    bool AcceptsDrag(const QDropEvent* event, int& sourceListId, QList<int>& rows) const;
 
     const void* m_owner;
     int m_listId;
