@@ -362,8 +362,21 @@ bool CEventListCtrl::IsRowSelected(int row) const {
     return row >= 0 && row < GetItemCount() && selectionModel()->isRowSelected(row, {});
 }
 
+int CEventListCtrl::SelectEvents(const std::unordered_set<const CEventItem*>& events) {
+    QItemSelection select;
+    const auto& rows = m_model->Rows();
+    const int last = qMax(0, m_model->columnCount() - 1);
+    for (int r = 0; r < int(rows.size()); ++r)
+        if (events.count(rows[size_t(r)].event))
+            select.append(QItemSelectionRange(m_model->index(r, 0), m_model->index(r, last)));
+    if (!select.isEmpty())
+        selectionModel()->select(select, QItemSelectionModel::Select);
+    return int(select.size());
+}
+
 int CEventListCtrl::GetSelectedCount() const {
-    return int(GetSelectedRows().size());
+    // selectedRows() names each fully selected row once.
+    return int(selectionModel()->selectedRows().size());
 }
 
 std::vector<int> CEventListCtrl::GetSelectedRows() const {

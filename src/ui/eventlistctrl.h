@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <array>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class CEventItem;
@@ -45,6 +46,8 @@ public:
     // Selects the rows of the event; with exclusive, clears every other row. The current row and the
     // scroll position stay. Returns the number of rows of that event.
     int SelectEvent(const CEventItem* event, bool exclusive);
+    // Adds the rows of all these events to the selection in one pass; returns how many rows.
+    int SelectEvents(const std::unordered_set<const CEventItem*>& events);
     // The event of the first selected row from the top (null when none) and its row (-1).
     CEventItem* GetFirstSelected(int* row = nullptr) const;
     // The selected events that are also in events, in row order.
