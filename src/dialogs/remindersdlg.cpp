@@ -215,19 +215,23 @@ void CRemindersDlg::Fill(const EventList& keep) {
     m_list->DeleteAllRows();
     EventList due;
     m_store.GetDueReminders(GetLocalNow(), due);
+    const std::unordered_set<const CEventItem*> kept(keep.cbegin(), keep.cend());
+    std::unordered_set<const CEventItem*> selected;
     for (CEventItem* e : due) {
         if (m_alerts && m_alerts->IsSnoozed(e))
             continue;
         m_list->AddEventRow(e, false);
         const bool woken = m_alerts && m_alerts->TakeWoken(e);
         if (e->m_notify.IsNewlyDue() || !m_store.IsReminderSeen(e) || woken) {
-            m_list->SelectEvent(e, false);
+            selected.insert(e);
             e->m_notify.SetNewlyDue(false);
             m_store.MarkReminderSeen(e);
-        } else if (keep.contains(e)) {
-            m_list->SelectEvent(e, false);
+        } else if (kept.count(e)) {
+            selected.insert(e);
         }
     }
+    // Selected in one pass once every row is in.
+    m_list->SelectEvents(selected);
     m_list->Sort();
     int row = -1;
     if (m_list->GetFirstSelected(&row) && row >= 0)
