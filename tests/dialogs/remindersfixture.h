@@ -2,6 +2,7 @@
 // service, events with reminders made to order, and the rows a reminder list shows.
 #pragma once
 
+#include "eventlistdlgfixture.h"
 #include "viewsfixture.h"
 
 #include "platform/widgets/notifications.h"
@@ -23,12 +24,7 @@ inline std::unique_ptr<CEventItem> MakeReminder(const QString& description, cons
 }
 
 // The rows of a list: the description, " *" when selected.
-inline QStringList Rows(const CEventListCtrl& list) {
-    QStringList rows;
-    for (int r = 0; r < list.GetItemCount(); ++r)
-        rows << list.GetItemText(r, 0) + (list.IsRowSelected(r) ? QStringLiteral(" *") : QString());
-    return rows;
-}
+using ListTest::Rows;
 
 // The view tests' services plus a recording sound and notification service.
 class CAlertServices : public ViewTest::CServicesFixture {
