@@ -89,11 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SDocResult result = doc.LoadFromBytes(bytes, QStringLiteral("/fuzz/input.orv"));
     if (!result.ok) {
         Check(doc.GetEventCount() == 0);
-        Check(!result.messages.isEmpty());
+        Check(!result.errors.isEmpty());
         Check(!doc.IsModified());
         return 0;
     }
-    Check(result.messages.isEmpty());
+    Check(result.errors.isEmpty());
     Check(!doc.IsModified());
 
     const QByteArray saved = doc.SaveToBytes();

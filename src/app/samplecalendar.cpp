@@ -3,6 +3,7 @@
 
 #include "model/calendar.h"
 #include "model/eventitem.h"
+#include "store/docresult.h"
 #include "store/vantrydoc.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ QString EnsureSampleCalendar(QString* error) {
     const SDocResult result = doc.OnSaveDocument(path, false);
     if (!result.ok) {
         if (error)
-            *error = result.messages.isEmpty() ? path : result.messages.first().text;
+            *error = result.errors.isEmpty() ? path : DocErrorText(result.errors.first());
         return {};
     }
     return path;

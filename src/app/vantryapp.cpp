@@ -15,6 +15,7 @@
 #include "res/helpids.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/docresult.h"
 #include "store/vantrydoc.h"
 #include "ui/commandrouter.h"
 #include "ui/dialoghelpers.h"
@@ -68,8 +69,8 @@ bool PrintRequest(CVantryDoc& doc, CVantryView& view, CCommandRouter& router, co
         return false;
     }
     const SDocResult opened = doc.OnOpenDocument(QFileInfo(file).absoluteFilePath());
-    for (const SDocMessage& m : opened.messages)
-        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(m.text.simplified()));
+    for (const SDocError& e : opened.errors)
+        PrintTo(stderr, QStringLiteral("orvana: %1\n").arg(DocErrorText(e).simplified()));
     if (!opened.ok)
         return false;
     view.SetDirectPrinter(info.m_printerName);

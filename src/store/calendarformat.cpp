@@ -2,10 +2,6 @@
 #include "store/calendarformat.h"
 
 #include "platform/archive.h"
-#include "res/stringids.h"
-#include "res/strings.h"
-
-#include <QDir>
 
 namespace {
 
@@ -58,9 +54,7 @@ SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {
     const std::int32_t version = ar.BadSchemaVersion();
     if (ar.Error() == ArchiveError::BadSchema && version > kCalendarFileVersion &&
         version <= kLastPlausibleVersion)
-        result.messages << SDocMessage{
-            FormatString(kStrNeedsNewerVersion, {QDir::toNativeSeparators(path), int(version)}),
-            MessageIcon::Warning, 0};
-    result.messages << SDocMessage{QStringLiteral("Unexpected file format."), MessageIcon::Warning, 0};
+        result.errors << SDocError{DocError::NeedsNewerVersion, path, QString(), int(version)};
+    result.errors << SDocError{DocError::UnexpectedFormat, path, QString(), 0};
     return result;
 }

@@ -17,6 +17,6 @@ constexpr std::int32_t kCalendarFileVersion = 1;
 void WriteCalendar(CArchive& ar, const QList<CEventItem*>& events);
 // Reads version, count and records; each record read goes to sink. Failures are left on the archive.
 void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink);
-// The messages of a read the archive abandoned: kStrNeedsNewerVersion for a later version (2 to 1000), then
-// "Unexpected file format.".
+// The failure of a read the archive abandoned: NeedsNewerVersion for a later version (2 to 1000), then
+// UnexpectedFormat.
 SDocResult UnexpectedFormat(const CArchive& ar, const QString& path);

@@ -15,16 +15,30 @@
 
 namespace {
 
-MsgIcon ToMsgIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Information:
-        return MsgIcon::Information;
-    case MessageIcon::Question:
-        return MsgIcon::Question;
-    case MessageIcon::Warning:
+// How a store outcome is boxed: its icon and help context.
+struct SDocBox {
+    MsgIcon icon;
+    int helpContext;
+};
+
+// Every file error and the backup warning is a warning with the help contents. Each code is listed so
+// that a new one gets its own choice.
+SDocBox DocBox(DocError code) {
+    switch (code) {
+    case DocError::NotFound:
+    case DocError::AccessDenied:
+    case DocError::IsFolder:
+    case DocError::NotRegular:
+    case DocError::BadPath:
+    case DocError::DiskFull:
+    case DocError::ReadError:
+    case DocError::FailedToSave:
+    case DocError::NeedsNewerVersion:
+    case DocError::UnexpectedFormat:
+    case DocError::BackupNotSaved:
         break;
     }
-    return MsgIcon::Warning;
+    return SDocBox{MsgIcon::Warning, 0};
 }
 
 void FocusAndSelect(QLineEdit* edit) {
@@ -152,6 +166,8 @@ void NameControlsByCaption(QWidget* host, int templateId) {
 }
 
 void ShowDocMessages(QWidget* parent, const SDocResult& result) {
-    for (const SDocMessage& m : result.messages)
-        AfxMessageBox(parent, m.text, ToMsgIcon(m.icon), MsgButtons::Ok, m.helpContext);
+    for (const SDocError& error : result.errors) {
+        const SDocBox box = DocBox(error.code);
+        AfxMessageBox(parent, DocErrorText(error), box.icon, MsgButtons::Ok, box.helpContext);
+    }
 }

@@ -27,7 +27,8 @@ QString StripBlanks(const QString& text);
 // (warning, help context kHelpBlank), focuses it and returns false.
 bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId);
 
-// Shows each message of a store or file result in its own message box, in order.
+// Shows each entry of a store or file result in its own message box, in order: its text, a warning,
+// help context 0.
 void ShowDocMessages(QWidget* parent, const SDocResult& result);
 
 // A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".

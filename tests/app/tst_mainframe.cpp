@@ -8,6 +8,7 @@
 #include "profile/settingssection.h"
 #include "res/commandids.h"
 #include "res/commands.h"
+#include "store/docresult.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
 #include "ui/commandrouter.h"
@@ -689,11 +690,11 @@ void TstMainFrame::fileErrorsShowTheStoresMessages() {
         m_fx->boxes->Clear();
         CVantryDoc oracle;
         const SDocResult expected = oracle.OnOpenDocument(path);
-        QVERIFY(!expected.ok && !expected.messages.isEmpty());
+        QVERIFY(!expected.ok && !expected.errors.isEmpty());
         QVERIFY(!m_app->OpenDocumentFile(path));
         QStringList texts;
-        for (const SDocMessage& m : expected.messages)
-            texts << m.text;
+        for (const SDocError& e : expected.errors)
+            texts << DocErrorText(e);
         QCOMPARE(Shown(), texts);
         QCOMPARE(Doc()->GetPathName(), QString());
         QCOMPARE(Frame()->GetTitleText(), QStringLiteral("Untitled - Orvana"));

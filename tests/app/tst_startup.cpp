@@ -7,6 +7,7 @@
 #include "platform/widgets/printdialogs.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
+#include "store/docresult.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
 #include "ui/dialogbuilder.h"
@@ -319,15 +320,15 @@ void TstStartup::unreadableStartupFileShowsItsMessage() {
     CVantryDoc oracle;
     const SDocResult expected = oracle.OnOpenDocument(damaged);
     QVERIFY(!expected.ok);
-    QVERIFY(!expected.messages.isEmpty());
+    QVERIFY(!expected.errors.isEmpty());
 
     QVERIFY(CSettingsSection::WriteStartupFileRadioButton(0));
     QVERIFY(CSettingsSection::WriteStartupFileName(damaged));
     QVERIFY(m_app->InitInstance({QStringLiteral("orvana")}));
     QCOMPARE(m_app->GetDocument()->GetPathName(), QString());
-    QCOMPARE(m_fx->boxes->Shown().size(), expected.messages.size());
-    for (qsizetype i = 0; i < expected.messages.size(); ++i) {
-        QCOMPARE(m_fx->boxes->Shown()[i].text, expected.messages[i].text);
+    QCOMPARE(m_fx->boxes->Shown().size(), expected.errors.size());
+    for (qsizetype i = 0; i < expected.errors.size(); ++i) {
+        QCOMPARE(m_fx->boxes->Shown()[i].text, DocErrorText(expected.errors[i]));
         QCOMPARE(m_fx->boxes->Shown()[i].icon, MsgIcon::Warning);
         QCOMPARE(m_fx->boxes->Shown()[i].buttons, MsgButtons::Ok);
     }

@@ -2,6 +2,7 @@
 // field validation and the two colour controls, driven on real widgets with scripted message boxes.
 #include "platform/clock.h"
 #include "profile/settingssection.h"
+#include "store/docresult.h"
 #include "testsupport.h"
 #include "ui/dialoghelpers.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void confirmDeletion();
     void clockLabel();
     void colourControls();
+    void docMessages_data();
+    void docMessages();
 
 private:
     // A window with one edit, shown, so the focus can be checked.
@@ -221,6 +224,40 @@ void TstDialogHelpers::colourControls() {
         QCOMPARE(edit->palette().color(group, QPalette::Base), base.color(QPalette::Active, QPalette::Base));
         QCOMPARE(edit->palette().color(group, QPalette::Text), base.color(QPalette::Active, QPalette::Text));
     }
+}
+
+void TstDialogHelpers::docMessages_data() {
+    QTest::addColumn<int>("code");
+    QTest::newRow("NotFound") << int(DocError::NotFound);
+    QTest::newRow("AccessDenied") << int(DocError::AccessDenied);
+    QTest::newRow("IsFolder") << int(DocError::IsFolder);
+    QTest::newRow("NotRegular") << int(DocError::NotRegular);
+    QTest::newRow("BadPath") << int(DocError::BadPath);
+    QTest::newRow("DiskFull") << int(DocError::DiskFull);
+    QTest::newRow("ReadError") << int(DocError::ReadError);
+    QTest::newRow("FailedToSave") << int(DocError::FailedToSave);
+    QTest::newRow("NeedsNewerVersion") << int(DocError::NeedsNewerVersion);
+    QTest::newRow("UnexpectedFormat") << int(DocError::UnexpectedFormat);
+    QTest::newRow("BackupNotSaved (a warning on success)") << int(DocError::BackupNotSaved);
+}
+
+// Every entry of a store result in its own box, in order: its text, a warning, OK, the help contents.
+void TstDialogHelpers::docMessages() {
+    QFETCH(int, code);
+    SDocResult result;
+    result.ok = false;
+    result.errors << SDocError{DocError(code), QStringLiteral("/cal/x.orv"), QStringLiteral("gone"), 7}
+                  << SDocError{DocError::UnexpectedFormat, QStringLiteral("/cal/x.orv"), QString(), 0};
+    ShowDocMessages(nullptr, result);
+    QCOMPARE(m_fx->boxes->Shown().size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        const SMessageBox& box = m_fx->boxes->Shown()[i];
+        QCOMPARE(box.text, DocErrorText(result.errors[i]));
+        QCOMPARE(box.icon, MsgIcon::Warning);
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(box.helpContext, 0);
+    }
+    QVERIFY(!m_fx->boxes->Shown()[0].text.isEmpty());
 }
 
 QTEST_MAIN(TstDialogHelpers)
