@@ -1,6 +1,7 @@
 // Speed of the event store on a generated calendar of 100,000 events over 20 years, 1,000 of them
-// repeating: opening and saving the file, one month grid of day listings, one reminder check; the month
-// grid sorted as the views show it, also at 1,000,000 events; the begin-time sort of one crowded day.
+// repeating: opening and saving the file with its sidecar of UIDs, one month grid of day listings, one
+// reminder check; the month grid sorted as the views show it, also at 1,000,000 events; the begin-time sort
+// of one crowded day.
 #include "benchsupport.h"
 #include "calendargen.h"
 #include "model/calendar.h"
@@ -55,6 +56,7 @@ void BM_SaveDocument(benchmark::State& state) {
             state.SkipWithError("save failed");
     }
     state.counters["bytes"] = double(QFileInfo(path).size());
+    state.counters["meta bytes"] = double(QFileInfo(path + QStringLiteral(".meta")).size());
     bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@
 #include "platform/localetexts.h"
 #include "store/calendarfile.h"
 #include "store/calendarformat.h"
+#include "store/docresult.h"
+#include "store/eventmeta.h"
 #include "store/vantrydoc.h"
 
 #ifdef ORVANA_CLI_PRINT
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -57,7 +60,7 @@ template <typename T> void LeaveAtExit(bool leave, T& value) {
 
 const char* const kUsage = "usage: orvana-cli dump FILE\n"
                            "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json]\n"
-                           "       orvana-cli convert IN OUT\n"
+                           "       orvana-cli convert IN OUT [--meta]\n"
                            "       orvana-cli export CAL.orv OUT.ics\n"
                            "       orvana-cli import IN.ics CAL.orv\n"
                            "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
@@ -71,7 +74,8 @@ const char* const kHelp =
     "  dump FILE        Print every event record of the calendar FILE as JSON, in file order.\n"
     "  agenda FILE      List the events of each day from --from to --to (inclusive), ordered by\n"
     "                   begin time; days without events are left out. --json prints JSON.\n"
-    "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy).\n"
+    "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy; with --meta also\n"
+    "                   OUT.meta, the sidecar that keeps each event's UID).\n"
     "  export CAL OUT   Write every event of the calendar CAL to the iCalendar file OUT.\n"
     "  import IN CAL    Add the events of the iCalendar file IN to the calendar CAL (made when missing,\n"
     "                   saved with its backup copy) and print a line for each event that was changed\n"
@@ -97,11 +101,20 @@ struct SFailure {
         return CliStatus::Usage;
     }
 
-    // One line naming the file, with the store's messages run together.
-    CliStatus File(const QString& path, const QList<SDocMessage>& messages) const {
+    // One line naming the file, with the texts of the store's entries run together.
+    CliStatus File(const QString& path, const SDocResult& result) const {
+        QStringList texts;
+        for (const SDocError& error : result.errors)
+            texts << DocErrorText(error);
+        return File(path, texts);
+    }
+
+    CliStatus File(const QString& path, const QString& text) const { return File(path, QStringList{text}); }
+
+    CliStatus File(const QString& path, const QStringList& texts) const {
         QString text;
-        for (const SDocMessage& message : messages) {
-            const QString line = message.text.simplified();
+        for (const QString& each : texts) {
+            const QString line = each.simplified();
             if (line.isEmpty())
                 continue;
             if (!text.isEmpty()) {
@@ -335,6 +348,12 @@ void WriteRecord(CJsonWriter& json, const CEventItem& event) {
     WriteDate(json, repeat.m_to);
     json.EndObject();
 
+    json.Key("uid");
+    if (event.m_uid.IsNull())
+        json.Null();
+    else
+        json.String(event.m_uid.Text());
+
     json.EndObject();
 }
 
@@ -353,14 +372,25 @@ CliStatus Dump(const QStringList& args, CCliStream& out, const SFailure& fail, b
     CCalendarFileReader reader;
     const SDocResult opened = reader.Open(path);
     if (!opened.ok)
-        return fail.File(path, opened.messages);
+        return fail.File(path, opened);
     std::vector<std::unique_ptr<CEventItem>> records;
     const SDocResult read = reader.Read([&records](CArchive& ar) {
         ReadCalendar(ar,
                      [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
     });
     if (!read.ok)
-        return fail.File(path, read.messages);
+        return fail.File(path, read);
+    // UIDs from the sidecar; a record it does not name (or names twice) has none yet.
+    AssignEventMeta(records, ReadEventMeta(ReadEventMetaFile(path)), reader.Size(), reader.ModifiedNs());
+    QSet<CEventUid> seen;
+    for (const auto& event : records) {
+        if (event->m_uid.IsNull())
+            continue;
+        if (seen.contains(event->m_uid))
+            event->m_uid = CEventUid();
+        else
+            seen.insert(event->m_uid);
+    }
 
     CJsonWriter json(out);
     json.BeginObject();
@@ -575,7 +605,7 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
     auto doc = std::make_unique<CVantryDoc>();
     const SDocResult opened = doc->OnOpenDocument(path);
     if (!opened.ok)
-        return fail.File(path, opened.messages);
+        return fail.File(path, opened);
 
     // Each day is written as it is found; the first at once, the others as the buffer fills.
     CAgendaTexts texts;
@@ -599,7 +629,10 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
     return CliStatus::Ok;
 }
 
-CliStatus Convert(const QStringList& args, const SFailure& fail, bool leaveAtExit) {
+CliStatus Convert(const QStringList& given, const SFailure& fail, bool leaveAtExit) {
+    // --meta, anywhere: write the sidecar of event identities beside OUT too.
+    QStringList args = given;
+    const bool withMeta = args.removeAll(QStringLiteral("--meta")) > 0;
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
@@ -614,12 +647,12 @@ CliStatus Convert(const QStringList& args, const SFailure& fail, bool leaveAtExi
     CVantryDoc& doc = *owned;
     const SDocResult opened = doc.OnOpenDocument(in);
     if (!opened.ok)
-        return fail.File(in, opened.messages);
+        return fail.File(in, opened);
     if (!IsExactFileName(out))
         return fail.InexactName(out);
-    const SDocResult saved = doc.OnSaveDocument(out, false);
+    const SDocResult saved = doc.OnSaveDocument(out, false, withMeta);
     if (!saved.ok)
-        return fail.File(out, saved.messages);
+        return fail.File(out, saved);
     LeaveAtExit(leaveAtExit, owned);
     return CliStatus::Ok;
 }
@@ -734,11 +767,11 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
     CVantryDoc doc;
     const SDocResult opened = doc.OnOpenDocument(path);
     if (!opened.ok)
-        return fail.File(path, opened.messages);
+        return fail.File(path, opened);
 #ifdef ORVANA_CLI_PRINT
     // The pages are drawn with Qt Gui, which main starts (on the offscreen platform) for this command.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return fail.File(out, {SDocMessage{QStringLiteral("printing needs the Qt Gui application")}});
+        return fail.File(out, QStringLiteral("printing needs the Qt Gui application"));
     SPrintSettings settings;
     settings.from = from;
     settings.to = to;
@@ -761,10 +794,10 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
     }
     QString error;
     if (!WritePdf(job, out, error))
-        return fail.File(out, {SDocMessage{error}});
+        return fail.File(out, error);
     return CliStatus::Ok;
 #else
-    return fail.File(out, {SDocMessage{QStringLiteral("this orvana-cli was built without printing")}});
+    return fail.File(out, QStringLiteral("this orvana-cli was built without printing"));
 #endif
 }
 
@@ -782,13 +815,13 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
     CVantryDoc doc;
     const SDocResult opened = doc.OnOpenDocument(calendar);
     if (!opened.ok)
-        return fail.File(calendar, opened.messages);
+        return fail.File(calendar, opened);
     if (!IsExactFileName(out))
         return fail.InexactName(out);
     const SExportResult exported = ExportICalendar(doc.GetAllEvents());
     const SDocResult saved = WriteICalendarFile(out, exported.text);
     if (!saved.ok)
-        return fail.File(out, saved.messages);
+        return fail.File(out, saved);
     // Events left out or written in part are told, but the file holds every other one.
     for (const QString& note : exported.notes)
         err += "orvana-cli: " + calendar.toUtf8() + ": " + note.toUtf8() + '\n';
@@ -810,24 +843,24 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
         return fail.InexactName(calendar);
     QByteArray bytes;
     if (!ReadICalendarFile(in, bytes, problem))
-        return fail.File(in, {SDocMessage{problem}});
+        return fail.File(in, problem);
     // A missing calendar is made; one that cannot be read stays as it is.
     CVantryDoc doc;
     const bool exists = QFileInfo::exists(calendar) || QFileInfo(calendar).isSymLink();
     if (exists) {
         const SDocResult opened = doc.OnOpenDocument(calendar);
         if (!opened.ok)
-            return fail.File(calendar, opened.messages);
+            return fail.File(calendar, opened);
     }
     SImportResult imported = ImportICalendar(bytes, doc.GetAllEvents());
     if (!imported.ok)
-        return fail.File(in, {SDocMessage{imported.error}});
+        return fail.File(in, imported.error);
     const bool added = !imported.events.empty();
     doc.AddEvents(std::move(imported.events));
     if (added || !exists) {
         const SDocResult saved = doc.OnSaveDocument(calendar, true);
         if (!saved.ok)
-            return fail.File(calendar, saved.messages);
+            return fail.File(calendar, saved);
     }
     out.AppendUtf8(imported.ReportText());
     out.Append('\n');

@@ -319,7 +319,7 @@ void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
         }
         // The others keep their order and selection.
         if (!gone.isEmpty())
-            m_list->ApplyChange({EventChange::Removed, gone});
+            m_list->ApplyChange({EventChange::Removed, gone, {}});
         bool added = false;
         for (const CEventItem* c : change.events) {
             if (listed.contains(c) || !c->IsExpired(m_cutoff))

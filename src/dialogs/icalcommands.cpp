@@ -55,7 +55,7 @@ EventList ImportICalendarCommand(QWidget* parent, CVantryDoc& doc, CEventCommand
         result = ImportICalendar(bytes, doc.GetAllEvents());
         bytes.clear();
         if (result.ok)
-            added = commands.AddMany(std::move(result.events), QStringLiteral("Import"));
+            added = commands.AddMany(std::move(result.events), LoadString(kStrStepImport));
     }
     if (!result.ok) {
         ImportFailed(parent, path, result.error);

@@ -44,10 +44,6 @@ namespace {
 
 using namespace WeekViewIds;
 
-// The undo step of a drag and drop: a move, or copies with Ctrl.
-const char* const kMoveStep = "Move";
-const char* const kDropCopyStep = "Drop Copy";
-
 // The bottom row, which keeps its distance from the window's bottom edge.
 constexpr int kBottomRow[] = {kAddButton,      kDisplayButton, kModifyButton, kWeekendCheck,
                               kThisWeekButton, kDeleteButton,  kCloseButton};
@@ -698,7 +694,7 @@ void CWeekViewDlg::OnEventDelete() {
     if (!ConfirmDeletion(this, count))
         return;
     // Read after the prompt: the lists follow the store, so only events still stored are named.
-    m_commands->Remove(SelectedEventsFromLast(), QStringLiteral("Delete"));
+    m_commands->Remove(SelectedEventsFromLast(), LoadString(kStrStepDelete));
     FillDayColumns();
     UpdateWeekCommands();
 }
@@ -711,7 +707,7 @@ void CWeekViewDlg::Transfer(bool cut) {
     for (const CEventItem* e : events)
         m_doc->CopyToClipboard(e);
     if (cut) {
-        m_commands->Remove(events, QStringLiteral("Cut"));
+        m_commands->Remove(events, LoadString(kStrStepCut));
         FillDayColumns();
     }
     UpdateWeekCommands();
@@ -762,7 +758,7 @@ void CWeekViewDlg::DropEvents(const EventList& events, int sourceListId, int tar
         }
         if (generation != m_storeGeneration)
             return;
-        done = m_commands->AddMany(std::move(copies), QString::fromLatin1(kDropCopyStep));
+        done = m_commands->AddMany(std::move(copies), LoadString(kStrStepDropCopy));
     } else {
         struct SMove {
             CEventItem* event;
@@ -796,12 +792,12 @@ void CWeekViewDlg::DropEvents(const EventList& events, int sourceListId, int tar
             return;
         // One undo step for the whole drop.
         QUndoStack* stack = m_commands->Stack();
-        stack->beginMacro(QString::fromLatin1(kMoveStep));
+        stack->beginMacro(LoadString(kStrStepMove));
         for (const SMove& m : moves) {
             if (m.endCleared)
                 m_commands->Modify(m.event, m.edited);
             else
-                m_commands->MoveToDate(m.event, m.edited.GetStartDate(), QString::fromLatin1(kMoveStep));
+                m_commands->MoveToDate(m.event, m.edited.GetStartDate(), LoadString(kStrStepMove));
             done.append(m.event);
         }
         stack->endMacro();

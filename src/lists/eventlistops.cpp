@@ -57,8 +57,7 @@ bool TransferSelected(CEventListCtrl& list, CEventCommands& commands, TransferAc
         for (CEventItem* event : events)
             store.CopyToClipboard(event);
     if (action != TransferAction::Copy)
-        commands.Remove(events,
-                        action == TransferAction::Delete ? QStringLiteral("Delete") : QStringLiteral("Cut"));
+        commands.Remove(events, LoadString(action == TransferAction::Delete ? kStrStepDelete : kStrStepCut));
     return !events.isEmpty();
 }
 
@@ -69,7 +68,7 @@ void DeleteAllEvents(CEventListCtrl& list, CEventCommands& commands) {
     for (int r = list.GetItemCount() - 1; r >= 0; --r)
         if (CEventItem* e = list.GetEvent(r); e && seen.insert(e).second)
             events.append(e);
-    commands.Remove(events, QStringLiteral("Delete All"));
+    commands.Remove(events, LoadString(kStrStepDeleteAll));
     list.DeleteAllRows();
     list.SetRedraw(true);
 }

@@ -35,6 +35,11 @@ void CEventItem::Copy(const CEventItem& source) {
     m_notify = source.m_notify;
     m_repeat = source.m_repeat;
     m_startDate = source.m_startDate;
+    m_uid = source.m_uid;
+    m_modifiedTime = source.m_modifiedTime;
+    m_sequence = source.m_sequence;
+    m_savedFingerprint = source.m_savedFingerprint;
+    m_changedSinceSaved = source.m_changedSinceSaved;
 }
 
 void CEventItem::Serialize(CArchive& ar) {

@@ -4,6 +4,7 @@
 #include "model/eventnotify.h"
 #include "model/eventrepeat.h"
 #include "model/eventtime.h"
+#include "model/eventuid.h"
 #include "model/oledatetime.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ class CArchive;
 class CEventItem {
 public:
     CEventItem() = default;
-    // Copies every field but the run-time due occurrence.
+    // Copies every field but the run-time due occurrence; the identity (UID, modification time,
+    // sequence) goes with the fields, as an edited copy is the same event.
     CEventItem(const CEventItem& other) { Copy(other); }
     CEventItem& operator=(const CEventItem& other) {
         Copy(other);
@@ -66,4 +68,12 @@ public:
     COleDateTime m_startDate;                               // midnight; the zero date until set
     COleDateTime m_dueOccurrence = COleDateTime::Invalid(); // run-time only
     std::int32_t m_priority = 5;                            // 1 (high) .. 10 (low)
+    // Identity, kept beside the calendar file, never in it: null until the store files the event.
+    CEventUid m_uid;
+    qint64 m_modifiedTime = 0;   // last change, milliseconds since 1970 UTC; 0 unknown
+    std::int32_t m_sequence = 0; // revision count of the event's fields (iCalendar SEQUENCE)
+    // Run-time: the fields' fingerprint in the calendar file last read or written (0 none), and whether
+    // the fields may have changed since; the store keeps both.
+    quint64 m_savedFingerprint = 0;
+    bool m_changedSinceSaved = true;
 };

@@ -161,6 +161,18 @@ constexpr int kStrUsageSample = 61450;
 constexpr int kStrCannotCreateSample = 61451;
 constexpr int kStrReplaceExisting = 61452;
 
+// Names of the undo steps, which follow "Undo" and "Redo" in the Events menu.
+constexpr int kStrStepAdd = 63000;
+constexpr int kStrStepModify = 63001;
+constexpr int kStrStepMove = 63002;
+constexpr int kStrStepDelete = 63003;
+constexpr int kStrStepCut = 63004;
+constexpr int kStrStepDeleteAll = 63005;
+constexpr int kStrStepPaste = 63006;
+constexpr int kStrStepAcknowledge = 63007;
+constexpr int kStrStepImport = 63008;
+constexpr int kStrStepDropCopy = 63009; // copies made by a drag and drop with Ctrl
+
 // The text of a reminder's advance in the Display Event text, by unit: 0 minutes, 1 hours, 2 days;
 // 0 (no text) for any other unit.
 constexpr int ReminderStringId(int unit) {

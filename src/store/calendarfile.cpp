@@ -3,9 +3,8 @@
 #include "store/calendarfile.h"
 
 #include "platform/archive.h"
-#include "res/stringids.h"
-#include "res/strings.h"
 #include "store/calendarformat.h"
+#include "store/eventmeta.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,69 +19,55 @@
 
 namespace {
 
-// The framework's own texts for file errors; "%1" stands for the file's path.
-const char* const kFailedToSave = "Failed to save document.";
-const char* const kNotFound = "%1 was not found.";
-const char* const kAccessDenied = "Access to %1 was denied.";
-const char* const kIsFolder = "%1 is a folder, not a file.";
-const char* const kNotRegular = "%1 is not a regular file.";
-const char* const kBadPath = "%1 cannot be saved because its folder does not exist.";
-const char* const kDiskFull = "There is not enough disk space to save %1.";
-const char* const kReadError = "%1 could not be read: %2.";
-
-SDocMessage Warning(const QString& text) {
-    return SDocMessage{text, MessageIcon::Warning, 0};
-}
-
-SDocMessage FileMessage(const char* text, const QString& path) {
-    return Warning(QString::fromUtf8(text).arg(QDir::toNativeSeparators(path)));
-}
-
-SDocMessage FileMessage(const char* text, const QString& path, const QString& reason) {
-    return Warning(QString::fromUtf8(text).arg(QDir::toNativeSeparators(path), reason));
-}
-
-SDocResult Failure(const SDocMessage& message) {
+SDocResult Failure(const SDocError& error) {
     SDocResult result;
     result.ok = false;
-    result.messages << message;
+    result.errors << error;
     return result;
 }
 
-// The message for a file that cannot be opened for reading, by the error of stat or open.
-SDocMessage ReadOpenMessage(const QString& path, int error) {
+SDocError FileError(DocError code, const QString& path) {
+    return SDocError{code, path, QString(), 0};
+}
+
+SDocError ReadError(const QString& path, int error) {
+    return SDocError{DocError::ReadError, path, qt_error_string(error), 0};
+}
+
+// The entry for a file that cannot be opened for reading, by the error of stat or open.
+SDocError ReadOpenError(const QString& path, int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return FileMessage(kNotFound, path);
+        return FileError(DocError::NotFound, path);
     case EACCES:
     case EPERM:
-        return FileMessage(kAccessDenied, path);
+        return FileError(DocError::AccessDenied, path);
     default:
-        return FileMessage(kReadError, path, qt_error_string(error));
+        return ReadError(path, error);
     }
 }
 
-// The message for a file that cannot be created or replaced at path.
-SDocMessage WriteOpenMessage(const QString& path) {
+// The entry for a file that cannot be created or replaced at path.
+SDocError WriteOpenError(const QString& path) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (info.isDir())
-        return FileMessage(kIsFolder, path);
+        return FileError(DocError::IsFolder, path);
     if (!folder.isDir())
-        return FileMessage(kBadPath, path);
+        return FileError(DocError::BadPath, path);
     if ((info.exists() && !info.isWritable()) || !folder.isWritable())
-        return FileMessage(kAccessDenied, path);
-    return Warning(QString::fromUtf8(kFailedToSave));
+        return FileError(DocError::AccessDenied, path);
+    return FileError(DocError::FailedToSave, path);
 }
 
-SDocMessage WriteFailedMessage(const QString& path, qsizetype bytes, int error) {
+SDocError WriteFailedError(const QString& path, qsizetype bytes, int error) {
     if (error == ENOSPC || error == EDQUOT)
-        return FileMessage(kDiskFull, path);
+        return FileError(DocError::DiskFull, path);
     const QStorageInfo storage(QFileInfo(path).absolutePath());
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes)
-        return FileMessage(kDiskFull, path);
-    return Warning(QString::fromUtf8(kFailedToSave));
+        return FileError(DocError::DiskFull, path);
+    return FileError(DocError::FailedToSave, path);
 }
 
 void Step(const char* name) {
@@ -270,29 +255,30 @@ SDocResult CCalendarFileReader::Open(const QString& path) {
     // without end. The check comes first; opening without blocking covers a FIFO put in its place.
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return Failure(ReadOpenMessage(m_path, errno));
+        return Failure(ReadOpenError(m_path, errno));
     if (S_ISDIR(info.st_mode))
-        return Failure(FileMessage(kIsFolder, m_path));
+        return Failure(FileError(DocError::IsFolder, m_path));
     if (!S_ISREG(info.st_mode))
-        return Failure(FileMessage(kNotRegular, m_path));
+        return Failure(FileError(DocError::NotRegular, m_path));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return Failure(ReadOpenMessage(m_path, errno));
+        return Failure(ReadOpenError(m_path, errno));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Failure(FileMessage(kNotRegular, m_path));
+        return Failure(FileError(DocError::NotRegular, m_path));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     m_fd = fd;
     m_size = info.st_size;
+    m_modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return {};
 }
 
 SDocResult CCalendarFileReader::Read(const std::function<void(CArchive&)>& read) {
     if (m_fd < 0)
-        return Failure(FileMessage(kReadError, m_path, qt_error_string(EBADF)));
+        return Failure(ReadError(m_path, EBADF));
     if (m_size == 0) // an empty file is an empty calendar, not read at all
         return {};
     int readError = 0;
@@ -315,7 +301,7 @@ SDocResult CCalendarFileReader::Read(const std::function<void(CArchive&)>& read)
     read(ar);
     if (ar.Error() == ArchiveError::ReadFailed) {
         m_readFailed = true;
-        return Failure(FileMessage(kReadError, m_path, qt_error_string(readError)));
+        return Failure(ReadError(m_path, readError));
     }
     if (ar.Failed())
         return UnexpectedFormat(ar, m_path);
@@ -357,7 +343,7 @@ QString GetBackupName(const QString& path) {
     return path.left(n - 4) + QLatin1String(".BAK");
 }
 
-SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup) {
+SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup, QByteArray* meta) {
     SDocResult result;
     // Through a link, the file it points to is replaced and backed up; the link stays.
     const QString target = ResolveLinks(QFileInfo(path).absoluteFilePath());
@@ -370,12 +356,12 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     bool exists = false;
     if (::stat(targetName.constData(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
-            return Failure(FileMessage(kIsFolder, target));
+            return Failure(FileError(DocError::IsFolder, target));
         if (!S_ISREG(old.st_mode))
-            return Failure(FileMessage(kNotRegular, target));
+            return Failure(FileError(DocError::NotRegular, target));
         // A read-only calendar is not replaced behind the user's back.
         if (::access(targetName.constData(), W_OK) != 0)
-            return Failure(FileMessage(kAccessDenied, target));
+            return Failure(FileError(DocError::AccessDenied, target));
         exists = true;
     }
 
@@ -385,7 +371,7 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     const mode_t mode = exists ? mode_t(S_IRUSR | S_IWUSR) : mode_t(0666); // a new file: as the umask says
     const int fd = CreateTemporary(folder, QFileInfo(target).fileName(), mode, temporary);
     if (fd < 0)
-        return Failure(WriteOpenMessage(target));
+        return Failure(WriteOpenError(target));
     if (exists)
         TakeOwnerAndMode(fd, old);
     Step("created");
@@ -396,22 +382,75 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
         error = errno;
     if (!written || !synced) {
         ::unlink(temporary.constData());
-        return Failure(WriteFailedMessage(target, bytes.size(), error));
+        return Failure(WriteFailedError(target, bytes.size(), error));
     }
     Step("written");
+
+    // The sidecar likewise, beside the file it describes; it goes into place just before the calendar,
+    // whose events it still matches by their earlier fingerprints should the save stop in between.
+    const QString metaPath = GetMetaName(target);
+    const QByteArray metaName = Native(metaPath);
+    QByteArray metaTemporary;
+    if (meta) {
+        struct stat oldMeta {};
+        const bool metaExists = ::stat(metaName.constData(), &oldMeta) == 0;
+        if (metaExists && !S_ISREG(oldMeta.st_mode)) {
+            ::unlink(temporary.constData());
+            return Failure(
+                FileError(S_ISDIR(oldMeta.st_mode) ? DocError::IsFolder : DocError::NotRegular, metaPath));
+        }
+        // The sidecar names the file it goes with by its size and modification time, which the rename
+        // keeps.
+        struct stat written {};
+        if (::stat(temporary.constData(), &written) == 0)
+            StampEventMeta(*meta, written.st_size,
+                           qint64(written.st_mtim.tv_sec) * 1000000000 + written.st_mtim.tv_nsec);
+        const int metaFd = CreateTemporary(folder, QFileInfo(metaPath).fileName(), mode, metaTemporary);
+        if (metaFd < 0) {
+            ::unlink(temporary.constData());
+            return Failure(WriteOpenError(metaPath));
+        }
+        if (exists)
+            TakeOwnerAndMode(metaFd, old);
+        const bool metaWritten = WriteAllTo(metaFd, meta->constData(), meta->size());
+        int metaError = errno;
+        const bool metaSynced = SyncAndClose(metaFd);
+        if (metaWritten && !metaSynced)
+            metaError = errno;
+        if (!metaWritten || !metaSynced) {
+            ::unlink(metaTemporary.constData());
+            ::unlink(temporary.constData());
+            return Failure(WriteFailedError(metaPath, meta->size(), metaError));
+        }
+        Step("meta-written");
+    }
 
     // The backup is a second name for the old file, which stays at its path meanwhile.
     const QString backup = saveBackup ? GetBackupName(target) : QString();
     if (!backup.isEmpty() && exists && !MakeBackup(targetName, old, backup))
-        result.messages << Warning(FormatString(kStrCannotSaveBackup, {QDir::toNativeSeparators(backup)}));
+        result.errors << FileError(DocError::BackupNotSaved, backup);
+
+    if (meta) {
+        if (::rename(metaTemporary.constData(), metaName.constData()) != 0) {
+            error = errno;
+            ::unlink(metaTemporary.constData());
+            ::unlink(temporary.constData());
+            result.ok = false;
+            result.errors << FileError(error == EACCES || error == EPERM ? DocError::AccessDenied
+                                                                         : DocError::FailedToSave,
+                                       metaPath);
+            return result;
+        }
+        Step("meta-replaced");
+    }
 
     // One rename puts the new file in place of the old.
     if (::rename(temporary.constData(), targetName.constData()) != 0) {
         error = errno;
         ::unlink(temporary.constData());
         result.ok = false;
-        result.messages << (error == EACCES || error == EPERM ? FileMessage(kAccessDenied, target)
-                                                              : Warning(QString::fromUtf8(kFailedToSave)));
+        result.errors << (error == EACCES || error == EPERM ? FileError(DocError::AccessDenied, target)
+                                                            : FileError(DocError::FailedToSave, target));
         return result;
     }
     Step("replaced");

@@ -1,5 +1,5 @@
 // The calendar file on disk: reading it a piece at a time as its records need, and the safe save that
-// keeps the previous file as the ".BAK" backup. Errors come back as the messages to show.
+// keeps the previous file as the ".BAK" backup. Errors come back as codes (store/docresult.h).
 #pragma once
 
 #include "store/docresult.h"
@@ -22,11 +22,14 @@ public:
     // Opens the file at path; a folder, FIFO, device or socket is refused without waiting on it.
     SDocResult Open(const QString& path);
     // Reads the open file through read, given a loading archive over it (not called for an empty file).
-    // A failed read comes back as the read error, or as the text kStrNeedsNewerVersion and "Unexpected file
-    // format.".
+    // A failed read comes back as ReadError, or as UnexpectedFormat (after NeedsNewerVersion for a file of a
+    // later version).
     SDocResult Read(const std::function<void(CArchive&)>& read);
     // Bytes taken from the file so far.
     qint64 BytesRead() const { return m_bytesRead; }
+    // The open file's size and modification time (nanoseconds since 1970), which its sidecar records.
+    qint64 Size() const { return m_size; }
+    qint64 ModifiedNs() const { return m_modifiedNs; }
 
 private:
     friend SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
@@ -36,19 +39,23 @@ private:
     int m_fd = -1;
     QString m_path;
     qint64 m_size = 0;
+    qint64 m_modifiedNs = 0;
     qint64 m_bytesRead = 0;
     bool m_readFailed = false;
     QByteArray* m_copy = nullptr; // when set, receives every byte taken from the file
 };
 
-// The calendar at path as bytes: its header and records without what trails them; or its file error as
-// a message. A damaged file gives the bytes up to the damage, which the format's reader refuses alike.
+// The calendar at path as bytes: its header and records without what trails them; or its file error. A
+// damaged file gives the bytes up to the damage, which the format's reader refuses alike.
 SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
 // Writes bytes as the file at path, keeping the previous file as its backup when saveBackup. The file
 // at path is at every moment the complete old or the complete new calendar, and an old backup goes only
 // when the new one takes its place. Only a regular file or a new name is written. Through a link, the
 // file it points to is replaced; the link stays.
-SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup);
+// With meta, the sidecar is written beside the file the same way and put in place just before it,
+// stamped with the new file's size and modification time (StampEventMeta).
+SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup,
+                            QByteArray* meta = nullptr);
 // The name the previous file is kept under when path is saved; empty when path takes no backup
 // (shorter than four characters, or itself a ".BAK" file).
 QString GetBackupName(const QString& path);
@@ -56,8 +63,8 @@ QString GetBackupName(const QString& path);
 // What tests change in the save; the programs leave it as it is.
 struct SSaveTestHooks {
     // Called with the name of each step as the save completes it: "created" (the temporary file),
-    // "written" (the new file synced under it), "backup-made", "backup-in-place", "replaced",
-    // "synced" (the folder).
+    // "written" (the new file synced under it), "meta-written" and "meta-replaced" (the sidecar, when given),
+    // "backup-made", "backup-in-place", "replaced", "synced" (the folder).
     std::function<void(const char* step)> step;
     // Acts as if the folder took no hard links, so the backup is a copy.
     bool noHardLinks = false;

@@ -1,10 +1,23 @@
-// The undo steps over the store operations.
+// The undo steps over the store operations. Steps name events by UID and look them up when undone or
+// redone: an event removed from outside the stack (another program's change read back) is simply not
+// found, and a step left with none of its events is dropped from the stack.
 #include "undo/eventcommands.h"
+
+#include "res/stringids.h"
+#include "res/strings.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace {
+
+QList<CEventUid> UidsOf(const EventList& events) {
+    QList<CEventUid> uids;
+    uids.reserve(events.size());
+    for (const CEventItem* e : events)
+        uids.append(e->m_uid);
+    return uids;
+}
 
 // Files events on the first redo; undo takes them out with their places, redo puts them back there.
 class CAddCommand final : public QUndoCommand {
@@ -13,19 +26,27 @@ public:
         : QUndoCommand(name), m_doc(doc), m_pending(std::move(events)) {}
 
     void redo() override {
-        if (!m_pending.empty())
+        if (!m_pending.empty()) {
             m_added = m_doc.AddEvents(std::move(m_pending));
-        else
-            m_doc.RestoreEvents(m_taken);
-        m_pending.clear();
+            m_pending.clear();
+            m_uids = UidsOf(m_added);
+            return;
+        }
+        m_doc.RestoreEvents(m_taken);
+        m_taken.clear();
     }
-    void undo() override { m_taken = m_doc.TakeEvents(m_added); }
+    void undo() override {
+        m_taken = m_doc.TakeEvents(m_doc.FindByUids(m_uids));
+        if (m_taken.empty())
+            setObsolete(true);
+    }
     const EventList& Added() const { return m_added; }
 
 private:
     CVantryDoc& m_doc;
     std::vector<std::unique_ptr<CEventItem>> m_pending;
-    EventList m_added;
+    EventList m_added; // valid right after the first redo only
+    QList<CEventUid> m_uids;
     std::vector<STakenEvent> m_taken; // owns the events while undone
 };
 
@@ -33,20 +54,21 @@ private:
 class CRemoveCommand final : public QUndoCommand {
 public:
     CRemoveCommand(CVantryDoc& doc, const EventList& events, const QString& name)
-        : QUndoCommand(name), m_doc(doc), m_events(events) {}
+        : QUndoCommand(name), m_doc(doc), m_uids(UidsOf(events)) {}
 
     void redo() override {
-        m_taken = m_doc.TakeEvents(m_events);
-        m_events.clear();
-        for (const STakenEvent& t : m_taken)
-            m_events.append(t.event.get());
+        m_taken = m_doc.TakeEvents(m_doc.FindByUids(m_uids));
+        if (m_taken.empty())
+            setObsolete(true);
     }
-    void undo() override { m_doc.RestoreEvents(m_taken); }
-    bool IsEmpty() const { return m_taken.empty(); }
+    void undo() override {
+        m_doc.RestoreEvents(m_taken);
+        m_taken.clear();
+    }
 
 private:
     CVantryDoc& m_doc;
-    EventList m_events;
+    QList<CEventUid> m_uids;
     std::vector<STakenEvent> m_taken; // owns the events while done
 };
 
@@ -54,24 +76,35 @@ private:
 class CEditCommand final : public QUndoCommand {
 public:
     CEditCommand(CVantryDoc& doc, CEventItem* event, std::function<void()> apply, const QString& name)
-        : QUndoCommand(name), m_doc(doc), m_event(event), m_apply(std::move(apply)), m_before(*event),
+        : QUndoCommand(name), m_doc(doc), m_uid(event->m_uid), m_apply(std::move(apply)), m_before(*event),
           m_beforePlace(doc.PlaceOf(event)) {}
 
     void redo() override {
         if (m_apply) {
             m_apply();
             m_apply = nullptr;
-            m_after = *m_event;
-            m_afterPlace = m_doc.PlaceOf(m_event);
-        } else {
-            m_doc.RestoreEdit(m_event, m_after, m_afterPlace);
+            if (CEventItem* event = m_doc.FindByUid(m_uid)) {
+                m_after = *event;
+                m_afterPlace = m_doc.PlaceOf(event);
+            }
+            return;
         }
+        Restore(m_after, m_afterPlace);
     }
-    void undo() override { m_doc.RestoreEdit(m_event, m_before, m_beforePlace); }
+    void undo() override { Restore(m_before, m_beforePlace); }
 
 private:
+    void Restore(const CEventItem& values, const SEventPlace& place) {
+        CEventItem* event = m_doc.FindByUid(m_uid);
+        if (!event) {
+            setObsolete(true);
+            return;
+        }
+        m_doc.RestoreEdit(event, values, place);
+    }
+
     CVantryDoc& m_doc;
-    CEventItem* m_event;
+    CEventUid m_uid;
     std::function<void()> m_apply; // the first redo's operation
     CEventItem m_before;
     SEventPlace m_beforePlace;
@@ -82,18 +115,29 @@ private:
 // Sets acknowledgement moments; undo sets the previous ones.
 class CAcknowledgeCommand final : public QUndoCommand {
 public:
-    CAcknowledgeCommand(CVantryDoc& doc, QList<std::pair<CEventItem*, COleDateTime>> before,
-                        QList<std::pair<CEventItem*, COleDateTime>> after)
-        : QUndoCommand(QStringLiteral("Acknowledge")), m_doc(doc), m_before(std::move(before)),
+    using Moments = QList<std::pair<CEventUid, COleDateTime>>;
+    CAcknowledgeCommand(CVantryDoc& doc, Moments before, Moments after)
+        : QUndoCommand(LoadString(kStrStepAcknowledge)), m_doc(doc), m_before(std::move(before)),
           m_after(std::move(after)) {}
 
-    void redo() override { m_doc.SetAcknowledged(m_after); }
-    void undo() override { m_doc.SetAcknowledged(m_before); }
+    void redo() override { Set(m_after); }
+    void undo() override { Set(m_before); }
 
 private:
+    void Set(const Moments& moments) {
+        QList<std::pair<CEventItem*, COleDateTime>> found;
+        for (const auto& [uid, moment] : moments)
+            if (CEventItem* event = m_doc.FindByUid(uid))
+                found.append({event, moment});
+        if (found.isEmpty())
+            setObsolete(true);
+        else
+            m_doc.SetAcknowledged(found);
+    }
+
     CVantryDoc& m_doc;
-    QList<std::pair<CEventItem*, COleDateTime>> m_before;
-    QList<std::pair<CEventItem*, COleDateTime>> m_after;
+    Moments m_before;
+    Moments m_after;
 };
 
 } // namespace
@@ -114,16 +158,24 @@ CEventCommands::CEventCommands(CVantryDoc* doc, QObject* parent)
         if (!modified && !m_stack->isClean())
             m_stack->setClean();
     });
-    // The steps refer to the events being deleted: they go first.
+    // Opening or creating a calendar starts a new history.
     connect(m_doc, &CVantryDoc::ContentsDeleting, this, &CEventCommands::Clear);
 }
 
 CEventCommands::~CEventCommands() = default;
 
+CEventCommands* CEventCommands::For(CVantryDoc* doc) {
+    if (!doc)
+        return nullptr;
+    if (auto* existing = doc->findChild<CEventCommands*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new CEventCommands(doc, doc);
+}
+
 CEventItem* CEventCommands::Add(std::unique_ptr<CEventItem> event) {
     std::vector<std::unique_ptr<CEventItem>> events;
     events.push_back(std::move(event));
-    const EventList added = AddMany(std::move(events), QStringLiteral("Add"));
+    const EventList added = AddMany(std::move(events), LoadString(kStrStepAdd));
     return added.isEmpty() ? nullptr : added.first();
 }
 
@@ -140,7 +192,7 @@ void CEventCommands::Modify(CEventItem* event, const CEventItem& edited) {
         return;
     const CEventItem copy(edited);
     m_stack->push(new CEditCommand(
-        *m_doc, event, [this, event, copy] { m_doc->ApplyEdit(event, copy); }, QStringLiteral("Modify")));
+        *m_doc, event, [this, event, copy] { m_doc->ApplyEdit(event, copy); }, LoadString(kStrStepModify)));
 }
 
 void CEventCommands::MoveToDate(CEventItem* event, const COleDateTime& startDate, const QString& name) {
@@ -167,19 +219,19 @@ bool CEventCommands::Remove(const EventList& events, const QString& name) {
 EventList CEventCommands::Paste(const COleDateTime& day, const std::function<bool(CEventItem&)>& accept) {
     if (!m_doc)
         return {};
-    return AddMany(m_doc->MakePasteCopies(day, accept), QStringLiteral("Paste"));
+    return AddMany(m_doc->MakePasteCopies(day, accept), LoadString(kStrStepPaste));
 }
 
 void CEventCommands::Acknowledge(const EventList& events, const COleDateTime& moment) {
     if (!m_doc)
         return;
-    QList<std::pair<CEventItem*, COleDateTime>> before;
-    QList<std::pair<CEventItem*, COleDateTime>> after;
+    CAcknowledgeCommand::Moments before;
+    CAcknowledgeCommand::Moments after;
     for (CEventItem* e : events) {
         if (!m_doc->Holds(e))
             continue;
-        before.append({e, e->m_notify.GetAcknowledged()});
-        after.append({e, moment});
+        before.append({e->m_uid, e->m_notify.GetAcknowledged()});
+        after.append({e->m_uid, moment});
     }
     if (!after.isEmpty())
         m_stack->push(new CAcknowledgeCommand(*m_doc, std::move(before), std::move(after)));

@@ -1,6 +1,7 @@
 // CEventCommands: the user's commands on events as undo steps over the store operations. Each call is
 // one step on the undo stack; the stack's clean state drives the calendar's modified flag, and opening
-// or creating a calendar empties it.
+// or creating a calendar empties it. Steps name their events by UID. One belongs to each document
+// (For), so every window that changes events shares its history.
 #pragma once
 
 #include "store/vantrydoc.h"
@@ -21,11 +22,14 @@ public:
 
     explicit CEventCommands(CVantryDoc* doc, QObject* parent = nullptr);
     ~CEventCommands() override;
+    // The document's own commands, made as its child on first use; null for no document.
+    static CEventCommands* For(CVantryDoc* doc);
 
     CVantryDoc* Document() const { return m_doc; }
     QUndoStack* Stack() const { return m_stack; }
 
-    // "Add": files the event; returns it.
+    // "Add": files the event; returns it. The events returned by these calls are valid until the next
+    // change to the store.
     CEventItem* Add(std::unique_ptr<CEventItem> event);
     // "Modify": copies the edited copy over the stored event (CVantryDoc::ApplyEdit).
     void Modify(CEventItem* event, const CEventItem& edited);

@@ -47,9 +47,8 @@ bool IsTrackedYear(int year) {
 } // namespace
 
 CVantryView::CVantryView(CVantryDoc* doc, CCommandRouter* router, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_router(router),
-      m_commands(doc ? new CEventCommands(doc, this) : nullptr), m_selectedDate(GetLocalNow()),
-      m_clockTimer(new QTimer(this)) {
+    : QWidget(parent), m_doc(doc), m_router(router), m_commands(CEventCommands::For(doc)),
+      m_selectedDate(GetLocalNow()), m_clockTimer(new QTimer(this)) {
     BuildForm();
     RegisterCommands();
     RegisterEventCommands();

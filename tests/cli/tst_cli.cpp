@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void convertLeavesOutputAloneWhenInputFails();
     void helpAndVersion();
     void dumpKeepsFileOrderAndEveryField();
+    void dumpShowsTheSidecarsUids();
+    void convertWritesASidecarOnlyWhenAsked();
     void dumpOfEmptyFiles_data();
     void dumpOfEmptyFiles();
     void agendaText();
@@ -311,7 +314,8 @@ void TstCli::dumpKeepsFileOrderAndEveryField() {
 
     const QJsonObject first = events[0].toObject();
     QCOMPARE(first.keys(), (QStringList{"begin", "description", "details", "end", "priority", "reminder",
-                                        "repeat", "start"}));
+                                        "repeat", "start", "uid"}));
+    QVERIFY(first["uid"].isNull()); // no sidecar beside the file: no UID yet
     QCOMPARE(first["description"].toString(), later->GetDescription());
     QCOMPARE(first["details"].toString(), later->GetDetails());
     QCOMPARE(first["priority"].toInt(), 1);
@@ -1042,7 +1046,9 @@ void TstCli::printTakesFontAndMarginsFromTheProfile() {
             RunPrint(m_dir.path(), config.path(), daily + QStringList{QString::fromLatin1(name)} + extra);
         if (run.exitCode != 0)
             return {};
-        const SPdfWord* w = FindWord(PdfWords(Path(name)), QStringLiteral("*****"));
+        // The words are kept while w points into them.
+        const QList<SPdfWord> words = PdfWords(Path(name));
+        const SPdfWord* w = FindWord(words, QStringLiteral("*****"));
         return w ? w->box : QRectF();
     };
     // Nothing stored: half an inch, the default font.
@@ -1067,4 +1073,44 @@ void TstCli::printTakesFontAndMarginsFromTheProfile() {
 }
 
 QTEST_GUILESS_MAIN(TstCli)
+// A calendar saved with its sidecar: dump names each record's UID, in file order, also for two equal
+// events.
+void TstCli::dumpShowsTheSidecarsUids() {
+    CVantryDoc doc;
+    for (const char* text : {"Dentist", "Standup", "Standup"}) {
+        auto e = std::make_unique<CEventItem>();
+        e->SetDescription(QString::fromLatin1(text));
+        e->SetStartDate(Day(2027, 1, 4));
+        doc.AddEvent(std::move(e));
+    }
+    QVERIFY(doc.OnSaveDocument(Path("uids.orv"), false).ok);
+    const SRun run = Run({"dump", "uids.orv"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray events = QJsonDocument::fromJson(run.out).object()["events"].toArray();
+    QStringList uids;
+    for (const QJsonValue& e : events)
+        uids << e.toObject()["uid"].toString();
+    QStringList expected;
+    for (const CEventItem* e : doc.GetAllEvents())
+        expected << e->m_uid.Text();
+    QCOMPARE(uids, expected);
+    QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), 3);
+}
+
+void TstCli::convertWritesASidecarOnlyWhenAsked() {
+    CVantryDoc doc;
+    auto e = std::make_unique<CEventItem>();
+    e->SetDescription(QStringLiteral("Dentist"));
+    e->SetStartDate(Day(2027, 1, 4));
+    const CEventItem* stored = doc.AddEvent(std::move(e));
+    QVERIFY(doc.OnSaveDocument(Path("in.orv"), false).ok);
+    QCOMPARE(Run({"convert", "in.orv", "plain.orv"}).exitCode, 0);
+    QVERIFY(QFileInfo::exists(Path("plain.orv")));
+    QVERIFY(!QFileInfo::exists(Path("plain.orv.meta")));
+    QCOMPARE(Run({"convert", "in.orv", "with.orv", "--meta"}).exitCode, 0);
+    CVantryDoc copy;
+    QVERIFY(copy.OnOpenDocument(Path("with.orv")).ok);
+    QCOMPARE(copy.GetAllEvents().value(0)->m_uid, stored->m_uid);
+}
+
 #include "tst_cli.moc"

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "model/eventitem.h"
+#include "store/eventstore.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // An event with a description on a day, beginning at hour:minute.
@@ -14,4 +16,12 @@ inline std::unique_ptr<CEventItem> MakeEvent(const QString& text, const COleDate
     event->SetStartDate(day);
     event->m_begin.Set(hour, minute, true);
     return event;
+}
+
+// The UIDs of every stored event, in the store's order.
+inline QStringList UidTexts(const CEventStore& store) {
+    QStringList uids;
+    for (const CEventItem* e : store.GetAllEvents())
+        uids << e->m_uid.Text();
+    return uids;
 }

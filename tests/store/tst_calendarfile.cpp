@@ -5,6 +5,7 @@
 #include "platform/archive.h"
 #include "res/strings.h"
 #include "store/calendarfile.h"
+#include "store/docresult.h"
 #include "store/vantrydoc.h"
 #include "storetest.h"
 #include "testdates.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -64,14 +66,45 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 
 QStringList Texts(const SDocResult& result) {
     QStringList texts;
-    for (const SDocMessage& m : result.messages)
-        texts << m.text;
+    for (const SDocError& e : result.errors)
+        texts << DocErrorText(e);
     return texts;
 }
 
-bool AllWarnings(const SDocResult& result) {
-    return std::all_of(result.messages.cbegin(), result.messages.cend(),
-                       [](const SDocMessage& m) { return m.icon == MessageIcon::Warning; });
+QString CodeName(DocError code) {
+    switch (code) {
+    case DocError::NotFound:
+        return QStringLiteral("NotFound");
+    case DocError::AccessDenied:
+        return QStringLiteral("AccessDenied");
+    case DocError::IsFolder:
+        return QStringLiteral("IsFolder");
+    case DocError::NotRegular:
+        return QStringLiteral("NotRegular");
+    case DocError::BadPath:
+        return QStringLiteral("BadPath");
+    case DocError::DiskFull:
+        return QStringLiteral("DiskFull");
+    case DocError::ReadError:
+        return QStringLiteral("ReadError");
+    case DocError::FailedToSave:
+        return QStringLiteral("FailedToSave");
+    case DocError::NeedsNewerVersion:
+        return QStringLiteral("NeedsNewerVersion");
+    case DocError::UnexpectedFormat:
+        return QStringLiteral("UnexpectedFormat");
+    case DocError::BackupNotSaved:
+        return QStringLiteral("BackupNotSaved");
+    }
+    return QString::number(int(code));
+}
+
+// The codes of a result by name, so that a failed comparison reads.
+QStringList Codes(const SDocResult& result) {
+    QStringList codes;
+    for (const SDocError& e : result.errors)
+        codes << CodeName(e.code);
+    return codes;
 }
 
 QStringList FilesIn(const QString& dir) {
@@ -187,6 +220,10 @@ private Q_SLOTS:
     void unreadableFiles_data();
     void unreadableFiles();
     void accessDenied();
+    void failureCodes_data();
+    void failureCodes();
+    void errorTexts_data();
+    void errorTexts();
     void backupName_data();
     void backupName();
     void saveKeepsBackup();
@@ -229,7 +266,7 @@ void TstCalendarFile::emptyCalendarBytes() {
     FillSample(loaded);
     const SDocResult result = loaded.OnOpenDocument(path);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.errors.isEmpty());
     QCOMPARE(loaded.GetEventCount(), 0);
     QVERIFY(!loaded.IsModified());
     QCOMPARE(loaded.GetTitle(), QString("empty.orv"));
@@ -460,7 +497,7 @@ void TstCalendarFile::acceptedFiles() {
     FillSample(doc);
     const SDocResult result = doc.LoadFromBytes(bytes, "x.orv");
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.errors.isEmpty());
     QCOMPARE(doc.GetEventCount(), events);
     QVERIFY(!doc.IsModified());
 }
@@ -520,7 +557,8 @@ void TstCalendarFile::damagedFiles() {
         expected << FormatString(502, {QDir::toNativeSeparators(path), version});
     expected << kUnexpected;
     QCOMPARE(Texts(result), expected);
-    QVERIFY(AllWarnings(result));
+    QCOMPARE(Codes(result), otherVersion ? QStringList({"NeedsNewerVersion", "UnexpectedFormat"})
+                                         : QStringList({"UnexpectedFormat"}));
     QVERIFY(expected.first().contains(path) || !otherVersion);
     // Nothing of the damaged file and nothing of the previous calendar remains.
     QCOMPARE(doc.GetEventCount(), 0);
@@ -576,7 +614,7 @@ void TstCalendarFile::zeroLengthFileOpensEmpty() {
     FillSample(doc);
     const SDocResult result = doc.OnOpenDocument(path);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.errors.isEmpty());
     QCOMPARE(doc.GetEventCount(), 0);
     QVERIFY(!doc.IsModified());
     QCOMPARE(doc.GetPathName(), QFileInfo(path).absoluteFilePath());
@@ -586,17 +624,22 @@ void TstCalendarFile::zeroLengthFileOpensEmpty() {
 void TstCalendarFile::unreadableFiles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("code");
     QTest::newRow("missing file") << "missing.orv"
-                                  << "%1 was not found.";
+                                  << "%1 was not found."
+                                  << "NotFound";
     QTest::newRow("missing folder") << "nowhere/missing.orv"
-                                    << "%1 was not found.";
+                                    << "%1 was not found."
+                                    << "NotFound";
     QTest::newRow("a folder") << "folder.orv"
-                              << "%1 is a folder, not a file.";
+                              << "%1 is a folder, not a file."
+                              << "IsFolder";
 }
 
 void TstCalendarFile::unreadableFiles() {
     QFETCH(QString, name);
     QFETCH(QString, message);
+    QFETCH(QString, code);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder.orv"));
     const QString path = dir.filePath(name);
@@ -608,7 +651,7 @@ void TstCalendarFile::unreadableFiles() {
     const SDocResult result = doc.OnOpenDocument(path);
     QVERIFY(!result.ok);
     QCOMPARE(Texts(result), QStringList({message.arg(path)}));
-    QVERIFY(AllWarnings(result));
+    QCOMPARE(Codes(result), QStringList{code});
     QCOMPARE(doc.GetEventCount(), 3);
     QVERIFY(doc.IsModified());
     QCOMPARE(doc.GetTitle(), QString("current.orv"));
@@ -625,6 +668,7 @@ void TstCalendarFile::accessDenied() {
     const SDocResult open = doc.OnOpenDocument(path);
     QVERIFY(!open.ok);
     QCOMPARE(Texts(open), QStringList({QString("Access to %1 was denied.").arg(path)}));
+    QCOMPARE(Codes(open), QStringList{"AccessDenied"});
 
     // A read-only calendar is not replaced behind the user's back.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
@@ -632,8 +676,123 @@ void TstCalendarFile::accessDenied() {
     const SDocResult save = doc.OnSaveDocument(path, true);
     QVERIFY(!save.ok);
     QCOMPARE(Texts(save), QStringList({QString("Access to %1 was denied.").arg(path)}));
+    QCOMPARE(Codes(save), QStringList{"AccessDenied"});
     QVERIFY(doc.IsModified());
     QCOMPARE(ReadAll(path), Hex("0100000000000000"));
+}
+
+void TstCalendarFile::failureCodes_data() {
+    QTest::addColumn<QString>("action");   // "open", "save" or "read" (a reader never opened)
+    QTest::addColumn<QString>("what");     // what is at the path: "nothing", "folder", "fifo" or "bytes"
+    QTest::addColumn<QByteArray>("bytes"); // the file's bytes for "bytes"
+    QTest::addColumn<QString>("name");     // the path used, in the test folder
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("named");  // the file every entry names, in the test folder; empty for none
+    QTest::addColumn<int>("version");    // of NeedsNewerVersion
+    QTest::addColumn<QString>("reason"); // of ReadError
+    auto row = [](const char* tag, const char* action, const char* what, const QByteArray& bytes,
+                  const char* name, bool ok, const QStringList& codes, const char* named, int version = 0,
+                  const QString& reason = QString()) {
+        QTest::newRow(tag) << QString::fromLatin1(action) << QString::fromLatin1(what) << bytes
+                           << QString::fromLatin1(name) << ok << codes << QString::fromLatin1(named)
+                           << version << reason;
+    };
+    const QByteArray none;
+    const QStringList unexpected{"UnexpectedFormat"};
+    row("open: a missing file", "open", "nothing", none, "x.orv", false, {"NotFound"}, "x.orv");
+    row("open: a missing folder", "open", "nothing", none, "nowhere/x.orv", false, {"NotFound"},
+        "nowhere/x.orv");
+    row("open: a folder", "open", "folder", none, "x.orv", false, {"IsFolder"}, "x.orv");
+    row("open: a FIFO", "open", "fifo", none, "x.orv", false, {"NotRegular"}, "x.orv");
+    row("open: a newer version", "open", "bytes", Hex("0700000000000000"), "x.orv", false,
+        {"NeedsNewerVersion", "UnexpectedFormat"}, "x.orv", 7);
+    row("open: a damaged file", "open", "bytes", Hex("0100000001000000"), "x.orv", false, unexpected,
+        "x.orv");
+    row("open: an unknown version", "open", "bytes", Hex("00000000"), "x.orv", false, unexpected, "x.orv");
+    row("read: nothing opened", "read", "nothing", none, "x.orv", false, {"ReadError"}, "", 0,
+        qt_error_string(EBADF));
+    row("save: into a missing folder", "save", "nothing", none, "nowhere/x.orv", false, {"BadPath"},
+        "nowhere/x.orv");
+    row("save: onto a folder", "save", "folder", none, "x.orv", false, {"IsFolder"}, "x.orv");
+    row("save: onto a FIFO", "save", "fifo", none, "x.orv", false, {"NotRegular"}, "x.orv");
+    row("save: the backup's name is a folder", "save", "bytes", Hex("0100000000000000"), "x.orv", true,
+        {"BackupNotSaved"}, "x.BAK");
+    row("save: a new file", "save", "nothing", none, "x.orv", true, {}, "");
+}
+
+// Each cause comes back as its own code, with the file, version or reason its text needs.
+void TstCalendarFile::failureCodes() {
+    QFETCH(QString, action);
+    QFETCH(QString, what);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, named);
+    QFETCH(int, version);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (what == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (what == QLatin1String("bytes"))
+        WriteAll(path, bytes);
+    // A folder that cannot be deleted under the backup's name: the backup of an existing file fails.
+    QVERIFY(QDir(dir.path()).mkdir("x.BAK"));
+    WriteAll(dir.filePath("x.BAK/keep"), "x");
+
+    CVantryDoc doc;
+    SDocResult result;
+    ::alarm(60); // a FIFO opened for reading would wait: the test dies instead
+    if (action == QLatin1String("open")) {
+        result = doc.OnOpenDocument(path);
+    } else if (action == QLatin1String("save")) {
+        result = doc.OnSaveDocument(path, true);
+    } else {
+        CCalendarFileReader reader;
+        result = reader.Read([](CArchive&) {});
+    }
+    ::alarm(0);
+
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(Codes(result), codes);
+    const QString namedPath = named.isEmpty() ? QString() : dir.filePath(named);
+    for (const SDocError& e : result.errors) {
+        QCOMPARE(e.path, namedPath);
+        QCOMPARE(e.version, e.code == DocError::NeedsNewerVersion ? version : 0);
+        QCOMPARE(e.reason, e.code == DocError::ReadError ? reason : QString());
+    }
+}
+
+void TstCalendarFile::errorTexts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* tag, DocError code, const char* text) {
+        QTest::newRow(tag) << int(code) << QString::fromUtf8(text);
+    };
+    row("NotFound", DocError::NotFound, "/cal/x.orv was not found.");
+    row("AccessDenied", DocError::AccessDenied, "Access to /cal/x.orv was denied.");
+    row("IsFolder", DocError::IsFolder, "/cal/x.orv is a folder, not a file.");
+    row("NotRegular", DocError::NotRegular, "/cal/x.orv is not a regular file.");
+    row("BadPath", DocError::BadPath, "/cal/x.orv cannot be saved because its folder does not exist.");
+    row("DiskFull", DocError::DiskFull, "There is not enough disk space to save /cal/x.orv.");
+    row("ReadError", DocError::ReadError, "/cal/x.orv could not be read: Input/output error.");
+    row("FailedToSave", DocError::FailedToSave, "Failed to save document.");
+    row("NeedsNewerVersion", DocError::NeedsNewerVersion, "This file (/cal/x.orv) requires Orvana version 7");
+    row("UnexpectedFormat", DocError::UnexpectedFormat, "Unexpected file format.");
+    row("BackupNotSaved", DocError::BackupNotSaved, "Warning:  Cannot save backup file /cal/x.orv.");
+}
+
+// The text of each code with all of its arguments given: only those its text names appear.
+void TstCalendarFile::errorTexts() {
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    const SDocError error{DocError(code), QStringLiteral("/cal/x.orv"), QStringLiteral("Input/output error"),
+                          7};
+    QCOMPARE(DocErrorText(error), text);
 }
 
 void TstCalendarFile::backupName_data() {
@@ -674,11 +833,12 @@ void TstCalendarFile::saveKeepsBackup() {
     FillSample(doc);
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.errors.isEmpty());
     QCOMPARE(ReadAll(backup), QByteArray("current file"));
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
     QVERIFY(!doc.IsModified());
-    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"})); // no temporary file left
+    QCOMPARE(FilesIn(dir.path()),
+             QStringList({"home.BAK", "home.orv", "home.orv.meta"})); // no temporary file left
 }
 
 void TstCalendarFile::saveWithoutBackupOption() {
@@ -688,7 +848,7 @@ void TstCalendarFile::saveWithoutBackupOption() {
     CVantryDoc doc;
     FillSample(doc);
     QVERIFY(doc.OnSaveDocument(path, false).ok);
-    QCOMPARE(FilesIn(dir.path()), QStringList({"home.orv"}));
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.orv", "home.orv.meta"}));
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
 }
 
@@ -701,8 +861,8 @@ void TstCalendarFile::saveOfBakFileMakesNoBackup() {
     FillSample(doc);
     const SDocResult result = doc.OnSaveDocument(doc.GetPathName(), true);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
-    QCOMPARE(FilesIn(dir.path()), QStringList({"home.bak"}));
+    QVERIFY(result.errors.isEmpty());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.bak", "home.bak.meta"}));
     QCOMPARE(doc.GetEventCount(), 3);
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
 }
@@ -714,8 +874,8 @@ void TstCalendarFile::saveUnderNewNameMakesNoBackup() {
     FillSample(doc);
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
-    QCOMPARE(FilesIn(dir.path()), QStringList({"new.orv"}));
+    QVERIFY(result.errors.isEmpty());
+    QCOMPARE(FilesIn(dir.path()), QStringList({"new.orv", "new.orv.meta"}));
 }
 
 // With nothing at the path there is nothing to back up, and the old backup may be the last copy of a
@@ -729,7 +889,7 @@ void TstCalendarFile::saveUnderNewNameKeepsAnOldBackup() {
     FillSample(doc);
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.errors.isEmpty());
     QCOMPARE(ReadAll(backup), QByteArray("the last copy"));
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
 }
@@ -748,10 +908,10 @@ void TstCalendarFile::failedBackupRenameWarnsAndSaves() {
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(result.ok);
     QCOMPARE(Texts(result), QStringList({QString("Warning:  Cannot save backup file %1.").arg(backup)}));
-    QVERIFY(AllWarnings(result));
+    QCOMPARE(Codes(result), QStringList{"BackupNotSaved"});
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
     QVERIFY(!doc.IsModified());
-    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv", "home.orv.meta"}));
 }
 
 void TstCalendarFile::failedWriteKeepsOldFile() {
@@ -778,6 +938,7 @@ void TstCalendarFile::failedWriteKeepsOldFile() {
 
     QVERIFY(!result.ok);
     QCOMPARE(Texts(result), QStringList({"Failed to save document."}));
+    QCOMPARE(Codes(result), QStringList{"FailedToSave"});
     QVERIFY(doc.IsModified());
     QCOMPARE(ReadAll(path), QByteArray("current file"));
     QCOMPARE(ReadAll(backup), QByteArray("older backup"));
@@ -790,15 +951,19 @@ void TstCalendarFile::failedWriteKeepsOldFile() {
 void TstCalendarFile::unwritableTargets_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("code");
     QTest::newRow("folder does not exist") << "nowhere/home.orv"
-                                           << "%1 cannot be saved because its folder does not exist.";
+                                           << "%1 cannot be saved because its folder does not exist."
+                                           << "BadPath";
     QTest::newRow("path is a folder") << "folder.orv"
-                                      << "%1 is a folder, not a file.";
+                                      << "%1 is a folder, not a file."
+                                      << "IsFolder";
 }
 
 void TstCalendarFile::unwritableTargets() {
     QFETCH(QString, name);
     QFETCH(QString, message);
+    QFETCH(QString, code);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder.orv"));
     const QString path = dir.filePath(name);
@@ -807,6 +972,7 @@ void TstCalendarFile::unwritableTargets() {
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(!result.ok);
     QCOMPARE(Texts(result), QStringList({message.arg(path)}));
+    QCOMPARE(Codes(result), QStringList{code});
     QVERIFY(doc.IsModified());
     QCOMPARE(doc.GetTitle(), QString("Untitled"));
     QCOMPARE(FilesIn(dir.path()), QStringList({"folder.orv"}));
@@ -885,9 +1051,10 @@ void TstCalendarFile::nonRegularFilesAreRefused() {
     const QStringList expected{NotRegular(path)};
     QVERIFY(!opened.ok);
     QCOMPARE(Texts(opened), expected);
-    QVERIFY(AllWarnings(opened));
+    QCOMPARE(Codes(opened), QStringList{"NotRegular"});
     QVERIFY(!read.ok);
     QCOMPARE(Texts(read), expected);
+    QCOMPARE(Codes(read), QStringList{"NotRegular"});
     QVERIFY(bytes.isEmpty());
     // The open calendar is not touched.
     QCOMPARE(doc.GetEventCount(), 3);
@@ -937,7 +1104,7 @@ void TstCalendarFile::readsOnlyWhatTheRecordsNeed() {
         QCOMPARE(Texts(open), QStringList{kUnexpected});
         QCOMPARE(opened.GetTitle(), QString("Untitled"));
     } else {
-        QVERIFY(open.messages.isEmpty());
+        QVERIFY(open.errors.isEmpty());
         QCOMPARE(opened.SaveToBytes(), bytes);
         QVERIFY(!opened.IsModified());
     }
@@ -1028,10 +1195,12 @@ void TstCalendarFile::saveIsCompleteAtEveryStep_data() {
     QTest::addColumn<bool>("backup");
     QTest::addColumn<bool>("noHardLinks");
     QTest::addColumn<QStringList>("steps");
-    const QStringList all{"created", "written", "backup-made", "backup-in-place", "replaced", "synced"};
+    const QStringList all{"created",         "written",       "meta-written", "backup-made",
+                          "backup-in-place", "meta-replaced", "replaced",     "synced"};
     QTest::newRow("backup as a hard link") << true << false << all;
     QTest::newRow("backup as a synced copy") << true << true << all;
-    QTest::newRow("no backup") << false << false << QStringList{"created", "written", "replaced", "synced"};
+    QTest::newRow("no backup") << false << false << QStringList{"created",       "written",  "meta-written",
+                                                                "meta-replaced", "replaced", "synced"};
 }
 
 // The save is killed (SIGKILL, in a child process) at each of its steps: the path holds the complete old
@@ -1067,11 +1236,11 @@ void TstCalendarFile::saveIsCompleteAtEveryStep() {
         const SDocResult result = doc.OnSaveDocument(path, backup);
         SaveTestHooks() = SSaveTestHooks();
         QVERIFY(result.ok);
-        QVERIFY(result.messages.isEmpty());
+        QVERIFY(result.errors.isEmpty());
         QCOMPARE(seen, steps);
         QCOMPARE(ReadAll(path), newBytes);
         QCOMPARE(ReadAll(dir.filePath("home.BAK")), backup ? oldBytes : older);
-        QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+        QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv", "home.orv.meta"}));
         QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), oldMode);
         if (backup) {
             QCOMPARE(QFileInfo(dir.filePath("home.BAK")).permissions() &
@@ -1113,13 +1282,24 @@ void TstCalendarFile::saveIsCompleteAtEveryStep() {
         QVERIFY2(ReadAll(bak) == (backedUp ? oldBytes : older), qPrintable(step));
         // Anything else left is a hidden temporary file beside them.
         for (const QString& name : FilesIn(dir.path()))
-            QVERIFY2(name == "home.orv" || name == "home.BAK" || name.startsWith(".home."), qPrintable(name));
+            QVERIFY2(name == "home.orv" || name == "home.BAK" || name == "home.orv.meta" ||
+                         name.startsWith(".home."),
+                     qPrintable(name));
+        // Whatever pair is left, each event has a UID of its own, and those the sidecar written knows keep
+        // it.
+        const QStringList uids = UidTexts(check);
+        QVERIFY(!uids.contains(QString()));
+        QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), uids.size());
+        if (replaced)
+            QCOMPARE(uids, UidTexts(doc));
+        else if (at >= steps.indexOf("meta-replaced")) // the old records are the first three of the new
+            QCOMPARE(uids, UidTexts(doc).mid(0, 3));
 
         CVantryDoc again;
         FillSample(again, 2);
         const SDocResult result = again.OnSaveDocument(path, backup);
         QVERIFY(result.ok);
-        QVERIFY(result.messages.isEmpty());
+        QVERIFY(result.errors.isEmpty());
         QCOMPARE(ReadAll(path), again.SaveToBytes());
         QVERIFY(ReadAll(bak) == (backup ? (replaced ? newBytes : oldBytes) : older));
     }
@@ -1154,7 +1334,7 @@ void TstCalendarFile::failedBackupCopyKeepsOldBackup() {
     QCOMPARE(Texts(result), QStringList({QString("Warning:  Cannot save backup file %1.").arg(backup)}));
     QCOMPARE(ReadAll(backup), QByteArray("older backup"));
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
-    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv", "home.orv.meta"}));
 }
 
 // A backup that is already a second name of the file (a save stopped between making the backup and
@@ -1169,10 +1349,10 @@ void TstCalendarFile::backupAlreadyALinkOfTheFile() {
     FillSample(doc);
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(result.ok);
-    QVERIFY(result.messages.isEmpty());
+    QVERIFY(result.errors.isEmpty());
     QCOMPARE(ReadAll(backup), QByteArray("current file"));
     QCOMPARE(ReadAll(path), doc.SaveToBytes());
-    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv"}));
+    QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv", "home.orv.meta"}));
 }
 
 void TstCalendarFile::nonRegularTargetsAreRefused_data() {
@@ -1213,7 +1393,7 @@ void TstCalendarFile::nonRegularTargetsAreRefused() {
     const SDocResult result = doc.OnSaveDocument(path, true);
     QVERIFY(!result.ok);
     QCOMPARE(Texts(result), QStringList{NotRegular(target)});
-    QVERIFY(AllWarnings(result));
+    QCOMPARE(Codes(result), QStringList{"NotRegular"});
     QVERIFY(doc.IsModified());
     QCOMPARE(doc.GetTitle(), QString("Untitled"));
     QCOMPARE(NodeKind(path), before);

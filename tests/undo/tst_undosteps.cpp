@@ -68,6 +68,8 @@ private Q_SLOTS:
     void keepsAHundredSteps();
     void newAndOpenForgetTheSteps();
     void stepsOfRemovedEventsStayUsable();
+    void stepsOfEventsRemovedElsewhereAreDropped_data();
+    void stepsOfEventsRemovedElsewhereAreDropped();
 
 private:
     std::shared_ptr<CFakeClock> m_clock;
@@ -134,10 +136,12 @@ void TestUndoSteps::undoGivesBackTheBytes() {
     QFETCH(QString, step);
     SCalendar c;
     const QByteArray before = c.doc.SaveToBytes();
+    const QStringList uidsBefore = UidTexts(c.doc);
     QVERIFY(!c.commands.CanUndo());
 
     command(c);
     const QByteArray after = c.doc.SaveToBytes();
+    const QStringList uidsAfter = UidTexts(c.doc);
     QVERIFY(after != before);
     QVERIFY(c.doc.IsModified());
     QCOMPARE(c.commands.UndoName(), step);
@@ -158,6 +162,54 @@ void TestUndoSteps::undoGivesBackTheBytes() {
     QCOMPARE(c.doc.SaveToBytes(), before);
     c.commands.Redo();
     QCOMPARE(c.doc.SaveToBytes(), after);
+    // Every event comes back as itself: the same UIDs in the same places.
+    c.commands.Undo();
+    QCOMPARE(UidTexts(c.doc), uidsBefore);
+    c.commands.Redo();
+    QCOMPARE(UidTexts(c.doc), uidsAfter);
+}
+
+void TestUndoSteps::stepsOfEventsRemovedElsewhereAreDropped_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("undoFirst"); // the step's events are gone when it is to be redone
+    QTest::newRow("add, undone after the event went")
+        << Command([](SCalendar& c) { c.commands.Add(MakeEvent("new", Day(1999, 3, 7))); }) << false;
+    QTest::newRow("modify, undone after the event went") << Command([](SCalendar& c) {
+        CEventItem edited(*c.middle);
+        edited.SetDescription("changed");
+        c.commands.Modify(c.middle, edited);
+    }) << false;
+    QTest::newRow("acknowledge, undone after the event went")
+        << Command([](SCalendar& c) { c.commands.Acknowledge({c.middle}, At(1999, 3, 1, 9, 5)); }) << false;
+    QTest::newRow("delete, redone after the event went")
+        << Command([](SCalendar& c) { c.commands.Remove({c.middle}, "Delete"); }) << true;
+}
+
+// An event that leaves the store outside the undo stack (another program's change read back) leaves
+// the steps naming it with nothing to do: they are dropped, and nothing else changes.
+void TestUndoSteps::stepsOfEventsRemovedElsewhereAreDropped() {
+    QFETCH(Command, command);
+    QFETCH(bool, undoFirst);
+    SCalendar c;
+    command(c);
+    if (undoFirst)
+        c.commands.Undo();
+    // The step's event, taken out directly: the added one, else the middle one.
+    const QStringList uids = UidTexts(c.doc);
+    CEventItem* gone = c.middle;
+    for (CEventItem* e : c.doc.GetAllEvents())
+        if (e->GetDescription() == "new")
+            gone = e;
+    c.doc.RemoveEvent(gone);
+    const QByteArray left = c.doc.SaveToBytes();
+    if (undoFirst)
+        c.commands.Redo();
+    else
+        c.commands.Undo();
+    QCOMPARE(c.doc.SaveToBytes(), left);
+    QVERIFY(!c.commands.CanUndo());
+    QVERIFY(!c.commands.CanRedo());
+    QCOMPARE(c.doc.GetEventCount(), uids.size() - 1);
 }
 
 void TestUndoSteps::newStepAfterUndoEmptiesRedo() {

@@ -1,0 +1,330 @@
+// Tests of event identity: UIDs made by the store, kept in the sidecar beside the calendar file across
+// save and open, matched back by content when the calendar file changed without its sidecar (another
+// copy of the program), and new for copies.
+#include "model/calendar.h"
+#include "platform/archive.h"
+#include "store/calendarformat.h"
+#include "store/eventmeta.h"
+#include "store/vantrydoc.h"
+#include "storetest.h"
+#include "testdates.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The UID of each event by its description (descriptions are unique in these calendars but for "twin").
+QMultiHash<QString, QString> UidsByText(const CEventStore& store) {
+    QMultiHash<QString, QString> uids;
+    for (const CEventItem* e : store.GetAllEvents())
+        uids.insert(e->GetDescription(), e->m_uid.Text());
+    return uids;
+}
+
+// Another copy of the program rewrites the calendar's records from these events, leaving the sidecar.
+void RewriteRecords(const QString& path, const QList<CEventItem*>& events) {
+    CArchive ar;
+    WriteCalendar(ar, events);
+    WriteAll(path, ar.Bytes());
+}
+
+// A calendar of five events on two days, two of them equal ("twin"), one repeating.
+void Fill(CVantryDoc& doc) {
+    doc.AddEvent(MakeEvent("dentist", Day(2027, 1, 4), 9));
+    doc.AddEvent(MakeEvent("twin", Day(2027, 1, 4), 10));
+    doc.AddEvent(MakeEvent("twin", Day(2027, 1, 4), 10));
+    doc.AddEvent(MakeEvent("lunch", Day(2027, 1, 5), 12));
+    auto weekly = MakeEvent("standup", Day(2027, 1, 5), 8);
+    WeekdayFlags days{};
+    days[1] = 1;
+    weekly->m_repeat.SetRule(1, 1, 0, 0, days);
+    doc.AddEvent(std::move(weekly));
+}
+
+// What another program does to the records it rewrites; gets the saved calendar's events.
+using Rewrite =
+    std::function<QList<CEventItem*>(QList<CEventItem*>, std::vector<std::unique_ptr<CEventItem>>&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rewrite)
+
+class TestEventMeta : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storeGivesEveryEventItsOwnUid();
+    void saveAndOpenKeepTheUids();
+    void outsideRewritesKeepWhatTheyCan_data();
+    void outsideRewritesKeepWhatTheyCan();
+    void calendarOlderThanItsSidecar();
+    void damagedOrMissingSidecarsLoseNothing_data();
+    void damagedOrMissingSidecarsLoseNothing();
+    void editsKeepTheUidAndCountRevisions();
+    void sidecarIsSmall();
+};
+
+// Added events get a UID each; an event added with one the store holds (a copy) gets a new one, and so
+// do pasted events.
+void TestEventMeta::storeGivesEveryEventItsOwnUid() {
+    CVantryDoc doc;
+    Fill(doc);
+    const QStringList uids = UidTexts(doc);
+    QVERIFY(!uids.contains(QString()));
+    QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), 5);
+    CEventItem* dentist = doc.FindByUid(doc.GetAllEvents().first()->m_uid);
+    QCOMPARE(dentist->GetDescription(), QString("dentist"));
+    QVERIFY(dentist->m_modifiedTime > 0);
+
+    const CEventItem* copy = doc.AddEvent(std::make_unique<CEventItem>(*dentist));
+    QVERIFY(copy->m_uid != dentist->m_uid);
+    QCOMPARE(doc.FindByUid(dentist->m_uid), dentist);
+
+    doc.CopyToClipboard(dentist);
+    const EventList pasted = doc.PasteClipboard(Day(2027, 1, 6));
+    QCOMPARE(pasted.size(), 1);
+    QVERIFY(pasted.first()->m_uid != dentist->m_uid);
+    QVERIFY(pasted.first()->m_uid != copy->m_uid);
+    QCOMPARE(pasted.first()->m_sequence, 0);
+
+    // A removed event is not found by its UID any more.
+    const CEventUid gone = copy->m_uid;
+    doc.RemoveEvent(doc.FindByUid(gone));
+    QCOMPARE(doc.FindByUid(gone), nullptr);
+}
+
+// Save writes the sidecar beside the file; open reads it back: every UID, modification time and
+// sequence as it was, the equal events in their order. Save As takes them to the new name.
+void TestEventMeta::saveAndOpenKeepTheUids() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    Fill(doc);
+    // UIDs other programs gave: kept as their texts, whatever their form.
+    for (const char* text :
+         {"040000008200E00074C5B7101A82E008@example.com", "0c5e3f8a-1d2b-4c3d-8e9f-0a1b2c3d4e5f",
+          "8A1F3C2E-0000-4000-8000-ABCDEFABCDEF"}) {
+        auto e = MakeEvent(QString::fromLatin1(text), Day(2027, 1, 6));
+        e->m_uid = CEventUid::FromText(QString::fromLatin1(text));
+        QCOMPARE(doc.AddEvent(std::move(e))->m_uid.Text(), QString::fromLatin1(text));
+    }
+    QVERIFY(doc.OnSaveDocument(path, true).ok);
+    // Changed after the first save, through each kind of store operation that changes fields.
+    CEventItem edited(*doc.GetAllEvents().first());
+    edited.SetDescription("dentist at 9");
+    doc.ApplyEdit(doc.GetAllEvents().first(), edited);
+    doc.SetAcknowledged({{doc.GetAllEvents()[1], At(2027, 1, 4, 9, 30)}});
+    doc.MoveToDate(doc.GetAllEvents()[3], Day(2027, 1, 7));
+    QVERIFY(doc.OnSaveDocument(path, true).ok);
+    QVERIFY(QFile::exists(GetMetaName(path)));
+    // The sidecar describes the fields as saved, changed or not.
+    const SEventMetaFile written = ReadEventMeta(ReadEventMetaFile(path));
+    const EventList saved = doc.GetAllEvents();
+    QCOMPARE(written.Count(), size_t(saved.size()));
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        QCOMPARE(written.Fingerprint(size_t(i)), EventFingerprint(*saved[i]));
+
+    for (const QString& name : {path, dir.filePath("copy.orv")}) {
+        if (name != path)
+            QVERIFY(doc.OnSaveDocument(name, false).ok); // Save As
+        CVantryDoc opened;
+        QVERIFY(opened.OnOpenDocument(name).ok);
+        QVERIFY(!opened.IsModified());
+        QCOMPARE(UidTexts(opened), UidTexts(doc));
+        const EventList a = opened.GetAllEvents();
+        const EventList b = doc.GetAllEvents();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i]->m_modifiedTime, b[i]->m_modifiedTime);
+            QCOMPARE(a[i]->m_sequence, b[i]->m_sequence);
+        }
+    }
+}
+
+void TestEventMeta::outsideRewritesKeepWhatTheyCan_data() {
+    QTest::addColumn<Rewrite>("rewrite");
+    QTest::addColumn<QStringList>("keep");  // descriptions whose events keep their UIDs
+    QTest::addColumn<QStringList>("fresh"); // descriptions of events with new UIDs
+
+    QTest::newRow("records in another order") << Rewrite([](QList<CEventItem*> events, auto&) {
+        std::reverse(events.begin(), events.end());
+        return events;
+    }) << QStringList{"dentist", "twin", "twin", "lunch", "standup"}
+                                              << QStringList{};
+    QTest::newRow("one event removed") << Rewrite([](QList<CEventItem*> events, auto&) {
+        events.removeAt(0);
+        return events;
+    }) << QStringList{"twin", "twin", "lunch", "standup"}
+                                       << QStringList{};
+    QTest::newRow("one of the twins removed") << Rewrite([](QList<CEventItem*> events, auto&) {
+        events.removeAt(1);
+        return events;
+    }) << QStringList{"dentist", "twin", "lunch", "standup"}
+                                              << QStringList{};
+    QTest::newRow("one event added") << Rewrite([](QList<CEventItem*> events, auto& made) {
+        made.push_back(MakeEvent("party", Day(2027, 1, 9)));
+        events.append(made.back().get());
+        return events;
+    }) << QStringList{"dentist", "twin", "twin", "lunch", "standup"}
+                                     << QStringList{"party"};
+    QTest::newRow("one event edited") << Rewrite([](QList<CEventItem*> events, auto& made) {
+        made.push_back(std::make_unique<CEventItem>(*events[3]));
+        made.back()->SetDescription("lunch with Ann");
+        events[3] = made.back().get();
+        return events;
+    }) << QStringList{"dentist", "twin", "twin", "standup"}
+                                      << QStringList{"lunch with Ann"};
+}
+
+// The calendar file rewritten by a copy of the program that knows nothing of the sidecar: open matches
+// the entries by content and gives new UIDs to the rest; nothing is lost and no error is shown.
+void TestEventMeta::outsideRewritesKeepWhatTheyCan() {
+    QFETCH(Rewrite, rewrite);
+    QFETCH(QStringList, keep);
+    QFETCH(QStringList, fresh);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    Fill(doc);
+    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    const QMultiHash<QString, QString> before = UidsByText(doc);
+
+    std::vector<std::unique_ptr<CEventItem>> made;
+    RewriteRecords(path, rewrite(doc.GetAllEvents(), made));
+    CVantryDoc opened;
+    const SDocResult result = opened.OnOpenDocument(path);
+    QVERIFY(result.ok);
+    QVERIFY(result.errors.isEmpty());
+    QCOMPARE(opened.GetEventCount(), int(keep.size() + fresh.size()));
+    const QMultiHash<QString, QString> after = UidsByText(opened);
+    const QStringList all = UidTexts(opened);
+    QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), all.size());
+    QVERIFY(!all.contains(QString()));
+    for (const QString& text : keep) {
+        const QList<QString> now = after.values(text);
+        for (const QString& uid : now)
+            QVERIFY2(before.values(text).contains(uid), qPrintable(text));
+    }
+    const QList<QString> old = before.values();
+    for (const QString& text : fresh)
+        QVERIFY2(!old.contains(after.value(text)), qPrintable(text));
+}
+
+// A save stopped between putting the sidecar in place and the calendar file: the file still holds an
+// edited event as it was before the edit, and the sidecar knows it by that earlier content too.
+void TestEventMeta::calendarOlderThanItsSidecar() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    Fill(doc);
+    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    CEventItem* lunch = doc.GetAllEvents()[3];
+    CEventItem edited(*lunch);
+    edited.SetDescription("lunch with Ann");
+    doc.ApplyEdit(lunch, edited);
+    WriteAll(GetMetaName(path), doc.SaveMetaToBytes());
+
+    CVantryDoc opened;
+    QVERIFY(opened.OnOpenDocument(path).ok);
+    QCOMPARE(opened.GetAllEvents()[3]->GetDescription(), QString("lunch"));
+    QCOMPARE(UidTexts(opened), UidTexts(doc));
+}
+
+void TestEventMeta::damagedOrMissingSidecarsLoseNothing_data() {
+    QTest::addColumn<QByteArray>("meta"); // what lies beside the calendar; "-" for nothing
+    QTest::addColumn<int>("kept");        // events that keep their UIDs
+    QTest::newRow("no sidecar") << QByteArray("-") << 0;
+    QTest::newRow("empty sidecar") << QByteArray() << 0;
+    QTest::newRow("not a sidecar") << QByteArray("BEGIN:VCALENDAR\r\n") << 0;
+    QTest::newRow("another version") << QByteArray("ORVMETA\n\x02\0\0\0\x05\0\0\0", 16) + QByteArray(16, '\0')
+                                     << 0;
+    QTest::newRow("count far beyond its bytes")
+        << QByteArray("ORVMETA\n\x01\0\0\0\xff\xff\xff\x7f", 16) + QByteArray(16, '\0') << 0;
+}
+
+// A sidecar that is missing, foreign or damaged (also cut short) costs identities, never events.
+void TestEventMeta::damagedOrMissingSidecarsLoseNothing() {
+    QFETCH(QByteArray, meta);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    Fill(doc);
+    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    const QByteArray calendar = ReadAll(path);
+    const QByteArray good = ReadAll(GetMetaName(path));
+    if (meta == "-")
+        QVERIFY(QFile::remove(GetMetaName(path)));
+    else
+        WriteAll(GetMetaName(path), meta);
+
+    CVantryDoc opened;
+    QVERIFY(opened.OnOpenDocument(path).ok);
+    QCOMPARE(opened.SaveToBytes(), calendar);
+    const QStringList uids = UidTexts(opened);
+    QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), 5);
+    int same = 0;
+    for (qsizetype i = 0; i < uids.size(); ++i)
+        same += uids[i] == UidTexts(doc)[i];
+    QCOMPARE(same, kept);
+
+    // Cut anywhere, the sidecar gives what it still holds whole, in order.
+    for (qsizetype cut = 0; cut < good.size(); ++cut) {
+        WriteAll(GetMetaName(path), good.left(cut));
+        CVantryDoc partial;
+        QVERIFY(partial.OnOpenDocument(path).ok);
+        QCOMPARE(partial.GetEventCount(), 5);
+        const QStringList got = UidTexts(partial);
+        QCOMPARE(QSet<QString>(got.cbegin(), got.cend()).size(), 5);
+        const size_t whole = ReadEventMeta(good.left(cut)).Count();
+        for (size_t i = 0; i < whole; ++i)
+            QCOMPARE(got[qsizetype(i)], UidTexts(doc)[qsizetype(i)]);
+    }
+}
+
+// An edit keeps the event's UID and counts a revision, whatever identity the edited copy carries.
+void TestEventMeta::editsKeepTheUidAndCountRevisions() {
+    CVantryDoc doc;
+    CEventItem* e = doc.AddEvent(MakeEvent("dentist", Day(2027, 1, 4)));
+    const CEventUid uid = e->m_uid;
+    QCOMPARE(e->m_sequence, 0);
+    CEventItem edited(*e);
+    edited.m_uid = CEventUid::Create();
+    edited.SetDescription("dentist, 2nd floor");
+    doc.ApplyEdit(e, edited);
+    QCOMPARE(e->m_uid, uid);
+    QCOMPARE(e->m_sequence, 1);
+    doc.MoveToDate(e, Day(2027, 1, 8));
+    QCOMPARE(e->m_uid, uid);
+    QCOMPARE(e->m_sequence, 2);
+    const SEventPlace place = doc.PlaceOf(e);
+    doc.RestoreEdit(e, edited, place); // an undo brings back the fields, not an older revision
+    QCOMPARE(e->m_uid, uid);
+    QCOMPARE(e->m_sequence, 3);
+    QCOMPARE(doc.FindByUid(uid), e);
+}
+
+// A hundred bytes an event at most for UIDs made here (100,000 events: under 10 MB).
+void TestEventMeta::sidecarIsSmall() {
+    CVantryDoc doc;
+    for (int i = 0; i < 1000; ++i)
+        doc.AddEvent(MakeEvent(QString::number(i), Day(2027, 1, 1 + i % 28)));
+    QVERIFY(doc.SaveMetaToBytes().size() < 1000 * 100);
+}
+
+QTEST_GUILESS_MAIN(TestEventMeta)
+#include "tst_eventmeta.moc"
