@@ -1,10 +1,9 @@
-// The key and UID of an event. The rule enters as its RRULE text (weeks from Sunday, whatever the
+// The key of an event. The rule enters as its RRULE text (weeks from Sunday, whatever the
 // locale), so that values a kind does not use, which the editor may leave behind, do not count.
 #include "interchange/eventkey.h"
 
 #include "model/rrule.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -79,22 +78,4 @@ QByteArray EventKey(const CEventItem& event) {
         }
     }
     return key;
-}
-
-QByteArrayView EventDigest(const CEventItem& event, QCryptographicHash& sha1) {
-    sha1.reset();
-    sha1.addData(EventKey(event));
-    return sha1.resultView();
-}
-
-QByteArray UidOfDigest(QByteArrayView digest) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    static constexpr char kPrefix[] = "orvana-";
-    QByteArray uid(qsizetype(sizeof(kPrefix) - 1) + 2 * digest.size(), Qt::Uninitialized);
-    char* out = std::copy(kPrefix, kPrefix + sizeof(kPrefix) - 1, uid.data());
-    for (const char byte : digest) {
-        *out++ = kHex[uchar(byte) >> 4];
-        *out++ = kHex[uchar(byte) & 0xF];
-    }
-    return uid;
 }

@@ -6,6 +6,8 @@
 // - rule: RRULE (model/rrule.h) with WKST the first day of the week and UNTIL the end of the "To" day.
 // - reminder: a VALARM with ACTION:DISPLAY and TRIGGER the lead before the start; the acknowledgement as
 //   X-ORVANA-ACKNOWLEDGED, a floating DATE-TIME.
+// - identity: UID the event's own, SEQUENCE its revision (when above 0), LAST-MODIFIED its last change
+//   in UTC (when known); DTSTAMP the moment of the export.
 #include "interchange/icalexport.h"
 
 #include "interchange/eventkey.h"
@@ -14,6 +16,7 @@
 #include "res/ids_interchange.h"
 #include "res/strings.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
@@ -75,7 +78,7 @@ QByteArray CalendarHeader() {
     return end >= 0 ? header.left(end) : header;
 }
 
-// A UID's SHA-1 held in place, as the key of the UIDs written so far.
+// The SHA-1 of an event's key held in place, as the key of the derived UIDs written so far.
 struct SDigest {
     std::array<char, 20> bytes{};
     bool operator==(const SDigest& other) const { return bytes == other.bytes; }
@@ -86,9 +89,7 @@ size_t qHash(const SDigest& digest, size_t seed = 0) {
 
 class CExporter {
 public:
-    CExporter(int firstDayOfWeek, const COleDateTime& stamp, qsizetype events) : m_firstDay(firstDayOfWeek) {
-        // One UID per event: sized once rather than grown through every power of two.
-        m_uids.reserve(events);
+    CExporter(int firstDayOfWeek, const COleDateTime& stamp) : m_firstDay(firstDayOfWeek) {
         const SDateFields f = stamp.GetFields();
         const QDateTime utc =
             QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second)).toUTC();
@@ -136,15 +137,21 @@ public:
 
         const ComponentPtr vevent(icalcomponent_new(ICAL_VEVENT_COMPONENT));
         icalcomponent* e = vevent.get();
-        const QByteArrayView digest = EventDigest(event, m_sha1);
-        QByteArray uid = UidOfDigest(digest);
-        SDigest seenKey;
-        std::copy_n(digest.data(), std::min<qsizetype>(digest.size(), qsizetype(seenKey.bytes.size())),
-                    seenKey.bytes.begin());
-        if (const int seen = m_uids[seenKey]++; seen > 0)
-            uid += '-' + QByteArray::number(seen + 1);
+        const QByteArray uid = event.m_uid.IsNull() ? DerivedUid(event) : event.m_uid.Text().toUtf8();
         icalcomponent_add_property(e, icalproperty_new_uid(uid.constData()));
         icalcomponent_add_property(e, icalproperty_new_dtstamp(m_stamp));
+        if (event.m_sequence > 0)
+            icalcomponent_add_property(e, icalproperty_new_sequence(event.m_sequence));
+        if (event.m_modifiedTime > 0) {
+            const QDateTime modified = QDateTime::fromMSecsSinceEpoch(event.m_modifiedTime, Qt::UTC);
+            // A moment that an iCalendar date-time cannot hold (a damaged sidecar's) is left out.
+            if (modified.date().year() <= 9999) {
+                icaltimetype t = LocalDateTime(FieldsOf(modified.date()), modified.time().hour(),
+                                               modified.time().minute(), modified.time().second());
+                t.zone = icaltimezone_get_utc_timezone();
+                icalcomponent_add_property(e, icalproperty_new_lastmodified(t));
+            }
+        }
         if (timed) {
             icalcomponent_add_property(e, icalproperty_new_dtstart(LocalDateTime(
                                               start, event.m_begin.GetHour(), event.m_begin.GetMinute())));
@@ -213,6 +220,27 @@ public:
     }
 
 private:
+    // The UID of an event that was never filed and so has none: "orvana-" and the SHA-1 of its key, the
+    // same on every export of an unchanged event; equal events get "-2", "-3", ...
+    QByteArray DerivedUid(const CEventItem& event) {
+        m_sha1.reset();
+        m_sha1.addData(EventKey(event));
+        const QByteArrayView digest = m_sha1.resultView();
+        static constexpr char kHex[] = "0123456789abcdef";
+        QByteArray uid("orvana-");
+        uid.reserve(uid.size() + 2 * digest.size() + 4);
+        SDigest seenKey;
+        for (qsizetype i = 0; i < digest.size(); ++i) {
+            uid += kHex[uchar(digest[i]) >> 4];
+            uid += kHex[uchar(digest[i]) & 0xF];
+            if (i < qsizetype(seenKey.bytes.size()))
+                seenKey.bytes[size_t(i)] = digest[i];
+        }
+        if (const int seen = m_derived[seenKey]++; seen > 0)
+            uid += '-' + QByteArray::number(seen + 1);
+        return uid;
+    }
+
     static SDateFields FieldsOf(QDate date) {
         SDateFields f;
         f.year = date.year();
@@ -223,7 +251,7 @@ private:
 
     int m_firstDay;
     icaltimetype m_stamp;
-    QHash<SDigest, int> m_uids; // written so far, by digest: no heap block per event is kept
+    QHash<SDigest, int> m_derived; // derived UIDs written so far, by digest
     QCryptographicHash m_sha1{QCryptographicHash::Sha1};
 };
 
@@ -236,7 +264,7 @@ SExportResult ExportICalendar(const EventList& events, const SExportOptions& opt
     SExportResult result;
     result.text = CalendarHeader();
     result.text.reserve(result.text.size() + events.size() * 400);
-    CExporter exporter(firstDay, stamp, events.size());
+    CExporter exporter(firstDay, stamp);
     for (const CEventItem* event : events)
         if (event && exporter.Write(*event, result.text, result.notes))
             ++result.exported;

@@ -1,5 +1,5 @@
-// Export of events as an iCalendar file (RFC 5545) written by libical: one VEVENT per event, with a UID
-// derived from its fields, floating local times, the rule as RRULE and the reminder as a VALARM.
+// Export of events as an iCalendar file (RFC 5545) written by libical: one VEVENT per event, with its own
+// UID, floating local times, the rule as RRULE and the reminder as a VALARM.
 #pragma once
 
 #include "model/oledatetime.h"

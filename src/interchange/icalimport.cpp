@@ -12,6 +12,9 @@
 //   the last occurrence it allows. DTSTART outside the rule and RDATE days become events of their own.
 // - The first VALARM: the reminder, its lead rounded up to a unit Orvana holds; X-ORVANA-ACKNOWLEDGED:
 //   the acknowledgement. A reminder whose occurrence is past when imported is acknowledged then.
+// - UID, SEQUENCE and LAST-MODIFIED: the identity of the first event a component becomes. A changed
+//   occurrence (RECURRENCE-ID), the further events of a split and a UID that an earlier component or
+//   another event of the calendar holds get none (the store gives them new ones); the last is reported.
 #include "interchange/icalimport.h"
 
 #include "interchange/eventkey.h"
@@ -174,10 +177,10 @@ bool HasErrors(icalcomponent* c) {
     return false;
 }
 
-// A line of a property the import never reads, in a form libical takes without a fault: a UID with a
-// value, a DTSTAMP of 8 digits, "T", 6 digits and an optional "Z". Every event has both; leaving them
-// to the parser costs a fifth of the parse and changes nothing (any other form is still parsed, so
-// that its fault is reported as before).
+// A line that the parser need not see, in a form libical takes without a fault: a UID with a value
+// (read from the text, ParseLines), a DTSTAMP of 8 digits, "T", 6 digits and an optional "Z". Every
+// event has both; leaving them to the parser costs a fifth of the parse and changes nothing (any other
+// form is still parsed, so that its fault is reported as before).
 bool IsUnreadLine(const SContentLine& line, const char* text) {
     if (line.hasNul)
         return false;
@@ -192,13 +195,39 @@ bool IsUnreadLine(const SContentLine& line, const char* text) {
     return line.length == 23 || v[15] == 'Z';
 }
 
-// Feeds content lines to a fresh parser; the component they close, or null.
-ComponentPtr ParseLines(SICalText& text, size_t first, size_t last) {
+// A TEXT value as libical reads it: "\\", "\;", "\," and "\n" (or "\N") unescaped.
+QString UnescapedText(const char* value) {
+    QByteArray out;
+    for (const char* p = value; *p; ++p) {
+        if (*p == '\\' && p[1]) {
+            ++p;
+            out += *p == 'n' || *p == 'N' ? '\n' : *p;
+        } else {
+            out += *p;
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+// Feeds content lines to a fresh parser; the component they close, or null. uid, when given, gets the
+// value of the component's own UID line that the parser was not fed (IsUnreadLine); a UID of a
+// component inside it (Apple's VALARMs have one) is not the event's.
+ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optional<QString>* uid = nullptr) {
     icalparser* parser = icalparser_new();
     icalcomponent* result = nullptr;
-    for (size_t i = first; i <= last && !result; ++i)
-        if (!IsUnreadLine(text.lines[i], text.Text(text.lines[i])))
+    int depth = 0;
+    for (size_t i = first; i <= last && !result; ++i) {
+        const char* line = text.Text(text.lines[i]);
+        if (!IsUnreadLine(text.lines[i], line)) {
+            if ((*line == 'B' || *line == 'b') && StartsWithName(line, "BEGIN"))
+                ++depth;
+            else if ((*line == 'E' || *line == 'e') && StartsWithName(line, "END"))
+                --depth;
             result = icalparser_add_line(parser, text.MutableText(text.lines[i]));
+        } else if (uid && depth == 1 && *line == 'U' && !uid->has_value()) {
+            *uid = UnescapedText(line + 4);
+        }
+    }
     if (!result)
         result = icalparser_clean(parser);
     icalparser_free(parser);
@@ -430,7 +459,10 @@ public:
         : m_zones(zones), m_firstDay(firstDay), m_now(now) {}
 
     // The events of the component; empty with skip set when it is not imported. notes gets the changes.
-    std::vector<std::unique_ptr<CEventItem>> Read(icalcomponent* e, QStringList& notes, bool& skip) {
+    // The first event is the one of uid (when not null), with its SEQUENCE and LAST-MODIFIED; the others,
+    // where the component became several, are new events without a UID.
+    std::vector<std::unique_ptr<CEventItem>> Read(icalcomponent* e, const CEventUid& uid, QStringList& notes,
+                                                  bool& skip) {
         m_notes = &notes;
         m_unknownZones.clear();
         skip = false;
@@ -536,6 +568,10 @@ public:
             AcknowledgePast(*event);
             events.push_back(std::move(event));
         }
+        if (!events.empty() && !uid.IsNull()) {
+            events.front()->m_uid = uid;
+            ReadRevision(e, *events.front());
+        }
         return events;
     }
 
@@ -557,6 +593,25 @@ private:
             Note(FormatString(kStrUnknownZone, {unknown}));
         }
         return when;
+    }
+
+    // SEQUENCE and LAST-MODIFIED, where they hold a revision and a moment; the moment should be UTC, and
+    // any other form is read as a DTSTART would be.
+    void ReadRevision(icalcomponent* e, CEventItem& event) {
+        if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_SEQUENCE_PROPERTY))
+            event.m_sequence = std::max(0, icalproperty_get_sequence(p));
+        icalproperty* p = icalcomponent_get_first_property(e, ICAL_LASTMODIFIED_PROPERTY);
+        if (!p)
+            return;
+        const icaltimetype t = icalproperty_get_lastmodified(p);
+        QDateTime moment;
+        if (icaltime_is_utc(t) && !t.is_date) {
+            moment = QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::UTC);
+        } else if (const SWhen when = m_zones.Resolve(t, TzidOf(p), nullptr); when.ok) {
+            moment = when.DateTime();
+        }
+        if (moment.isValid() && moment.toMSecsSinceEpoch() > 0)
+            event.m_modifiedTime = moment.toMSecsSinceEpoch();
     }
 
     // DTEND, or DTSTART plus DURATION, as local wall-clock time (SWhen::Naive).
@@ -1000,9 +1055,14 @@ public:
                                                                                 : GetFirstDayOfWeek();
         m_now = options.now.IsValid() ? options.now : GetLocalNow();
         m_keys.reserve(existing.size());
-        for (const CEventItem* event : existing)
-            if (event)
-                m_keys.insert(EventKey(*event));
+        m_calendarUids.reserve(existing.size());
+        for (const CEventItem* event : existing) {
+            if (!event)
+                continue;
+            m_keys.insert(EventKey(*event));
+            if (!event->m_uid.IsNull())
+                m_calendarUids.insert(event->m_uid);
+        }
     }
 
     SImportResult Run(const QByteArray& bytes) {
@@ -1188,7 +1248,8 @@ private:
                 ++m_result.skipped;
                 continue;
             }
-            ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last);
+            std::optional<QString> writtenUid;
+            ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last, &writtenUid);
             icalcomponent* e = parsed.get();
             if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT) {
                 ComponentLine(line, {}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
@@ -1204,7 +1265,8 @@ private:
             }
             bool skip = false;
             QStringList readNotes;
-            std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, readNotes, skip);
+            const CEventUid uid = UidOf(e, writtenUid);
+            std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
             parsed.reset();
             if (skip) {
                 ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
@@ -1218,9 +1280,23 @@ private:
                 if (m_keys.contains(key))
                     continue;
                 m_keys.insert(std::move(key));
+                // A UID that another event holds is not merged into it: this one becomes a new event.
+                if (!event->m_uid.IsNull()) {
+                    const int taken = m_fileUids.contains(event->m_uid)       ? kStrUidInFile
+                                      : m_calendarUids.contains(event->m_uid) ? kStrUidInCalendar
+                                                                              : 0;
+                    if (taken != 0) {
+                        notes << FormatString(taken, {event->m_uid.Text().simplified()});
+                        event->m_uid = CEventUid();
+                        event->m_sequence = 0;
+                        event->m_modifiedTime = 0;
+                    }
+                }
                 m_result.events.push_back(std::move(event));
                 added = true;
             }
+            if (!uid.IsNull())
+                m_fileUids.insert(uid);
             if (!added) {
                 ++m_result.already;
             } else if (notes.isEmpty()) {
@@ -1238,6 +1314,19 @@ private:
             if (m_text.lines[i].hasNul)
                 return true;
         return false;
+    }
+
+    // The component's UID, as the text gave it (ParseLines) or else as libical read it; null for a changed
+    // occurrence (RECURRENCE-ID), which shares its master's.
+    static CEventUid UidOf(icalcomponent* e, const std::optional<QString>& written) {
+        if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY))
+            return {};
+        QString text;
+        if (written)
+            text = *written;
+        else if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_UID_PROPERTY))
+            text = QString::fromUtf8(icalproperty_get_uid(p));
+        return text.trimmed().isEmpty() ? CEventUid() : CEventUid::FromText(text);
     }
 
     static QString SummaryOf(icalcomponent* e) {
@@ -1286,6 +1375,8 @@ private:
     SImportResult m_result;
     std::vector<SEntry> m_entries;
     QSet<QByteArray> m_keys;
+    QSet<CEventUid> m_calendarUids;
+    QSet<CEventUid> m_fileUids; // of the components read so far
     int m_firstDay = 1;
     COleDateTime m_now;
 };

@@ -18,7 +18,8 @@ struct SImportOptions {
 struct SImportResult {
     bool ok = false; // false: the file could not be read at all and nothing is imported
     QString error;   // then: what is wrong, naming the line
-    std::vector<std::unique_ptr<CEventItem>> events; // to add, in the order of the file
+    // To add, in the order of the file; each with the file's UID, or none where the store is to give one.
+    std::vector<std::unique_ptr<CEventItem>> events;
     QStringList lines; // "line n: SUMMARY: what happened", and "line n: what" about the file itself
     // Components by outcome: imported as they are, imported with changes, skipped, and equal in every
     // field (EventKey) to an event of the calendar or one imported before them.

@@ -88,10 +88,12 @@ constexpr int kStrZoneMovesRule = 15162;
 constexpr int kStrExdateDropped = 15163; // "%d": the days
 constexpr int kStrRdateEvents = 15164;   // "%d": the days
 constexpr int kStrRecurrenceId = 15165;
-constexpr int kStrLeadMinutes = 15166; // "%d"
-constexpr int kStrLeadHours = 15167;   // "%d"
-constexpr int kStrLeadDays = 15168;    // "%d"
-constexpr int kStrLeadTooLong = 15169; // "%s": the TRIGGER
+constexpr int kStrLeadMinutes = 15166;   // "%d"
+constexpr int kStrLeadHours = 15167;     // "%d"
+constexpr int kStrLeadDays = 15168;      // "%d"
+constexpr int kStrLeadTooLong = 15169;   // "%s": the TRIGGER
+constexpr int kStrUidInFile = 15170;     // "%s": the UID
+constexpr int kStrUidInCalendar = 15171; // "%s": the UID
 
 // Export: "%s: %s" per event that could not be written whole.
 constexpr int kStrExportLine = 15180;

@@ -79,6 +79,8 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrLeadHours, "%d hour(s) in advance"},
         {kStrLeadDays, "%d day(s) in advance"},
         {kStrLeadTooLong, "TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance"},
+        {kStrUidInFile, "UID %s is used by an earlier event of this file; imported with a new UID"},
+        {kStrUidInCalendar, "UID %s is already in the calendar for another event; imported with a new UID"},
 
         {kStrExportLine, "%s: %s"},
         {kStrExportNoDay, "its start date is not a day of the years 1900 to 2100; left out"},

@@ -1,7 +1,8 @@
 // orvana-cli export and import run as processes: a calendar of every rule kind exported and imported
 // into a new calendar lists the same agenda with the same fields; a second import finds every event
-// already there and leaves the file alone; a file that is no iCalendar or is damaged in the middle; the
-// backup copy of a calendar that existed.
+// already there and leaves the file alone; a file's UIDs and revisions through import, the calendar file
+// and export; a file that is no iCalendar or is damaged in the middle; the backup copy of a calendar that
+// existed.
 #include "icalfields.h"
 #include "model/eventitem.h"
 #include "store/calendarfile.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void init();
     void roundTripGivesTheSameAgenda();
     void importTwiceFindsEveryEventThere();
+    void identityThroughTheCalendarFile();
     void fileThatCannotBeReadChangesNothing_data();
     void fileThatCannotBeReadChangesNothing();
     void damageInTheMiddleSkipsThatEventOnly();
@@ -202,6 +204,46 @@ void TstCliIcal::importTwiceFindsEveryEventThere() {
     const SRun back = Run({"import", "out.ics", "cal.orv"});
     QCOMPARE(back.exitCode, 0);
     QVERIFY2(back.out.endsWith("Already there: 9\n"), back.out.constData());
+}
+
+// Another program's UID, SEQUENCE and LAST-MODIFIED go into the calendar (its sidecar) and come out of the
+// next export; an edit elsewhere under the same UID comes back as another event with a new UID, reported.
+void TstCliIcal::identityThroughTheCalendarFile() {
+    const QByteArray ics = "BEGIN:VCALENDAR\r\n"
+                           "VERSION:2.0\r\n"
+                           "PRODID:-//Example//Identity//EN\r\n"
+                           "BEGIN:VEVENT\r\n"
+                           "UID:team-lunch@example.org\r\n"
+                           "SEQUENCE:4\r\n"
+                           "LAST-MODIFIED:20300101T080910Z\r\n"
+                           "SUMMARY:Team lunch\r\n"
+                           "DTSTART:20300304T120000\r\n"
+                           "END:VEVENT\r\n"
+                           "END:VCALENDAR\r\n";
+    WriteBytes(Path("in.ics"), ics);
+    QCOMPARE(Run({"import", "in.ics", "cal.orv"}).exitCode, 0);
+    QVERIFY(QFileInfo::exists(Path("cal.orv.meta")));
+    const SRun exported = Run({"export", "cal.orv", "out.ics"});
+    QCOMPARE(exported.exitCode, 0);
+    const QByteArray out = ReadBytes(Path("out.ics"));
+    for (const char* line : {"\r\nUID:team-lunch@example.org\r\n", "\r\nSEQUENCE:4\r\n",
+                             "\r\nLAST-MODIFIED:20300101T080910Z\r\n"})
+        QVERIFY2(out.contains(line), out.constData());
+
+    WriteBytes(Path("moved.ics"), QByteArray(ics).replace("DTSTART:20300304", "DTSTART:20300305"));
+    const SRun moved = Run({"import", "moved.ics", "cal.orv"});
+    QCOMPARE(moved.exitCode, 0);
+    QCOMPARE(moved.out,
+             QByteArray("line 4: Team lunch: UID team-lunch@example.org is already in the calendar "
+                        "for another event; imported with a new UID\n\nImported: 0\nImported with "
+                        "changes: 1\nSkipped: 0\nAlready there: 0\n"));
+    CVantryDoc doc;
+    QVERIFY(doc.OnOpenDocument(Path("cal.orv")).ok);
+    QCOMPARE(doc.GetEventCount(), 2);
+    const CEventItem* first = doc.FindByUid(CEventUid::FromText(QStringLiteral("team-lunch@example.org")));
+    QVERIFY(first);
+    QVERIFY(IsSameDay(first->GetStartDate(), Day(2030, 3, 4)));
+    QCOMPARE(first->m_sequence, 4);
 }
 
 void TstCliIcal::fileThatCannotBeReadChangesNothing_data() {

@@ -1,7 +1,7 @@
 // iCalendar export against libical: random rules of every kind, with Sunday and Monday as the first day
 // of the week, give in libical's recurrence iterator exactly the days on which the rule occurs (start
-// dates off the rule included); export then import gives the same fields and the same agenda; the UID is
-// stable; what cannot be written is told.
+// dates off the rule included); export then import gives the same fields, the same identities and the same
+// agenda; each event is written with its own UID, which an edit keeps; what cannot be written is told.
 #include "icalfields.h"
 #include "interchange/eventkey.h"
 #include "interchange/icalexport.h"
@@ -10,6 +10,7 @@
 #include "store/vantrydoc.h"
 #include "testdates.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -202,6 +203,43 @@ SExportOptions Stamped(const COleDateTime& stamp = At(2024, 5, 1, 12, 0)) {
     return options;
 }
 
+// The UIDs of an export, in order.
+QStringList UidsOf(const QByteArray& text) {
+    static const QRegularExpression uid(QStringLiteral("UID:(\\S+)"));
+    QStringList list;
+    for (const QRegularExpressionMatch& m : uid.globalMatch(QString::fromUtf8(text)))
+        list << m.captured(1);
+    return list;
+}
+
+// The identity of an export's one VEVENT as libical reads it: the UID, SEQUENCE (-1: none) and
+// LAST-MODIFIED as written (empty: none).
+struct SIdentity {
+    QString uid;
+    int sequence = -1;
+    QString lastModified;
+};
+
+SIdentity IdentityOf(const QByteArray& text) {
+    SIdentity identity;
+    const ComponentPtr calendar(icalparser_parse_string(text.constData()));
+    icalcomponent* e =
+        calendar ? icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT) : nullptr;
+    if (!e)
+        return identity;
+    identity.uid = QString::fromUtf8(icalcomponent_get_uid(e));
+    if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_SEQUENCE_PROPERTY))
+        identity.sequence = icalproperty_get_sequence(p);
+    if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_LASTMODIFIED_PROPERTY))
+        identity.lastModified =
+            QString::fromLatin1(icaltime_as_ical_string(icalproperty_get_lastmodified(p)));
+    return identity;
+}
+
+qint64 UtcMs(int year, int month, int day, int hour, int minute, int second, int ms = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC).toMSecsSinceEpoch();
+}
+
 } // namespace
 
 class TstIcalExport : public QObject {
@@ -215,6 +253,11 @@ private Q_SLOTS:
     void exportThenImport();
     void wellFormed();
     void stableUid();
+    void derivedUidWithoutOne();
+    void identityWritten_data();
+    void identityWritten();
+    void editKeepsUid_data();
+    void editKeepsUid();
     void reimportFindsEverything();
     void notes_data();
     void notes();
@@ -293,8 +336,12 @@ void TstIcalExport::exportThenImport() {
     QLocale::setDefault(QLocale(locale));
     std::mt19937 rng(locale == QLatin1String("en_US") ? 77u : 78u);
     CVantryDoc original;
-    for (int i = 0; i < 400; ++i)
-        original.AddEvent(RandomEvent(rng, i % 7 - 1, i));
+    for (int i = 0; i < 400; ++i) {
+        CEventItem* stored = original.AddEvent(RandomEvent(rng, i % 7 - 1, i));
+        // Some in a later revision.
+        for (int edits = i % 3; edits > 0; --edits)
+            original.ApplyEdit(stored, CEventItem(*stored));
+    }
 
     const EventList events = original.GetAllEvents();
     const SExportResult exported = ExportICalendar(events, Stamped());
@@ -306,8 +353,10 @@ void TstIcalExport::exportThenImport() {
     QCOMPARE(imported.skipped + imported.changed + imported.already, 0);
     QCOMPARE(int(imported.events.size()), exported.exported);
 
-    // Field by field, in the order written; a start off its rule is its first occurrence now.
+    // Field by field, in the order written; a start off its rule is its first occurrence now. The identity
+    // comes back too, the modification time to the second.
     qsizetype k = 0;
+    QList<const CEventItem*> written;
     for (const CEventItem* e : events) {
         CEventItem expected(*e);
         if (e->IsRepeating() && !e->m_repeat.OccursOn(e->GetStartDate(), e->GetStartDate(), true)) {
@@ -322,12 +371,23 @@ void TstIcalExport::exportThenImport() {
         QCOMPARE(back.GetDetails(), expected.GetDetails());
         QCOMPARE(IcalFields(back), IcalFields(expected));
         QCOMPARE(EventKey(back), EventKey(expected));
+        QCOMPARE(back.m_uid, e->m_uid);
+        QCOMPARE(back.m_sequence, e->m_sequence);
+        QCOMPARE(back.m_modifiedTime, e->m_modifiedTime / 1000 * 1000);
+        written << e;
     }
     QCOMPARE(k, qsizetype(imported.events.size()));
 
+    // Into an empty calendar every event keeps its UID.
     CVantryDoc reread;
     reread.AddEvents(std::move(imported.events));
     QCOMPARE(Agenda(reread), Agenda(original));
+    for (const CEventItem* e : std::as_const(written)) {
+        const CEventItem* back = reread.FindByUid(e->m_uid);
+        QVERIFY2(back, qPrintable(e->m_uid.Text()));
+        QCOMPARE(back->GetDescription(), e->GetDescription());
+        QCOMPARE(back->m_sequence, e->m_sequence);
+    }
 }
 
 // Every line ends in CR LF and is at most 75 bytes; libical reads it back without a complaint.
@@ -360,19 +420,13 @@ void TstIcalExport::stableUid() {
     CEventItem* stored = doc.AddEvent(std::move(event));
     doc.AddEvent(std::make_unique<CEventItem>(*stored)); // the same event twice
 
-    static const QRegularExpression uid(QStringLiteral("UID:(\\S+)"));
-    const auto uids = [](const QByteArray& text) {
-        QStringList list;
-        for (const QRegularExpressionMatch& m : uid.globalMatch(QString::fromUtf8(text)))
-            list << m.captured(1);
-        return list;
-    };
     const QByteArray first = ExportICalendar(doc.GetAllEvents(), Stamped()).text;
     QCOMPARE(ExportICalendar(doc.GetAllEvents(), Stamped()).text, first);
-    const QStringList ids = uids(first);
-    QCOMPARE(ids.size(), 2);
-    QVERIFY(ids[0].startsWith(QLatin1String("orvana-")));
-    QCOMPARE(ids[1], ids[0] + QStringLiteral("-2"));
+    // Each event's own: the copy got one of its own when it was filed.
+    const QStringList ids = UidsOf(first);
+    const EventList events = doc.GetAllEvents();
+    QCOMPARE(ids, (QStringList{events[0]->m_uid.Text(), events[1]->m_uid.Text()}));
+    QVERIFY(ids[0] != ids[1]);
 
     // Another moment changes DTSTAMP alone; an acknowledgement keeps the UID, another field does not.
     QByteArray later = ExportICalendar(doc.GetAllEvents(), Stamped(At(2024, 7, 1, 8, 0))).text;
@@ -380,13 +434,143 @@ void TstIcalExport::stableUid() {
     later.replace("DTSTAMP:20240701T070000Z", "DTSTAMP:20240501T110000Z");
     QCOMPARE(later, first);
     doc.SetAcknowledged({{stored, At(2025, 3, 3, 9, 0)}});
-    QCOMPARE(uids(ExportICalendar(doc.GetAllEvents(), Stamped()).text), ids);
+    QCOMPARE(UidsOf(ExportICalendar(doc.GetAllEvents(), Stamped()).text), ids);
     CEventItem edited(*stored);
     edited.m_begin.Set(9, 0, true);
     doc.ApplyEdit(stored, edited);
-    const QStringList changed = uids(ExportICalendar(doc.GetAllEvents(), Stamped()).text);
-    QVERIFY(changed.contains(ids[0]));
-    QVERIFY(!changed.contains(ids[1]));
+    QCOMPARE(UidsOf(ExportICalendar(doc.GetAllEvents(), Stamped()).text), ids);
+}
+
+// An event that was never filed has no UID: export derives one from its fields, the same on every export
+// of an unchanged event, with "-2" for an equal one; another field gives another. No revision is written.
+void TstIcalExport::derivedUidWithoutOne() {
+    CEventItem a;
+    a.SetDescription(QStringLiteral("Dentist"));
+    a.SetStartDate(Day(2025, 3, 4));
+    a.m_begin.Set(8, 30, true);
+    CEventItem b(a);
+    CEventItem c(a);
+    c.m_begin.Set(9, 0, true);
+    const QByteArray text = ExportICalendar({&a, &b, &c}, Stamped()).text;
+    const QStringList ids = UidsOf(text);
+    QCOMPARE(ids.size(), 3);
+    static const QRegularExpression derived(QStringLiteral("^orvana-[0-9a-f]{40}$"));
+    QVERIFY2(derived.match(ids[0]).hasMatch(), qPrintable(ids[0]));
+    QCOMPARE(ids[1], ids[0] + QStringLiteral("-2"));
+    QVERIFY2(derived.match(ids[2]).hasMatch(), qPrintable(ids[2]));
+    QVERIFY(ids[2] != ids[0]);
+    QCOMPARE(UidsOf(ExportICalendar({&a, &b, &c}, Stamped()).text), ids);
+    QVERIFY(!text.contains("SEQUENCE"));
+    QVERIFY(!text.contains("LAST-MODIFIED"));
+}
+
+void TstIcalExport::identityWritten_data() {
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<qint64>("modified");
+    QTest::addColumn<QByteArray>("uidLine");   // as written
+    QTest::addColumn<int>("sequenceRead");     // -1: no SEQUENCE
+    QTest::addColumn<QString>("lastModified"); // empty: no LAST-MODIFIED
+    QTest::newRow("a UUID, first revision, change unknown")
+        << "3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d" << 0 << qint64(0)
+        << QByteArray("UID:3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d") << -1 << QString();
+    QTest::newRow("another program's UID, third revision")
+        << "040000008200E00074C5B7101A82E008000000001" << 2 << UtcMs(2024, 3, 1, 10, 11, 12, 345)
+        << QByteArray("UID:040000008200E00074C5B7101A82E008000000001") << 2 << "20240301T101112Z";
+    QTest::newRow("a UID with a comma and a semicolon")
+        << "a,b;c@example.org" << 1 << UtcMs(1999, 12, 31, 23, 59, 59)
+        << QByteArray("UID:a\\,b\\;c@example.org") << 1 << "19991231T235959Z";
+    QTest::newRow("a change after the year 9999 (a damaged sidecar)")
+        << "x@example.org" << 0 << UtcMs(9999, 12, 31, 0, 0, 0) * 2 << QByteArray("UID:x@example.org") << -1
+        << QString();
+}
+
+// The event's own UID, its SEQUENCE and its LAST-MODIFIED in UTC are written, and read back by import.
+void TstIcalExport::identityWritten() {
+    QFETCH(QString, uid);
+    QFETCH(int, sequence);
+    QFETCH(qint64, modified);
+    QFETCH(QByteArray, uidLine);
+    QFETCH(int, sequenceRead);
+    QFETCH(QString, lastModified);
+    CEventItem e;
+    e.SetDescription(QStringLiteral("Review"));
+    e.SetStartDate(Day(2025, 3, 4));
+    e.m_uid = CEventUid::FromText(uid);
+    e.m_sequence = sequence;
+    e.m_modifiedTime = modified;
+    const QByteArray text = ExportICalendar({&e}, Stamped()).text;
+    QVERIFY2(text.contains("\r\n" + uidLine + "\r\n"), text.constData());
+    QVERIFY(text.contains("DTSTAMP:20240501T110000Z"));
+    const SIdentity written = IdentityOf(text);
+    QCOMPARE(written.uid, uid);
+    QCOMPARE(written.sequence, sequenceRead);
+    QCOMPARE(written.lastModified, lastModified);
+
+    const SImportResult back = ImportICalendar(text, {});
+    QCOMPARE(back.events.size(), size_t(1));
+    QCOMPARE(back.events[0]->m_uid, e.m_uid);
+    QCOMPARE(back.events[0]->m_sequence, sequence);
+    QCOMPARE(back.events[0]->m_modifiedTime, lastModified.isEmpty() ? 0 : modified / 1000 * 1000);
+}
+
+void TstIcalExport::editKeepsUid_data() {
+    QTest::addColumn<int>("edit");
+    QTest::newRow("description") << 0;
+    QTest::newRow("details") << 1;
+    QTest::newRow("priority") << 2;
+    QTest::newRow("begin time") << 3;
+    QTest::newRow("start date") << 4;
+    QTest::newRow("reminder") << 5;
+    QTest::newRow("rule") << 6;
+}
+
+// An edit of any field keeps the UID and writes a SEQUENCE one higher, with the moment of the change.
+void TstIcalExport::editKeepsUid() {
+    QFETCH(int, edit);
+    auto event = std::make_unique<CEventItem>();
+    event->SetDescription(QStringLiteral("Dentist"));
+    event->SetStartDate(Day(2025, 3, 4));
+    event->m_begin.Set(8, 30, true);
+    CVantryDoc doc;
+    CEventItem* stored = doc.AddEvent(std::move(event));
+    const SIdentity before = IdentityOf(ExportICalendar(doc.GetAllEvents(), Stamped()).text);
+    QCOMPARE(before.uid, stored->m_uid.Text());
+    QCOMPARE(before.sequence, -1);
+
+    for (int revision = 1; revision <= 2; ++revision) {
+        CEventItem edited(*stored);
+        switch (edit) {
+        case 0:
+            edited.SetDescription(edited.GetDescription() + u'!');
+            break;
+        case 1:
+            edited.SetDetails(edited.GetDetails() + u'x');
+            break;
+        case 2:
+            edited.SetPriority(edited.GetPriority() % 10 + 1);
+            break;
+        case 3:
+            edited.m_begin.Set(8, 30 + revision, true);
+            break;
+        case 4:
+            edited.SetStartDate(edited.GetStartDate() + COleDateTimeSpan(1.0));
+            break;
+        case 5:
+            edited.m_notify.SetReminder(int(NotifyUnit::Minutes), 10 * revision);
+            break;
+        default:
+            edited.m_repeat.SetRule(int(RepeatKind::Daily), revision + 1, 0, 0, {});
+            break;
+        }
+        QVERIFY(EventKey(edited) != EventKey(*stored));
+        doc.ApplyEdit(stored, edited);
+        const SIdentity after = IdentityOf(ExportICalendar(doc.GetAllEvents(), Stamped()).text);
+        QCOMPARE(after.uid, before.uid);
+        QCOMPARE(after.sequence, revision);
+        QCOMPARE(after.lastModified, QDateTime::fromMSecsSinceEpoch(stored->m_modifiedTime, Qt::UTC)
+                                         .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+    }
 }
 
 void TstIcalExport::reimportFindsEverything() {

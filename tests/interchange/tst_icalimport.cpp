@@ -1,15 +1,20 @@
 // iCalendar import: a hand-written file with a component for each row of the mapping and each reported
 // case, files in the manner of Google Calendar, Thunderbird, Outlook and Apple Calendar, the encodings
-// and line ends a file may come in, damaged files, and events already in the calendar.
+// and line ends a file may come in, damaged files, events already in the calendar, and the identity (UID,
+// SEQUENCE, LAST-MODIFIED) of the events made.
 #include "icalfields.h"
+#include "interchange/icalexport.h"
 #include "interchange/icalimport.h"
 #include "store/vantrydoc.h"
 #include "testdates.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,8 +107,17 @@ private Q_SLOTS:
     void damaged_data();
     void damaged();
     void alreadyThere();
+    void alreadyThereNeedsEveryField_data();
+    void alreadyThereNeedsEveryField();
     void aroundAChangeOfTheClock_data();
     void aroundAChangeOfTheClock();
+    void uids_data();
+    void uids();
+    void revision_data();
+    void revision();
+    void uidInCalendar_data();
+    void uidInCalendar();
+    void identityThroughSaveAndOpen();
 };
 
 void TstIcalImport::initTestCase() {
@@ -454,7 +468,7 @@ void TstIcalImport::damaged_data() {
         << QStringList{"line 4: Partly: line 7 cannot be read (Can't parse as DATE-TIME value in "
                        "LAST-MODIFIED property. "
                        "Removing entire property: yesterday) and was left out"};
-    // DTSTAMP and UID, which the import does not read, are still checked for damage.
+    // DTSTAMP, which the import does not read, is still checked for damage.
     QTest::newRow("a damaged stamp")
         << Calendar({QStringLiteral(
                "BEGIN:VEVENT\r\nUID:x@example.org\r\nDTSTAMP:yesterday\r\nDTSTART:20250302T100000\r\n"
@@ -551,6 +565,91 @@ void TstIcalImport::alreadyThere() {
     QVERIFY(again.ReportText().endsWith(QStringLiteral("Already there: 2")));
 }
 
+namespace {
+
+// The lines of one event with every field the user sets: details, priority, both times, a reminder and a
+// rule. The times and the alarm are one entry each, so that a row replaces them whole.
+const QString kTimes = QStringLiteral("DTSTART:20250310T090000\r\nDTEND:20250310T100000");
+QString Alarm(const char* trigger) {
+    return QStringLiteral("BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:") +
+           QLatin1String(trigger) + QStringLiteral("\r\nEND:VALARM");
+}
+QStringList FullEvent() {
+    return {"BEGIN:VEVENT",
+            "UID:full@example.org",
+            "DTSTAMP:20240520T100000Z",
+            "SUMMARY:Board meeting",
+            "DESCRIPTION:Agenda attached",
+            kTimes,
+            "PRIORITY:3",
+            "RRULE:FREQ=WEEKLY;BYDAY=MO",
+            Alarm("-PT15M"),
+            "END:VEVENT"};
+}
+
+// FullEvent with the entry that starts with prefix replaced, or dropped when replacement is empty.
+QStringList FullEventWith(const char* prefix, const QString& replacement) {
+    QStringList lines = FullEvent();
+    qsizetype at = 0;
+    while (at < lines.size() && !lines[at].startsWith(QLatin1String(prefix)))
+        ++at;
+    if (at == lines.size())
+        qFatal("no entry %s", prefix);
+    if (replacement.isEmpty())
+        lines.removeAt(at);
+    else
+        lines[at] = replacement;
+    return lines;
+}
+
+} // namespace
+
+// The same event imported again is already there, whatever its UID; another value of any one field the
+// user sets, the details too, makes it another event.
+void TstIcalImport::alreadyThereNeedsEveryField_data() {
+    QTest::addColumn<QStringList>("event");
+    QTest::addColumn<bool>("already");
+    QTest::newRow("every field the same") << FullEvent() << true;
+    QTest::newRow("another UID and stamp") << FullEventWith("UID:", "UID:other@example.org") << true;
+    QTest::newRow("other details") << FullEventWith("DESCRIPTION:", "DESCRIPTION:Agenda to follow") << false;
+    QTest::newRow("no details") << FullEventWith("DESCRIPTION:", {}) << false;
+    QTest::newRow("other summary") << FullEventWith("SUMMARY:", "SUMMARY:Board meeting 2") << false;
+    QTest::newRow("other priority") << FullEventWith("PRIORITY:", "PRIORITY:4") << false;
+    QTest::newRow("other begin time")
+        << FullEventWith("DTSTART:", "DTSTART:20250310T091500\r\nDTEND:20250310T100000") << false;
+    QTest::newRow("other end time") << FullEventWith("DTSTART:",
+                                                     "DTSTART:20250310T090000\r\nDTEND:20250310T103000")
+                                    << false;
+    QTest::newRow("no end time") << FullEventWith("DTSTART:", "DTSTART:20250310T090000") << false;
+    // A Monday too, so the rule still starts on it.
+    QTest::newRow("other start day") << FullEventWith("DTSTART:",
+                                                      "DTSTART:20250317T090000\r\nDTEND:20250317T100000")
+                                     << false;
+    QTest::newRow("other reminder lead") << FullEventWith("BEGIN:VALARM", Alarm("-PT30M")) << false;
+    QTest::newRow("no reminder") << FullEventWith("BEGIN:VALARM", {}) << false;
+    QTest::newRow("other interval") << FullEventWith("RRULE:", "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO")
+                                    << false;
+    QTest::newRow("rule with an end")
+        << FullEventWith("RRULE:", "RRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20251231") << false;
+    QTest::newRow("no rule") << FullEventWith("RRULE:", {}) << false;
+}
+
+void TstIcalImport::alreadyThereNeedsEveryField() {
+    QFETCH(QStringList, event);
+    QFETCH(bool, already);
+    const SImportOptions options = Options(At(2024, 6, 1, 12, 0));
+    const SImportResult first = ImportICalendar(Calendar(FullEvent()), {}, options);
+    QCOMPARE(first.lines, QStringList());
+    QCOMPARE(first.events.size(), size_t(1));
+    const EventList existing{first.events[0].get()};
+
+    const SImportResult again = ImportICalendar(Calendar(event), existing, options);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.already, already ? 1 : 0);
+    QCOMPARE(again.events.size(), size_t(already ? 0 : 1));
+    QCOMPARE(again.imported + again.changed, already ? 0 : 1);
+}
+
 // Europe/London (the tests' zone) moves from 01:00 to 02:00 on 30 March 2025 and back from 02:00 to
 // 01:00 on 26 October 2025. A floating time is the wall clock as written, even where the clock skips or
 // repeats it; hours of a DURATION are real time.
@@ -578,6 +677,277 @@ void TstIcalImport::aroundAChangeOfTheClock() {
     QCOMPARE(result.lines, QStringList());
     QCOMPARE(result.events.size(), size_t(1));
     QCOMPARE(IcalFields(*result.events[0]), fields);
+}
+
+namespace {
+
+// A VEVENT of the lines given.
+QString Vevent(const QStringList& lines) {
+    return QStringLiteral("BEGIN:VEVENT\r\n") + lines.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nEND:VEVENT");
+}
+
+const QString kRecurrenceId =
+    QStringLiteral("RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event");
+
+QStringList UidTexts(const SImportResult& result) {
+    QStringList uids;
+    for (const auto& event : result.events)
+        uids << event->m_uid.Text();
+    return uids;
+}
+
+} // namespace
+
+// The UID a component gives its first event (empty: none, the store gives one), and the report where
+// another component of the file holds it already.
+void TstIcalImport::uids_data() {
+    QTest::addColumn<QStringList>("body");
+    QTest::addColumn<QStringList>("uids"); // of the events, in order
+    QTest::addColumn<QStringList>("lines");
+    const QString start = QStringLiteral("DTSTART:20250301T100000");
+    QTest::newRow("kept") << QStringList{Vevent({"UID:a@example.org", start, "SUMMARY:A"})}
+                          << QStringList{"a@example.org"} << QStringList();
+    QTest::newRow("a UUID in capitals, as written")
+        << QStringList{Vevent({"UID:8F2C1A77-3B5E-4D0A-9E61-5C7B2D9A4F13", start, "SUMMARY:A"})}
+        << QStringList{"8F2C1A77-3B5E-4D0A-9E61-5C7B2D9A4F13"} << QStringList();
+    QTest::newRow("none") << QStringList{Vevent({start, "SUMMARY:A"})} << QStringList{""} << QStringList();
+    QTest::newRow("escaped characters")
+        << QStringList{Vevent({"UID:a\\,b\\;c\\\\d@example.org", start, "SUMMARY:A"})}
+        << QStringList{"a,b;c\\d@example.org"} << QStringList();
+    QTest::newRow("with a parameter")
+        << QStringList{Vevent({"UID;X-ORIGIN=feed:p@example.org", start, "SUMMARY:A"})}
+        << QStringList{"p@example.org"} << QStringList();
+    const QStringList alarm{"BEGIN:VALARM", "UID:alarm@example.org", "ACTION:DISPLAY", "TRIGGER:-PT5M",
+                            "END:VALARM"};
+    QTest::newRow("an alarm's UID is not the event's")
+        << QStringList{Vevent(QStringList{start, "SUMMARY:A"} + alarm)} << QStringList{""} << QStringList();
+    QTest::newRow("the event's after an alarm's")
+        << QStringList{Vevent(QStringList{start, "SUMMARY:A"} + alarm + QStringList{"UID:e@example.org"})}
+        << QStringList{"e@example.org"} << QStringList();
+    QTest::newRow("repeated")
+        << QStringList{Vevent({"UID:d@example.org", start, "SUMMARY:First"}),
+                       Vevent({"UID:d@example.org", "DTSTART:20250302T100000", "SUMMARY:Second"})}
+        << QStringList{"d@example.org", ""}
+        << QStringList{
+               "line 9: Second: UID d@example.org is used by an earlier event of this file; imported with a "
+               "new UID"};
+    QTest::newRow("repeated, the same in every field")
+        << QStringList{Vevent({"UID:d@example.org", start, "SUMMARY:First"}),
+                       Vevent({"UID:d@example.org", start, "SUMMARY:First"})}
+        << QStringList{"d@example.org"} << QStringList();
+    QTest::newRow("repeated after a skipped one")
+        << QStringList{Vevent({"UID:d@example.org", start, "STATUS:CANCELLED", "SUMMARY:First"}),
+                       Vevent({"UID:d@example.org", "DTSTART:20250302T100000", "SUMMARY:Second"})}
+        << QStringList{"d@example.org"} << QStringList{"line 4: First: STATUS:CANCELLED; skipped"};
+    const QString master = Vevent(
+        {"UID:m@example.org", "DTSTART:20250106T090000", "RRULE:FREQ=WEEKLY;BYDAY=MO", "SUMMARY:Weekly"});
+    const QString moved = Vevent(
+        {"UID:m@example.org", "DTSTART:20250107T090000", "RECURRENCE-ID:20250106T090000", "SUMMARY:Moved"});
+    QTest::newRow("a changed occurrence") << QStringList{master, moved} << QStringList{"m@example.org", ""}
+                                          << QStringList{"line 10: Moved: " + kRecurrenceId};
+    QTest::newRow("a changed occurrence before its event")
+        << QStringList{moved, master} << QStringList{"", "m@example.org"}
+        << QStringList{"line 4: Moved: " + kRecurrenceId};
+    QTest::newRow("RDATE days")
+        << QStringList{Vevent(
+               {"UID:r@example.org", start, "RDATE:20250305T100000,20250309T100000", "SUMMARY:Extra"})}
+        << QStringList{"r@example.org", "", ""}
+        << QStringList{"line 4: Extra: RDATE: 2 more day(s) became events of their own"};
+    QTest::newRow("DTSTART off its rule")
+        << QStringList{Vevent(
+               {"UID:o@example.org", "DTSTART:20250108T100000", "RRULE:FREQ=WEEKLY;BYDAY=MO", "SUMMARY:Off"})}
+        << QStringList{"o@example.org", ""}
+        << QStringList{"line 4: Off: DTSTART 2025-01-08 is not an occurrence of the rule, which starts "
+                       "2025-01-13; that day became an event of its own"};
+    QTest::newRow("one weekly event per weekday")
+        << QStringList{Vevent({"UID:w@example.org", "DTSTART:20250104T100000",
+                               "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=SU,SA;WKST=MO", "SUMMARY:Weekend"})}
+        << QStringList{"w@example.org", ""}
+        << QStringList{"line 4: Weekend: weeks counted from WKST=MO give other days here; split into 2 "
+                       "events, one per weekday"};
+}
+
+void TstIcalImport::uids() {
+    QFETCH(QStringList, body);
+    QFETCH(QStringList, uids);
+    QFETCH(QStringList, lines);
+    SImportResult result = ImportICalendar(Calendar(body), {}, Options(At(2024, 6, 1, 12, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(UidTexts(result), uids);
+    // Filed, each event has a UID of its own, and those of the file stay.
+    CVantryDoc doc;
+    const EventList filed = doc.AddEvents(std::move(result.events));
+    QSet<CEventUid> distinct;
+    for (qsizetype i = 0; i < filed.size(); ++i) {
+        QVERIFY(!filed[i]->m_uid.IsNull());
+        distinct.insert(filed[i]->m_uid);
+        if (!uids[i].isEmpty())
+            QCOMPARE(filed[i]->m_uid.Text(), uids[i]);
+    }
+    QCOMPARE(distinct.size(), filed.size());
+}
+
+// SEQUENCE and LAST-MODIFIED go with the UID: the first event of a component that has one keeps them.
+void TstIcalImport::revision_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<qint64>("modified"); // ms since 1970 UTC
+    const qint64 utc = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC).toMSecsSinceEpoch();
+    QTest::newRow("neither") << QStringList{"UID:r@example.org"} << 0 << qint64(0);
+    QTest::newRow("both") << QStringList{"UID:r@example.org", "SEQUENCE:3", "LAST-MODIFIED:20240102T030405Z"}
+                          << 3 << utc;
+    QTest::newRow("a floating LAST-MODIFIED, as local time")
+        << QStringList{"UID:r@example.org", "LAST-MODIFIED:20240702T030405"} << 0
+        << QDateTime(QDate(2024, 7, 2), QTime(3, 4, 5)).toMSecsSinceEpoch();
+    QTest::newRow("a negative SEQUENCE") << QStringList{"UID:r@example.org", "SEQUENCE:-2"} << 0 << qint64(0);
+    QTest::newRow("no UID") << QStringList{"SEQUENCE:3", "LAST-MODIFIED:20240102T030405Z"} << 0 << qint64(0);
+    QTest::newRow("a changed occurrence") << QStringList{"UID:r@example.org", "RECURRENCE-ID:20250301T100000",
+                                                         "SEQUENCE:3", "LAST-MODIFIED:20240102T030405Z"}
+                                          << 0 << qint64(0);
+    QTest::newRow("split by RDATE") << QStringList{"UID:r@example.org", "SEQUENCE:3",
+                                                   "LAST-MODIFIED:20240102T030405Z", "RDATE:20250305T100000"}
+                                    << 3 << utc;
+}
+
+void TstIcalImport::revision() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, sequence);
+    QFETCH(qint64, modified);
+    SImportResult result =
+        ImportICalendar(Calendar({Vevent(QStringList{"DTSTART:20250301T100000", "SUMMARY:Revised"} + lines)}),
+                        {}, Options(At(2024, 6, 1, 12, 0)));
+    QVERIFY(!result.events.empty());
+    QCOMPARE(result.events[0]->m_sequence, sequence);
+    QCOMPARE(result.events[0]->m_modifiedTime, modified);
+    for (size_t k = 1; k < result.events.size(); ++k) {
+        QVERIFY(result.events[k]->m_uid.IsNull());
+        QCOMPARE(result.events[k]->m_sequence, 0);
+        QCOMPARE(result.events[k]->m_modifiedTime, qint64(0));
+    }
+    // The store keeps them under the file's UID.
+    CVantryDoc doc;
+    const EventList filed = doc.AddEvents(std::move(result.events));
+    QCOMPARE(filed[0]->m_sequence, sequence);
+    if (modified != 0)
+        QCOMPARE(filed[0]->m_modifiedTime, modified);
+    else
+        QVERIFY(filed[0]->m_modifiedTime > 0);
+}
+
+// A UID the calendar holds: the same event is already there; another event under it is imported with a
+// new UID (and no revision of its own) and reported, and the event of the calendar keeps it.
+void TstIcalImport::uidInCalendar_data() {
+    QTest::addColumn<QStringList>("event");
+    QTest::addColumn<QStringList>("uids");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("already");
+    const QString taken = QStringLiteral(
+        "UID a@example.org is already in the calendar for another event; imported with a new UID");
+    QTest::newRow("the same event") << QStringList{"UID:a@example.org", "DTSTART:20250301T100000",
+                                                   "SUMMARY:Kept"}
+                                    << QStringList() << QStringList() << 1;
+    QTest::newRow("another summary") << QStringList{"UID:a@example.org", "DTSTART:20250301T100000",
+                                                    "SUMMARY:Changed"}
+                                     << QStringList{""} << QStringList{"line 4: Changed: " + taken} << 0;
+    QTest::newRow("another day, in a later revision")
+        << QStringList{"UID:a@example.org", "SEQUENCE:2", "LAST-MODIFIED:20250101T000000Z",
+                       "DTSTART:20250302T100000", "SUMMARY:Kept"}
+        << QStringList{""} << QStringList{"line 4: Kept: " + taken} << 0;
+    QTest::newRow("another event under another UID")
+        << QStringList{"UID:b@example.org", "DTSTART:20250301T100000", "SUMMARY:Other"}
+        << QStringList{"b@example.org"} << QStringList() << 0;
+    QTest::newRow("a changed occurrence of it")
+        << QStringList{"UID:a@example.org", "DTSTART:20250302T100000", "RECURRENCE-ID:20250301T100000",
+                       "SUMMARY:Kept"}
+        << QStringList{""} << QStringList{"line 4: Kept: " + kRecurrenceId} << 0;
+}
+
+void TstIcalImport::uidInCalendar() {
+    QFETCH(QStringList, event);
+    QFETCH(QStringList, uids);
+    QFETCH(QStringList, lines);
+    QFETCH(int, already);
+    const SImportOptions options = Options(At(2024, 6, 1, 12, 0));
+    SImportResult first = ImportICalendar(
+        Calendar({Vevent({"UID:a@example.org", "DTSTART:20250301T100000", "SUMMARY:Kept"})}), {}, options);
+    CVantryDoc doc;
+    CEventItem* kept = doc.AddEvents(std::move(first.events)).value(0);
+    QVERIFY(kept);
+    QCOMPARE(kept->m_uid.Text(), QStringLiteral("a@example.org"));
+
+    SImportResult again = ImportICalendar(Calendar({Vevent(event)}), doc.GetAllEvents(), options);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.lines, lines);
+    QCOMPARE(again.already, already);
+    QCOMPARE(again.changed, int(lines.size()));
+    QCOMPARE(UidTexts(again), uids);
+    for (const auto& e : again.events) {
+        if (e->m_uid.IsNull()) {
+            QCOMPARE(e->m_sequence, 0);
+            QCOMPARE(e->m_modifiedTime, qint64(0));
+        }
+    }
+    const EventList added = doc.AddEvents(std::move(again.events));
+    QCOMPARE(doc.FindByUid(CEventUid::FromText(QStringLiteral("a@example.org"))), kept);
+    QCOMPARE(kept->GetDescription(), QStringLiteral("Kept"));
+    QCOMPARE(doc.GetEventCount(), 1 + int(added.size()));
+}
+
+// The UIDs, SEQUENCE and LAST-MODIFIED of other programs' files stay through a save and an open of the
+// calendar, and its export writes them.
+void TstIcalImport::identityThroughSaveAndOpen() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cal.orv"));
+    CVantryDoc doc;
+    for (const char* name : {"google.ics", "outlook.ics", "apple.ics", "thunderbird.ics"}) {
+        SImportResult result =
+            ImportICalendar(ReadData(name), doc.GetAllEvents(), Options(At(2023, 12, 1, 0, 0)));
+        QVERIFY(result.ok);
+        doc.AddEvents(std::move(result.events));
+    }
+    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    CVantryDoc reopened;
+    QVERIFY(reopened.OnOpenDocument(path).ok);
+    const EventList before = doc.GetAllEvents();
+    QCOMPARE(reopened.GetEventCount(), int(before.size()));
+    for (const CEventItem* e : before) {
+        const CEventItem* back = reopened.FindByUid(e->m_uid);
+        QVERIFY2(back, qPrintable(e->m_uid.Text()));
+        QCOMPARE(back->GetDescription(), e->GetDescription());
+        QCOMPARE(back->m_sequence, e->m_sequence);
+        QCOMPARE(back->m_modifiedTime, e->m_modifiedTime);
+    }
+
+    struct SExpected {
+        const char* uid;
+        const char* summary;
+        int sequence;
+        const char* lastModified;
+    };
+    // Unfolded: the long UIDs take more than one line.
+    const QByteArray text = ExportICalendar(reopened.GetAllEvents()).text.replace("\r\n ", "");
+    for (const SExpected& x :
+         {SExpected{"2d4f6h8j0k2l4z6x8c0v2b4n6m@google.com", "Conference trip", 1, "20240105T101600Z"},
+          SExpected{"040000008200E00074C5B7101A82E00800000000C0D1E2F3A4B5C601000000000000000"
+                    "01000000099887766554433221100FFEEDDCCBBAA",
+                    "Timesheets", 0, "20240401T080500Z"},
+          SExpected{"c3f8e2b1-5a6d-4c7e-8f90-1a2b3c4d5e6f", "Water the plants", 0, "20240229T190000Z"}}) {
+        const CEventItem* e = reopened.FindByUid(CEventUid::FromText(QString::fromLatin1(x.uid)));
+        QVERIFY2(e, x.uid);
+        QCOMPARE(e->GetDescription(), QString::fromUtf8(x.summary));
+        QCOMPARE(e->m_sequence, x.sequence);
+        // The VEVENT written for it.
+        const qsizetype at = text.indexOf(QByteArray("UID:") + x.uid + "\r\n");
+        QVERIFY2(at >= 0, x.uid);
+        const QByteArray vevent = text.mid(at, text.indexOf("END:VEVENT", at) - at);
+        QCOMPARE(vevent.contains("SEQUENCE:"), x.sequence > 0);
+        if (x.sequence > 0)
+            QVERIFY(vevent.contains("SEQUENCE:" + QByteArray::number(x.sequence) + "\r\n"));
+        QVERIFY2(vevent.contains(QByteArray("LAST-MODIFIED:") + x.lastModified + "\r\n"), vevent.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstIcalImport)
