@@ -8,6 +8,7 @@
 #include "editor/eventtextdlg.h"
 #include "lists/eventlistops.h"
 #include "platform/widgets/spinarrows.h"
+#include "profile/settingssection.h"
 #include "store/vantrydoc.h"
 #include "ui/eventlistctrl.h"
 #include "undo/eventcommands.h"
@@ -15,11 +16,21 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUndoStack>
 #include <functional>
 
 using namespace ViewTest;
 
 Q_DECLARE_METATYPE(TransferAction)
+
+namespace {
+
+// A list operation that removes events from the store.
+enum class RemovingOp { Delete, Cut, DeleteAll };
+
+} // namespace
+
+Q_DECLARE_METATYPE(RemovingOp)
 
 class TestEventListOps : public QObject {
     Q_OBJECT
@@ -34,6 +45,8 @@ private Q_SLOTS:
     void deleteAsksOnceForThree_data();
     void deleteAsksOnceForThree();
     void deleteAllEventsEmptiesListAndStore();
+    void removingNothingStoredIsNoStep_data();
+    void removingNothingStoredIsNoStep();
     void acknowledgeSelected();
     void displaySelected();
     void modifyNeedsExactlyOneRow_data();
@@ -205,6 +218,42 @@ void TestEventListOps::deleteAllEventsEmptiesListAndStore() {
     QCOMPARE(m_doc->GetAllEvents(), EventList({unlisted}));
     QCOMPARE(m_doc->GetRepeatingCount(), 0);
     QVERIFY(m_doc->IsModified());
+}
+
+// Rows of events the store does not hold (as a list may keep while another window changes the store):
+// nothing to take out, so no undo step, the step undone before can still be redone, and the calendar
+// stays unmodified.
+void TestEventListOps::removingNothingStoredIsNoStep_data() {
+    QTest::addColumn<RemovingOp>("op");
+    QTest::addColumn<bool>("listed"); // the list holds a row of an event not stored, selected
+    QTest::newRow("Delete of a row not stored") << RemovingOp::Delete << true;
+    QTest::newRow("Cut of a row not stored") << RemovingOp::Cut << true;
+    QTest::newRow("Delete All of rows not stored") << RemovingOp::DeleteAll << true;
+    QTest::newRow("Delete All of an empty list") << RemovingOp::DeleteAll << false;
+}
+
+void TestEventListOps::removingNothingStoredIsNoStep() {
+    QFETCH(RemovingOp, op);
+    QFETCH(bool, listed);
+    QVERIFY(CSettingsSection::WriteConfirmDeletions(false));
+    Add(MakeEvent("stored", Day(1999, 3, 1)));
+    m_commands->Add(MakeEvent("undone", Day(1999, 3, 3)));
+    m_commands->Undo();
+    const auto outside = MakeEvent("outside", Day(1999, 3, 2));
+    Fill(listed ? QList<CEventItem*>{outside.get(), outside.get()} : QList<CEventItem*>{});
+    if (listed)
+        SelectRows({0, 1});
+    if (op == RemovingOp::DeleteAll)
+        EventListOps::DeleteAllEvents(*m_list, *m_commands);
+    else
+        EventListOps::TransferSelected(*m_list, *m_commands,
+                                       op == RemovingOp::Cut ? TransferAction::Cut : TransferAction::Delete);
+    QCOMPARE(m_commands->Stack()->count(), 1);
+    QVERIFY(!m_commands->CanUndo());
+    QVERIFY(m_commands->CanRedo());
+    QVERIFY(!m_doc->IsModified());
+    QCOMPARE(m_doc->GetEventCount(), 1);
+    QVERIFY(m_services.Boxes().Shown().isEmpty());
 }
 
 void TestEventListOps::acknowledgeSelected() {

@@ -151,6 +151,8 @@ private Q_SLOTS:
     void sortGivesTheExchangeSortsOrder_data();
     void sortGivesTheExchangeSortsOrder();
     void sortOfTheDocumentedExample();
+    void sortOfLongListsOfTies_data();
+    void sortOfLongListsOfTies();
     void dayListsAreEveryRuleTestedOnEveryDay_data();
     void dayListsAreEveryRuleTestedOnEveryDay();
     void dayWalkStopsWhenAsked();
@@ -247,6 +249,66 @@ void TstStoreOrder::sortOfTheDocumentedExample() {
     }());
     CVantryDoc::SortByBeginTime(many);
     QCOMPARE(many, expected);
+}
+
+namespace {
+
+// count copies of one minute of the day.
+QList<int> Same(int count, int minute) {
+    return QList<int>(count, minute);
+}
+
+// count minutes cycling through the given ones.
+QList<int> Cycle(int count, const QList<int>& minutes) {
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << minutes[i % minutes.size()];
+    return out;
+}
+
+} // namespace
+
+// Lists past the sixteen that the plain exchange is left to, each path of the fast one (sorted
+// positions below 128 events, counted from 128 on, sorted again for hours no day has), with so many
+// ties that any other order of equal events shows.
+void TstStoreOrder::sortOfLongListsOfTies_data() {
+    QTest::addColumn<QList<int>>("minutes"); // begin times in list order, hour * 60 + minute
+    const int nine = 9 * 60;
+    const int late = 30 * 60; // hour 30, as a damaged file holds: not a minute of a day
+    QTest::newRow("17: one earlier last") << Same(16, nine) + QList<int>{nine - 60};
+    QTest::newRow("17: one later first") << QList<int>{nine + 60} + Same(16, nine);
+    QTest::newRow("17: one earlier in the middle") << Same(8, nine) + QList<int>{0} + Same(8, nine);
+    QTest::newRow("17: two times alternating") << Cycle(17, {nine + 30, nine});
+    QTest::newRow("40: one earlier last") << Same(39, nine) + QList<int>{nine - 1};
+    QTest::newRow("40: one later first") << QList<int>{nine + 1} + Same(39, nine);
+    QTest::newRow("40: three times in turn") << Cycle(40, {nine + 60, nine, nine + 60, nine - 60, nine});
+    QTest::newRow("127: one earlier last") << Same(126, nine) + QList<int>{nine - 1};
+    QTest::newRow("127: two times alternating") << Cycle(127, {nine + 1, nine});
+    QTest::newRow("200: one earlier last") << Same(199, nine) + QList<int>{nine - 1};
+    QTest::newRow("200: one later first") << QList<int>{nine + 1} + Same(199, nine);
+    QTest::newRow("200: four times in turn") << Cycle(200, {nine + 60, nine, nine + 30, nine - 60});
+    QTest::newRow("200 with damaged hours: one earlier last") << Same(199, late) + QList<int>{nine};
+    QTest::newRow("200 with damaged hours: one later first") << QList<int>{late + 1} + Same(199, late);
+    QTest::newRow("200 with damaged hours: three times in turn")
+        << Cycle(200, {late, nine, late + 60, nine, late});
+    QTest::newRow("40 with damaged hours: two times alternating") << Cycle(40, {late, nine});
+}
+
+void TstStoreOrder::sortOfLongListsOfTies() {
+    QFETCH(QList<int>, minutes);
+    std::vector<CEventItem> events(size_t(minutes.size()));
+    EventList list;
+    for (qsizetype i = 0; i < minutes.size(); ++i) {
+        events[size_t(i)].m_begin.Set(minutes[i] / 60, minutes[i] % 60, true);
+        events[size_t(i)].SetDescription(QString::number(i));
+        list.append(&events[size_t(i)]);
+    }
+    EventList expected = list;
+    LiteralExchangeSort(expected);
+    CVantryDoc::SortByBeginTime(list);
+    QVERIFY2(
+        SameEvents(list, expected),
+        qPrintable(QStringLiteral("\n got      %1\n expected %2").arg(Describe(list), Describe(expected))));
 }
 
 void TstStoreOrder::dayListsAreEveryRuleTestedOnEveryDay_data() {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void controlsByIdInDialogUnits();
+    void dialogUnitsRoundToTheNearestPixel_data();
+    void dialogUnitsRoundToTheNearestPixel();
     void dropDownTakesOneLine();
     void radioGroupsRunFromGroupToGroup();
     void upDownStepsTheEditBeforeIt();
@@ -82,6 +85,76 @@ void TstDialogBuilder::controlsByIdInDialogUnits() {
     QCOMPARE(edit->geometry(), QRect(du.X(40), du.Y(2), du.X(40), du.Y(14)));
     QCOMPARE(GetDlgItemAs<QLineEdit>(m_host.get(), 10)->maxLength(), 4);
     QVERIFY(!FindDlgItem(m_host.get(), 99));
+}
+
+namespace {
+
+// Pixels of a length in dialog units, worked out here from the rule: units * base / per, to the nearest
+// pixel, halves up. whole: the same without the rounding, to tell whether a case shows it.
+int Pixels(int units, int base, int per, bool whole = false) {
+    const double exact = double(units) * base / per;
+    return whole ? int(std::floor(exact)) : int(std::floor(exact + 0.5));
+}
+
+} // namespace
+
+void TstDialogBuilder::dialogUnitsRoundToTheNearestPixel_data() {
+    QTest::addColumn<QRect>("units"); // of a control; the dialog is as wide and high as the control
+    QTest::newRow("1 unit") << QRect(1, 1, 1, 1);
+    QTest::newRow("2 units") << QRect(2, 2, 2, 2);
+    QTest::newRow("3 units") << QRect(3, 3, 3, 3);
+    QTest::newRow("5, 7, 9 and 11 units") << QRect(5, 7, 9, 11);
+    QTest::newRow("6, 10, 13 and 17 units") << QRect(6, 10, 13, 17);
+    QTest::newRow("197, 117, 251 and 163 units") << QRect(197, 117, 251, 163);
+}
+
+void TstDialogBuilder::dialogUnitsRoundToTheNearestPixel() {
+    QFETCH(QRect, units);
+    static const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // Over many font sizes the base units take values that are no multiple of 4 or 8, where a length
+    // falls between two pixels.
+    bool roundedX = false;
+    bool roundedY = false;
+    for (int pixelSize = 7; pixelSize <= 24; ++pixelSize) {
+        QWidget host;
+        QFont font = host.font();
+        font.setPixelSize(pixelSize);
+        host.setFont(font);
+        const QFontMetrics fm(font);
+        // The average letter width and the line height, each to the nearest pixel.
+        const int baseX = int(std::floor(fm.horizontalAdvance(kLetters) / 52.0 + 0.5));
+        const int baseY = fm.height();
+        SDialogTemplate t;
+        t.id = 9001;
+        t.w = units.width();
+        t.h = units.height();
+        t.controls = {{40, CtlKind::Static, QStringLiteral("Text"), units.x(), units.y(), units.width(),
+                       units.height()}};
+        const QSize size = BuildDialog(&host, t);
+        const auto x = [&](int u, bool whole = false) { return Pixels(u, baseX, 4, whole); };
+        const auto y = [&](int u, bool whole = false) { return Pixels(u, baseY, 8, whole); };
+        const QRect expected(x(units.x()), y(units.y()), x(units.width()), y(units.height()));
+        const QRect got = GetDlgItem(&host, 40)->geometry();
+        const QString where =
+            QStringLiteral("pixel size %1, base %2 x %3: control at %4,%5 %6x%7, dialog %8x%9")
+                .arg(pixelSize)
+                .arg(baseX)
+                .arg(baseY)
+                .arg(got.x())
+                .arg(got.y())
+                .arg(got.width())
+                .arg(got.height())
+                .arg(host.width())
+                .arg(host.height());
+        QVERIFY2(got == expected, qPrintable(where));
+        QVERIFY2(size == expected.size() && host.size() == expected.size(), qPrintable(where));
+        for (const int u : {units.x(), units.width()})
+            roundedX = roundedX || x(u) != x(u, true);
+        for (const int u : {units.y(), units.height()})
+            roundedY = roundedY || y(u) != y(u, true);
+    }
+    QVERIFY(roundedX);
+    QVERIFY(roundedY);
 }
 
 void TstDialogBuilder::dropDownTakesOneLine() {

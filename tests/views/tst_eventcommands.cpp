@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUndoStack>
 #include <functional>
 
 using namespace ViewTest;
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void acceleratorsRunTheCommands();
     void undoAndRedoNameTheStep_data();
     void undoAndRedoNameTheStep();
+    void removingNothingStoredIsNoStep_data();
+    void removingNothingStoredIsNoStep();
     void viewFollowsTheStore();
 
 private:
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<QWidget> m_host;
     CCommandRouter* m_router = nullptr;
     CVantryView* m_view = nullptr;
+    CEventItem* m_undone = nullptr; // an event an undone step holds
 };
 
 void TestEventCommands::init() {
@@ -107,6 +111,7 @@ void TestEventCommands::cleanup() {
     m_host.reset();
     m_view = nullptr;
     m_router = nullptr;
+    m_undone = nullptr;
     m_doc.reset();
     m_services.Cleanup();
 }
@@ -785,6 +790,62 @@ void TestEventCommands::undoAndRedoNameTheStep() {
     QCOMPARE(m_doc->SaveToBytes(), after);
     QVERIFY(m_doc->IsModified());
     QCOMPARE(List()->GetItemCount(), int(listAfter.size()));
+}
+
+void TestEventCommands::removingNothingStoredIsNoStep_data() {
+    QTest::addColumn<ViewCommand>("prepare"); // before the state to keep is taken
+    QTest::addColumn<ViewCommand>("remove");
+    using Run = ViewCommand;
+    const Run nothing = [](TestEventCommands&) {};
+    QTest::newRow("an empty list") << nothing << Run([](TestEventCommands& t) {
+        QVERIFY(!t.m_view->GetCommands()->Remove({}, "Delete"));
+    });
+    QTest::newRow("an event never stored, twice") << nothing << Run([](TestEventCommands& t) {
+        CEventItem outside;
+        QVERIFY(!t.m_view->GetCommands()->Remove({&outside, &outside}, "Delete"));
+    });
+    QTest::newRow("an event of another calendar") << nothing << Run([](TestEventCommands& t) {
+        CVantryDoc other;
+        CEventItem* theirs = other.AddEvent(MakeEvent("a", Day(2015, 2, 14), 8));
+        QVERIFY(!t.m_view->GetCommands()->Remove({theirs}, "Cut"));
+    });
+    // The undone step holds the event; a new step would also lose its redo.
+    QTest::newRow("an event whose addition was undone") << Run([](TestEventCommands& t) {
+        CEventCommands* commands = t.m_view->GetCommands();
+        CEventItem* added = commands->Add(MakeEvent("added", Day(2015, 2, 14), 7));
+        t.m_undone = added;
+        commands->Undo();
+        QVERIFY(!t.m_doc->IsModified());
+    }) << Run([](TestEventCommands& t) {
+        QVERIFY(!t.m_view->GetCommands()->Remove({t.m_undone}, "Delete"));
+    });
+    QTest::newRow("the view's Delete with nothing selected") << nothing << Run([](TestEventCommands& t) {
+        t.List()->clearSelection();
+        QVERIFY(!t.m_router->Send(kCmdDelete));
+    });
+}
+
+void TestEventCommands::removingNothingStoredIsNoStep() {
+    QFETCH(ViewCommand, prepare);
+    QFETCH(ViewCommand, remove);
+    QVERIFY(CSettingsSection::WriteConfirmDeletions(false));
+    Add(MakeEvent("a", Day(2015, 2, 14), 8));
+    Add(MakeEvent("b", Day(2015, 2, 14), 9));
+    Open(QDateTime(QDate(2015, 2, 14), QTime(10, 0)));
+    prepare(*this);
+    CEventCommands* commands = m_view->GetCommands();
+    const int steps = commands->Stack()->count();
+    const QString redo = commands->RedoName();
+    const QStringList list = ListTexts();
+
+    remove(*this);
+    QCOMPARE(commands->Stack()->count(), steps);
+    QVERIFY(!commands->CanUndo());
+    QCOMPARE(commands->RedoName(), redo);
+    QVERIFY(!m_doc->IsModified());
+    QVERIFY(!Enabled(kCmdUndo));
+    QCOMPARE(DayTexts(Day(2015, 2, 14)), QStringList({"a", "b"}));
+    QCOMPARE(ListTexts(), list);
 }
 
 void TestEventCommands::viewFollowsTheStore() {
