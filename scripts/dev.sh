@@ -3,8 +3,8 @@
 #   scripts/dev.sh run [FILE]   install what is missing, build, install the desktop entry, start Orvana
 #                               (on the sample calendar when no FILE is given)
 #   scripts/dev.sh test         install what is missing, build, run every test
-#   scripts/dev.sh sanitize     build the core, its tests and the fuzz corpus replay with the address and
-#                               undefined behaviour sanitizers (in build-asan) and run them
+#   scripts/dev.sh sanitize     build every library, program and test and the fuzz corpus replay with the
+#                               address and undefined behaviour sanitizers (in build-asan) and run them
 #   scripts/dev.sh format       check every C++ file against .clang-format
 #   scripts/dev.sh ci           test, sanitize and format; fails if any of them fails (what CI runs)
 # ORVANA_BUILD_DIR, ORVANA_SANITIZE_BUILD_DIR and ORVANA_JOBS override the build folders and job count.
@@ -44,7 +44,7 @@ run_tests() {
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 900 --no-tests=error
 }
 
-# The core only (no widgets), so the sanitizers cost minutes, not the whole build again.
+# The whole program again with ASan and UBSan, widgets included; the tests run offscreen as in `test`.
 sanitize() {
     cmake -S "$here" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANA_WERROR=$werror \
         -DORVANA_SANITIZE=ON &&

@@ -4,8 +4,10 @@
 #include "model/eventitem.h"
 #include "store/eventstore.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 // An event with a description on a day, beginning at hour:minute.
@@ -24,4 +26,16 @@ inline QStringList UidTexts(const CEventStore& store) {
     for (const CEventItem* e : store.GetAllEvents())
         uids << e->m_uid.Text();
     return uids;
+}
+
+// The bytes of a file; "<missing>" when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
 }

@@ -53,17 +53,6 @@ bool SameDate(const COleDateTime& a, const COleDateTime& b) {
     return a.GetStatus() == b.GetStatus() && a.m_dt == b.m_dt;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QStringList Texts(const SDocResult& result) {
     QStringList texts;
     for (const SDocError& e : result.errors)

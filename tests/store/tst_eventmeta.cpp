@@ -17,17 +17,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // The UID of each event by its description (descriptions are unique in these calendars but for "twin").
 QMultiHash<QString, QString> UidsByText(const CEventStore& store) {
     QMultiHash<QString, QString> uids;
@@ -55,6 +44,18 @@ void Fill(CVantryDoc& doc) {
     weekly->m_repeat.SetRule(1, 1, 0, 0, days);
     doc.AddEvent(std::move(weekly));
 }
+
+// The calendar of Fill, saved with its sidecar in a folder of its own.
+struct SSavedCalendar {
+    QTemporaryDir dir;
+    QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    bool saved = false;
+    SSavedCalendar() {
+        Fill(doc);
+        saved = doc.OnSaveDocument(path, false).ok;
+    }
+};
 
 // What another program does to the records it rewrites; gets the saved calendar's events.
 using Rewrite =
@@ -196,11 +197,10 @@ void TestEventMeta::outsideRewritesKeepWhatTheyCan() {
     QFETCH(Rewrite, rewrite);
     QFETCH(QStringList, keep);
     QFETCH(QStringList, fresh);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("home.orv");
-    CVantryDoc doc;
-    Fill(doc);
-    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    SSavedCalendar saved;
+    QVERIFY(saved.saved);
+    const QString& path = saved.path;
+    CVantryDoc& doc = saved.doc;
     const QMultiHash<QString, QString> before = UidsByText(doc);
 
     std::vector<std::unique_ptr<CEventItem>> made;
@@ -227,11 +227,10 @@ void TestEventMeta::outsideRewritesKeepWhatTheyCan() {
 // A save stopped between putting the sidecar in place and the calendar file: the file still holds an
 // edited event as it was before the edit, and the sidecar knows it by that earlier content too.
 void TestEventMeta::calendarOlderThanItsSidecar() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("home.orv");
-    CVantryDoc doc;
-    Fill(doc);
-    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    SSavedCalendar saved;
+    QVERIFY(saved.saved);
+    const QString& path = saved.path;
+    CVantryDoc& doc = saved.doc;
     CEventItem* lunch = doc.GetAllEvents()[3];
     CEventItem edited(*lunch);
     edited.SetDescription("lunch with Ann");
@@ -260,11 +259,10 @@ void TestEventMeta::damagedOrMissingSidecarsLoseNothing_data() {
 void TestEventMeta::damagedOrMissingSidecarsLoseNothing() {
     QFETCH(QByteArray, meta);
     QFETCH(int, kept);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("home.orv");
-    CVantryDoc doc;
-    Fill(doc);
-    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    SSavedCalendar saved;
+    QVERIFY(saved.saved);
+    const QString& path = saved.path;
+    CVantryDoc& doc = saved.doc;
     const QByteArray calendar = ReadAll(path);
     const QByteArray good = ReadAll(GetMetaName(path));
     if (meta == "-")
