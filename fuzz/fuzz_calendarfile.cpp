@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "store/vantrydoc.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -101,6 +102,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.LoadFromBytes(saved, QStringLiteral("/fuzz/again.orv")).ok);
     Check(again.GetEventCount() == doc.GetEventCount());
     Check(again.SaveToBytes() == saved);
+
+    // The sidecar: the calendar's own gives every event back its UID; the input read as a sidecar
+    // (damage of any kind) costs identities, never events, and leaves no UID to two events.
+    const QByteArray meta = doc.SaveMetaToBytes();
+    for (const QByteArray& sidecar : {meta, bytes}) {
+        CVantryDoc withMeta;
+        Check(withMeta.LoadFromBytes(saved, QStringLiteral("/fuzz/meta.orv"), sidecar).ok);
+        Check(withMeta.SaveToBytes() == saved);
+        const EventList events = withMeta.GetAllEvents();
+        QSet<QString> uids;
+        for (const CEventItem* event : events) {
+            Check(!event->m_uid.IsNull());
+            uids.insert(event->m_uid.Text());
+        }
+        Check(uids.size() == events.size());
+        if (sidecar == meta)
+            Check(withMeta.SaveMetaToBytes() == meta);
+    }
 
     Query(doc);
     SortAndList(doc);

@@ -69,9 +69,9 @@ public:
     COleDateTime m_dueOccurrence = COleDateTime::Invalid(); // run-time only
     std::int32_t m_priority = 5;                            // 1 (high) .. 10 (low)
     // Identity, kept beside the calendar file, never in it: null until the store files the event.
-    CEventUid m_uid;
-    qint64 m_modifiedTime = 0;   // last change, milliseconds since 1970 UTC; 0 unknown
     std::int32_t m_sequence = 0; // revision count of the event's fields (iCalendar SEQUENCE)
+    CEventUid m_uid;
+    qint64 m_modifiedTime = 0; // last change, milliseconds since 1970 UTC; 0 unknown
     // Run-time: the fields' fingerprint in the calendar file last read or written (0 none), and whether
     // the fields may have changed since; the store keeps both.
     quint64 m_savedFingerprint = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,17 @@ bool InRange(double value) {
 }
 
 } // namespace
+
+long COleDateTimeSpan::GetDays() const {
+    constexpr double kLimit = 9.2e18; // within long on both sides
+    if (std::isnan(m_span))
+        return 0;
+    if (m_span >= kLimit)
+        return std::numeric_limits<long>::max();
+    if (m_span <= -kLimit)
+        return std::numeric_limits<long>::min();
+    return static_cast<long>(m_span);
+}
 
 COleDateTimeSpan::COleDateTimeSpan(long days, int hours, int minutes, int seconds)
     : m_span(double(days) + hours / 24.0 + minutes / 1440.0 + seconds / 86400.0) {}

@@ -28,8 +28,8 @@ public:
     COleDateTimeSpan(long days, int hours, int minutes, int seconds);
 
     double GetTotalDays() const { return m_span; }
-    // Whole days, truncated toward zero.
-    long GetDays() const { return static_cast<long>(m_span); }
+    // Whole days, truncated toward zero; saturated beyond the range of long, 0 for NaN (damaged dates).
+    long GetDays() const;
     DateTimeStatus GetStatus() const { return m_status; }
     void SetStatus(DateTimeStatus status) { m_status = status; }
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtEndian>
 #include <cstring>
 #include <unordered_map>
@@ -86,6 +87,13 @@ private:
     qsizetype m_pos = 0;
     bool m_ok = true;
 };
+
+// Adds value to set; false when it was there already.
+bool Insert(QSet<CEventUid>& set, const CEventUid& value) {
+    const qsizetype before = set.size();
+    set.insert(value);
+    return set.size() != before;
+}
 
 } // namespace
 
@@ -280,8 +288,17 @@ void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, co
         meta.AssignTo(*records[same], same);
         ++same;
     }
-    if (same == records.size())
+    // A damaged sidecar may name one UID twice: the first record keeps it.
+    const auto dropRepeatedUids = [&records] {
+        QSet<CEventUid> seen;
+        for (const auto& record : records)
+            if (!record->m_uid.IsNull() && !Insert(seen, record->m_uid))
+                record->m_uid = CEventUid();
+    };
+    if (same == records.size()) {
+        dropRepeatedUids();
         return;
+    }
     // Otherwise by content: each record takes the first entry left with its fingerprint, then with
     // the fingerprint its event had before the change that the calendar file may not hold yet.
     std::vector<bool> used(entries, false);
@@ -313,4 +330,5 @@ void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, co
     };
     match(false);
     match(true);
+    dropRepeatedUids();
 }

@@ -376,6 +376,11 @@ void TstOleDateTime::difference_data() {
     QTest::newRow("whole days truncate") << 5.9 << valid << 2.0 << valid << 3.9 << valid << 3L;
     QTest::newRow("across the zero date") << 0.25 << valid << -1.25 << valid << 1.0 << valid << 1L;
     QTest::newRow("within a negative day") << -1.75 << valid << -1.25 << valid << 0.5 << valid << 0L;
+    // A damaged file's dates: whole days saturate instead of overflowing.
+    QTest::newRow("beyond the whole days")
+        << 1e300 << valid << 0.0 << valid << 1e300 << valid << std::numeric_limits<long>::max();
+    QTest::newRow("beyond the whole days before")
+        << -1e300 << valid << 0.0 << valid << -1e300 << valid << std::numeric_limits<long>::min();
     QTest::newRow("null first") << 5.0 << null << 2.0 << valid << 0.0 << null << 0L;
     QTest::newRow("null second") << 5.0 << valid << 2.0 << null << 0.0 << null << 0L;
     QTest::newRow("invalid") << 5.0 << invalid << 2.0 << valid << 0.0 << invalid << 0L;
