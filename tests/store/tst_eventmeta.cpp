@@ -76,6 +76,7 @@ private Q_SLOTS:
     void calendarOlderThanItsSidecar();
     void damagedOrMissingSidecarsLoseNothing_data();
     void damagedOrMissingSidecarsLoseNothing();
+    void aUidNamedTwiceStaysWithTheFirst();
     void editsKeepTheUidAndCountRevisions();
     void sidecarIsSmall();
 };
@@ -292,6 +293,28 @@ void TestEventMeta::damagedOrMissingSidecarsLoseNothing() {
         for (size_t i = 0; i < whole; ++i)
             QCOMPARE(got[qsizetype(i)], UidTexts(doc)[qsizetype(i)]);
     }
+}
+
+// A damaged sidecar that gives two events one UID: the first keeps it, the other gets a new one.
+void TestEventMeta::aUidNamedTwiceStaysWithTheFirst() {
+    SSavedCalendar saved;
+    QVERIFY(saved.saved);
+    const EventList events = saved.doc.GetAllEvents();
+    const CEventUid first = events[0]->m_uid;
+    const CEventUid fourth = events[3]->m_uid;
+    events[3]->m_uid = first; // the sidecar is written with one UID twice
+    WriteAll(GetMetaName(saved.path), saved.doc.SaveMetaToBytes());
+    events[3]->m_uid = fourth;
+
+    CVantryDoc opened;
+    QVERIFY(opened.OnOpenDocument(saved.path).ok);
+    // Before any lookup: what is saved or exported right after the open names each UID once.
+    const QStringList uids = UidTexts(opened);
+    QCOMPARE(QSet<QString>(uids.cbegin(), uids.cend()).size(), uids.size());
+    const EventList got = opened.GetAllEvents();
+    QCOMPARE(got[0]->m_uid, first);
+    QVERIFY(!got[3]->m_uid.IsNull());
+    QCOMPARE(opened.FindByUid(first), got[0]);
 }
 
 // An edit keeps the event's UID and counts a revision, whatever identity the edited copy carries.
