@@ -67,6 +67,47 @@ void BM_NextWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_NextWeek)->Unit(benchmark::kMillisecond);
 
+// A crowded day: 2,000 events on Wednesday 16 June 2010, every one selected in its column, and two
+// changes to the store, after each of which the columns are filled again with the same events selected.
+struct SCrowdedDay {
+    QTemporaryDir profile;
+    CVantryDoc doc;
+    CEventCommands commands{&doc};
+    std::unique_ptr<CWeekViewDlg> dialog;
+    SCrowdedDay() {
+        CProfile::SetProfileRoot(profile.path());
+        for (int i = 0; i < 2000; ++i) {
+            auto e = std::make_unique<CEventItem>();
+            e->SetDescription(QStringLiteral("Event %1").arg(i));
+            e->SetStartDate(COleDateTime(2010, 6, 16, 0, 0, 0));
+            e->m_begin.Set(8 + i % 10, (i % 4) * 15, true);
+            doc.AddEvent(std::move(e));
+        }
+        dialog = std::make_unique<CWeekViewDlg>(&commands, COleDateTime(2010, 6, 16, 0, 0, 0));
+        dialog->show();
+        QCoreApplication::processEvents();
+    }
+};
+std::unique_ptr<SCrowdedDay> g_crowded;
+
+void BM_StoreChangeKeepsSelection(benchmark::State& state) {
+    if (!g_crowded)
+        g_crowded = std::make_unique<SCrowdedDay>();
+    SCrowdedDay& f = *g_crowded;
+    CDayColumn* wednesday = f.dialog->Column(2003);
+    for (auto _ : state) {
+        state.PauseTiming();
+        wednesday->selectAll();
+        state.ResumeTiming();
+        // Two changes elsewhere in the calendar: an event added, then removed.
+        auto e = std::make_unique<CEventItem>();
+        e->SetStartDate(COleDateTime(2011, 1, 3, 0, 0, 0));
+        f.doc.RemoveEvent(f.doc.AddEvent(std::move(e)));
+    }
+    state.counters["selected"] = wednesday->SelectedCount();
+}
+BENCHMARK(BM_StoreChangeKeepsSelection)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,5 +116,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int result = bench::RunBenchmarks(argc, argv);
     g_fixture.reset();
+    g_crowded.reset();
     return result;
 }

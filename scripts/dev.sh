@@ -16,7 +16,7 @@ asan_build=${ORVANA_SANITIZE_BUILD_DIR:-$here/build-asan}
 jobs=${ORVANA_JOBS:-$(nproc)}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
-    clang-format libcanberra-dev dbus poppler-utils)
+    clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic)
 
 install_missing() {
     local missing=()

@@ -91,3 +91,16 @@ QString CCommandLineInfo::HelpText() {
 QString CCommandLineInfo::VersionText() {
     return QStringLiteral("orvana " ORVANA_VERSION "\n");
 }
+
+QString CCommandLineInfo::InformationText(const QStringList& arguments) {
+    switch (Parse(arguments).m_action) {
+    case CommandLineAction::ShowHelp:
+        return HelpText();
+    case CommandLineAction::ShowVersion:
+        return VersionText();
+    case CommandLineAction::Run:
+    case CommandLineAction::Error:
+        break;
+    }
+    return {};
+}

@@ -30,6 +30,9 @@ public:
     static CCommandLineInfo Parse(const QStringList& arguments);
     static QString HelpText();
     static QString VersionText();
+    // What --help or --version prints when the command line asks for it (as Parse reads it); empty for
+    // any other command line. Needs no application object, so it answers where no display is.
+    static QString InformationText(const QStringList& arguments);
 
     ShellCommand m_shellCommand = ShellCommand::FileNew;
     QString m_fileName;    // the file to open or print; empty for a new calendar

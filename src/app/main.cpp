@@ -1,4 +1,5 @@
 // orvana: the desktop program.
+#include "app/commandlineinfo.h"
 #include "app/vantryapp.h"
 #include "platform/commandline.h"
 #include "platform/localetexts.h"
@@ -8,11 +9,19 @@
 #include <QApplication>
 #include <QIcon>
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // Over a file-size limit (ulimit -f) a save then fails and says so, instead of the signal ending
     // the program with the edits unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
+    // --help and --version are answered before QApplication, which cannot start without a display.
+    if (const QString text = CCommandLineInfo::InformationText(DecodeArguments(argc, argv));
+        !text.isEmpty()) {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     LocaleTexts::PinUserLocale();
     InitOrvanaResources();

@@ -6,6 +6,7 @@
 #include "platform/widgets/services.h"
 #include "res/commandids.h"
 #include "res/commands.h"
+#include "res/helpids.h"
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "ui/commandrouter.h"
@@ -37,8 +38,8 @@ constexpr int kToolBarId = kCmdToggleToolBar;
 constexpr int kStatusBarId = kCmdToggleStatusBar;
 constexpr int kLockKeyPollMs = 500;
 
-// The help context of a control's window: the first "helpContext" up to the window, 0 (the contents)
-// for none.
+// The help context of a control: the first "helpContext" from the control up to its window, 0 (the
+// contents) for none.
 int WindowHelpContext(const QWidget* w) {
     for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (const int context = w->property("helpContext").toInt(); context > 0)
@@ -169,6 +170,11 @@ void CMainFrame::BuildToolBar() {
     // Hiding goes through the Toolbar command, so the frame can fit itself again.
     m_toolBar->toggleViewAction()->setVisible(false);
     m_router->FillToolBar(m_toolBar, ToolBarButtons());
+    // In context-help mode a button shows its command's topic.
+    for (int id : ToolBarButtons())
+        if (QWidget* button = id != 0 ? m_toolBar->widgetForAction(m_router->Action(id)) : nullptr;
+            button && CommandHelpContext(id) != kHelpNone)
+            button->setProperty("helpContext", CommandHelpContext(id));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     connect(m_toolBar, &QToolBar::topLevelChanged, this, [this] { RecalcLayout(); });
 }
@@ -180,6 +186,10 @@ void CMainFrame::BuildStatusBar() {
     m_promptPane = new QLabel(LoadString(kStrStatusIdle), bar);
     m_promptPane->setObjectName(QStringLiteral("pane_prompt"));
     bar->addWidget(m_promptPane, 1);
+    // A message stands in the prompt's place. The bar hides the prompt itself only while the frame is
+    // shown; a message from before (the reminders of the start-up) would be drawn over it.
+    connect(bar, &QStatusBar::messageChanged, m_promptPane,
+            [this](const QString& message) { m_promptPane->setVisible(message.isEmpty()); });
     auto makePane = [bar](int id) {
         auto* pane = new QLabel(bar);
         pane->setObjectName(QStringLiteral("id_%1").arg(id));
@@ -317,8 +327,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!QWhatsThis::inWhatsThisMode())
         return QMainWindow::eventFilter(watched, event);
-    // A click in context-help mode: every control shows its window's help page (never a control's own
-    // What's This text), and the mode ends with that one click.
+    // A click in context-help mode: every control shows its help page, its own topic or else its
+    // window's (never a control's What's This text), and the mode ends with that one click.
     if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
         event->accept();
         AnswerContextHelp(this, WindowHelpContext(static_cast<QWidget*>(watched)));
@@ -336,7 +346,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         if (chosen && !chosen->isSeparator() && !chosen->menu()) {
             for (int open = 0; open < 16 && QApplication::activePopupWidget(); ++open)
                 QApplication::activePopupWidget()->close();
-            AnswerContextHelp(this, WindowHelpContext(this));
+            const int topic = CommandHelpContext(chosen->data().toInt());
+            AnswerContextHelp(this, topic != kHelpNone ? topic : WindowHelpContext(this));
             return true;
         }
     }

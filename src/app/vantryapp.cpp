@@ -25,9 +25,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWhatsThis>
 #include <cstdio>
 
@@ -36,6 +38,11 @@ const char* const kMakerWebSite = "https://www.quenbyworks.example/orvana/";
 namespace {
 
 CVantryApp* g_app = nullptr;
+
+// The watcher's signals of one change (a save is several renames) come within this; then one check.
+constexpr int kOutsideCheckMs = 250;
+// While a modal window runs, the check waits this long and looks again.
+constexpr int kOutsideRetryMs = 1000;
 
 void PrintTo(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -111,6 +118,7 @@ CVantryApp::~CVantryApp() {
     // The view goes with the frame, before the store it shows.
     delete m_frame.data();
     m_doc.reset();
+    m_claim.reset();
     if (g_app == this)
         g_app = nullptr;
 }
@@ -241,6 +249,18 @@ void CVantryApp::CreateDocTemplate() {
     };
     connect(m_doc.get(), &CVantryDoc::PathChanged, m_frame,
             [this] { m_frame->UpdateTitle(m_doc->GetTitle()); });
+    // Another session with the same calendar may be the one to alert its reminders; another program may
+    // change its file while it is open.
+    m_claim = std::make_unique<CCalendarClaim>();
+    m_view->SetReminderGate([this] { return !m_claim || m_claim->Holds(); });
+    m_watcher = new QFileSystemWatcher(this);
+    m_outsideTimer = new QTimer(this);
+    m_outsideTimer->setSingleShot(true);
+    m_outsideTimer->setInterval(kOutsideCheckMs);
+    connect(m_outsideTimer, &QTimer::timeout, this, &CVantryApp::CheckOutsideChange);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_outsideTimer, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_outsideTimer, qOverload<>(&QTimer::start));
+    connect(m_doc.get(), &CVantryDoc::PathChanged, this, &CVantryApp::OnPathChanged);
     connect(m_doc.get(), &CVantryDoc::ModifiedChanged, m_frame,
             [this] { m_frame->GetRouter()->UpdateAll(); });
     RegisterCommands();
@@ -405,6 +425,10 @@ bool CVantryApp::DoFileSave() {
 }
 
 bool CVantryApp::DoSave(const QString& path) {
+    return SaveDocument(path, true);
+}
+
+bool CVantryApp::SaveDocument(const QString& path, bool checkDisk) {
     QString name = path;
     if (name.isEmpty()) {
         SFileDialogRequest request;
@@ -428,6 +452,24 @@ bool CVantryApp::DoSave(const QString& path) {
                 return false;
         }
     }
+    // Over the file this calendar came from, under any of its names: nothing another program wrote there
+    // since is replaced without asking.
+    const QString open = m_doc->GetPathName();
+    if (checkDisk && !open.isEmpty() &&
+        (QFileInfo(name).absoluteFilePath() == open || WouldReplaceCalendar(name, open)) &&
+        m_doc->CheckDiskFile() == FileChange::Changed) {
+        const SFileStamp seen = StampFile(open);
+        switch (AskChangedOnDisk()) {
+        case ChangedChoice::Replace:
+            break;
+        case ChangedChoice::Reload:
+            ReloadDocument();
+            return false;
+        case ChangedChoice::Cancel:
+            m_keptOver = seen; // answered: not asked again while idle
+            return false;
+        }
+    }
     SDocResult result;
     {
         CWaitCursor wait;
@@ -449,12 +491,121 @@ bool CVantryApp::SaveModified() {
     switch (AfxMessageBox(MessageParent(), FormatString(kStrSaveChanges, {name}), MsgIcon::Question,
                           MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
-        return DoFileSave();
+        // Reloading instead (the file was changed by another program) leaves nothing unsaved either.
+        return DoFileSave() || !m_doc->IsModified();
     case MsgResult::No:
         return true;
     default:
         return false;
     }
+}
+
+bool CVantryApp::ReloadDocument() {
+    const QString path = m_doc ? m_doc->GetPathName() : QString();
+    if (path.isEmpty())
+        return false;
+    bool emptied = false;
+    const auto watch =
+        connect(m_doc.get(), &CVantryDoc::ContentsDeleting, this, [&emptied] { emptied = true; });
+    SDocResult result;
+    {
+        CWaitCursor wait;
+        result = m_doc->OnOpenDocument(path);
+    }
+    disconnect(watch);
+    m_keptOver = SFileStamp();
+    ShowDocMessages(result);
+    if (result.ok || emptied)
+        AfterNewOrOpen();
+    return result.ok;
+}
+
+CVantryApp::ChangedChoice CVantryApp::AskChangedOnDisk() {
+    SMessageBox box;
+    box.text =
+        ShortenForMessage(FormatString(kStrChangedOnDisk, {QDir::toNativeSeparators(m_doc->GetPathName())}));
+    box.icon = MsgIcon::Warning;
+    box.buttons = MsgButtons::YesNoCancel;
+    box.captions = {LoadString(kStrSaveAndReplace), LoadString(kStrReloadIt), LoadString(kStrCancelChoice)};
+    switch (Services().messageBoxes->Show(MessageParent(), box)) {
+    case MsgResult::Yes:
+        return ChangedChoice::Replace;
+    case MsgResult::No:
+        return ChangedChoice::Reload;
+    default:
+        return ChangedChoice::Cancel;
+    }
+}
+
+void CVantryApp::OnPathChanged() {
+    m_keptOver = SFileStamp();
+    // A session started to print ends at once: it claims nothing.
+    if (m_claim && m_shellRequest != int(ShellCommand::FilePrint) &&
+        m_shellRequest != int(ShellCommand::FilePrintTo))
+        m_claim->SetCalendar(m_doc->GetPathName());
+    WatchFile();
+}
+
+void CVantryApp::WatchFile() {
+    if (!m_watcher)
+        return;
+    // Watched afresh: a file replaced by a rename is another file, which the old watch does not see.
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    const QString path = m_doc ? m_doc->GetPathName() : QString();
+    if (path.isEmpty())
+        return;
+    // The folder sees the file replaced or made again; through a link, the folder of the file it names.
+    QStringList paths{QFileInfo(path).absolutePath()};
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.isEmpty() && QFileInfo(target).absolutePath() != paths.front())
+        paths << QFileInfo(target).absolutePath();
+    if (QFileInfo::exists(path))
+        paths << path;
+    m_watcher->addPaths(paths);
+}
+
+void CVantryApp::CheckOutsideChange() {
+    if (!m_doc || m_doc->GetPathName().isEmpty() || m_askingOutside)
+        return;
+    WatchFile();
+    // Not under a window at work on the events: asked once it is closed.
+    if (QApplication::activeModalWidget()) {
+        m_outsideTimer->start(kOutsideRetryMs);
+        return;
+    }
+    const QString path = m_doc->GetPathName();
+    if (m_doc->CheckDiskFile(true) != FileChange::Changed)
+        return;
+    if (m_keptOver.exists && CompareFileStamp(path, m_keptOver, true) == FileChange::Same)
+        return;
+    const SFileStamp seen = StampFile(path);
+    m_askingOutside = true;
+    if (!m_doc->IsModified()) {
+        if (AfxMessageBox(MessageParent(), FormatString(kStrReloadChanged, {QDir::toNativeSeparators(path)}),
+                          MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
+            ReloadDocument();
+        else
+            m_keptOver = seen;
+    } else {
+        switch (AskChangedOnDisk()) {
+        case ChangedChoice::Replace:
+            if (!SaveDocument(path, false))
+                m_keptOver = seen;
+            break;
+        case ChangedChoice::Reload:
+            ReloadDocument();
+            break;
+        case ChangedChoice::Cancel:
+            m_keptOver = seen;
+            break;
+        }
+    }
+    m_askingOutside = false;
+    // What changed while the question was open is looked at now.
+    m_outsideTimer->start();
 }
 
 bool CVantryApp::QueryEndSession() {

@@ -5,16 +5,20 @@
 
 #include "app/commandlineinfo.h"
 #include "app/recentfilelist.h"
+#include "store/calendarfile.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <memory>
 
+class CCalendarClaim;
 class CMainFrame;
 class CVantryDoc;
 class CVantryView;
 class ISessionFinder;
+class QFileSystemWatcher;
+class QTimer;
 class QWidget;
 struct SDocResult;
 
@@ -50,10 +54,13 @@ public:
     bool OpenDocumentFile(const QString& path);
     bool OnOpenRecentFile(int index);
     bool DoFileSave();
-    // Saves under path; an empty path asks for a name first (Save As).
+    // Saves under path; an empty path asks for a name first (Save As). Saving over the open calendar's
+    // file after another program changed it asks first: replace it, reload it, or cancel.
     bool DoSave(const QString& path);
     // Offers to save a modified calendar: false when the user cancels or saving fails.
     bool SaveModified();
+    // Reads the open calendar's file again, dropping the changes not saved.
+    bool ReloadDocument();
     // The desktop session is ending: the save prompt; false asks to cancel the ending.
     bool QueryEndSession();
 
@@ -74,6 +81,12 @@ private:
         Cancelled, // the save prompt was cancelled
         Failed,
     };
+    // The answers to "changed by another program".
+    enum class ChangedChoice {
+        Replace,
+        Reload,
+        Cancel,
+    };
 
     void CreateDocTemplate();
     void RegisterCommands();
@@ -84,6 +97,12 @@ private:
     void AfterNewOrOpen();
     void AddToRecentFiles(const QString& path);
     QWidget* MessageParent() const;
+    bool SaveDocument(const QString& path, bool checkDisk);
+    ChangedChoice AskChangedOnDisk();
+    // The open calendar's file, followed for changes by other programs, and its reminder claim.
+    void OnPathChanged();
+    void WatchFile();
+    void CheckOutsideChange();
 
     std::shared_ptr<ISessionFinder> m_sessions;
     CRecentFileList m_recentFiles{4};
@@ -93,4 +112,9 @@ private:
     std::unique_ptr<CVantryDoc> m_doc;
     QPointer<CMainFrame> m_frame;
     QPointer<CVantryView> m_view;
+    std::unique_ptr<CCalendarClaim> m_claim;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_outsideTimer = nullptr; // gathers the watcher's signals into one check
+    bool m_askingOutside = false;
+    SFileStamp m_keptOver; // the outside change the user chose to keep this session's calendar over
 };

@@ -18,6 +18,7 @@
 #include "store/vantrydoc.h"
 
 #ifdef ORVANA_CLI_PRINT
+#include "print/papersize.h"
 #include "print/pdfoutput.h"
 #include "print/printpage.h"
 #include "print/printsettings.h"
@@ -129,6 +130,13 @@ struct SFailure {
             text = QStringLiteral("Unexpected file format.");
         m_err += "orvana-cli: " + path.toUtf8() + ": " + text.toUtf8() + '\n';
         return CliStatus::Failed;
+    }
+
+    // An output that is the calendar read (or its sidecar), under any name: refused, not written over.
+    CliStatus ReplacesInput(const QString& out, const QString& calendar) const {
+        return File(
+            out,
+            QStringLiteral("writing it would replace the calendar %1; nothing was written").arg(calendar));
     }
 
     // A name given in bytes that are not UTF-8: refused, so that no other file is read or written.
@@ -768,6 +776,8 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
     const SDocResult opened = doc.OnOpenDocument(path);
     if (!opened.ok)
         return fail.File(path, opened);
+    if (WouldReplaceCalendar(out, path))
+        return fail.ReplacesInput(out, path);
 #ifdef ORVANA_CLI_PRINT
     // The pages are drawn with Qt Gui, which main starts (on the offscreen platform) for this command.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -793,7 +803,9 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
         job.SetMargins(ReadMargins());
     }
     QString error;
-    if (!WritePdf(job, out, error))
+    // The paper of the default printer where there is one, as the desktop program prints, else the
+    // locale's.
+    if (!WritePdf(job, out, error, ChoosePaperSize(DefaultPrinterPaperSize())))
         return fail.File(out, error);
     return CliStatus::Ok;
 #else
@@ -818,6 +830,8 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
         return fail.File(calendar, opened);
     if (!IsExactFileName(out))
         return fail.InexactName(out);
+    if (WouldReplaceCalendar(out, calendar))
+        return fail.ReplacesInput(out, calendar);
     const SExportResult exported = ExportICalendar(doc.GetAllEvents());
     const SDocResult saved = WriteICalendarFile(out, exported.text);
     if (!saved.ok)

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -78,9 +81,14 @@ CEventItem* CDayColumn::EventAt(int row) const {
 }
 
 QList<int> CDayColumn::SelectedRows() const {
+    // From the selection's ranges in one pass: asking each item tests it against every range.
+    std::vector<char> marked(size_t(count()), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int r = qMax(0, range.top()), end = qMin(count() - 1, range.bottom()); r <= end; ++r)
+            marked[size_t(r)] = 1;
     QList<int> rows;
     for (int r = 0; r < count(); ++r)
-        if (item(r)->isSelected())
+        if (marked[size_t(r)])
             rows.append(r);
     return rows;
 }
@@ -94,7 +102,7 @@ QList<CEventItem*> CDayColumn::SelectedEvents() const {
 }
 
 int CDayColumn::SelectedCount() const {
-    return int(selectedItems().size());
+    return int(SelectedRows().size());
 }
 
 bool CDayColumn::SelectEvent(const CEventItem* event) {
@@ -107,6 +115,39 @@ bool CDayColumn::SelectEvent(const CEventItem* event) {
         return true;
     }
     return false;
+}
+
+int CDayColumn::SelectEvents(const QList<CEventItem*>& events) {
+    // The first row of each event, found in one pass over the rows.
+    std::unordered_map<const CEventItem*, int> rowOf;
+    for (int r = count() - 1; r >= 0; --r)
+        if (const CEventItem* e = EventAt(r))
+            rowOf[e] = r;
+    std::vector<int> rows;
+    int last = -1;
+    for (const CEventItem* e : events)
+        if (const auto it = rowOf.find(e); it != rowOf.end()) {
+            rows.push_back(it->second);
+            last = it->second;
+        }
+    if (rows.empty())
+        return 0;
+    const int found = int(rows.size());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Runs of adjacent rows: the selection model compares its ranges pairwise.
+    QItemSelection select;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] + 1)
+            ++j;
+        select.append(QItemSelectionRange(model()->index(rows[i], 0), model()->index(rows[j - 1], 0)));
+        i = j;
+    }
+    selectionModel()->select(select, QItemSelectionModel::Select);
+    setCurrentRow(last, QItemSelectionModel::NoUpdate);
+    scrollToItem(item(last));
+    return found;
 }
 
 QString CDayColumn::ToolTipText(const CEventItem& event) {
@@ -180,12 +221,20 @@ void CDayColumn::keyPressEvent(QKeyEvent* event) {
 }
 
 void CDayColumn::mousePressEvent(QMouseEvent* event) {
-    // A right click keeps a selection the list already has: the context menu acts on it.
-    if (event->button() == Qt::RightButton && SelectedCount() > 0) {
+    // A right click on an item that is not selected selects it alone, so that the context menu acts on
+    // the item under the pointer; on a selected item, or below the items, the selection stays.
+    if (event->button() == Qt::RightButton) {
+        setFocus(Qt::MouseFocusReason);
+        SelectAloneUnlessSelected(itemAt(event->position().toPoint()));
         event->accept();
         return;
     }
     QListWidget::mousePressEvent(event);
+}
+
+void CDayColumn::SelectAloneUnlessSelected(QListWidgetItem* item) {
+    if (item && !item->isSelected())
+        setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }
 
 void CDayColumn::startDrag(Qt::DropActions supportedActions) {

@@ -27,6 +27,12 @@ public:
     int SelectedCount() const;
     // Selects the first item of the event (keeping the other selected items); false when none carries it.
     bool SelectEvent(const CEventItem* event);
+    // SelectEvent of each event in order, as one change of the selection: the item of the last event
+    // found becomes the current one and is scrolled to. Returns how many were found.
+    int SelectEvents(const QList<CEventItem*>& events);
+    // A right click's selection: an item that is not selected becomes the only selected one (and the
+    // current one); a selected item, or none, leaves the selection as it is.
+    void SelectAloneUnlessSelected(QListWidgetItem* item);
     // Whether drops are taken (the day lies in the tracked years).
     void SetDropsAllowed(bool allowed) { m_dropsAllowed = allowed; }
 

@@ -122,6 +122,8 @@ CExpiredEventsDlg::CExpiredEventsDlg(CVantryDoc& store, CEventCommands& commands
             connect(GetDlgItemAs<QPushButton>(m_client, c.buttonId), &QPushButton::clicked, this,
                     [this, id = c.id] { m_router->Send(id); });
     }
+    // Ctrl+Z and Ctrl+Y take back and repeat the changes to the events, also those made here.
+    RegisterUndoCommands(*m_router, this, &m_commands);
     auto* menuBar = new QMenuBar(this);
     if (const SMenuTemplate* menu = FindMenu(kMenuId))
         for (const SMenuItem& popup : menu->items)

@@ -10,6 +10,7 @@
 #include "res/ids_interchange.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/calendarfile.h"
 #include "ui/dialoghelpers.h"
 #include "undo/eventcommands.h"
 
@@ -86,6 +87,12 @@ bool ExportICalendarCommand(QWidget* parent, const CVantryDoc& doc, const EventL
             AfxMessageBox(parent, FormatString(kStrReplaceExisting, {QDir::toNativeSeparators(path)}),
                           MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
             return false;
+    }
+    // The open calendar (or its sidecar) is never written over, under whatever name it is reached.
+    if (!doc.GetPathName().isEmpty() && WouldReplaceCalendar(path, doc.GetPathName())) {
+        AfxMessageBox(parent, FormatString(kStrIsTheCalendar, {QDir::toNativeSeparators(path),
+                                                               QDir::toNativeSeparators(doc.GetPathName())}));
+        return false;
     }
     SExportResult exported;
     SDocResult written;

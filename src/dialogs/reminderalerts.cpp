@@ -95,10 +95,12 @@ void CReminderAlerts::NotifyBatch(const EventList& batch) {
     n.summary = NoticeSummary(batch);
     n.body = NoticeBody(batch);
     n.actions = {{QString::fromLatin1(kActionAcknowledge), LoadString(kStrNoticeAcknowledge)},
+                 {QString::fromLatin1(kActionSnooze), LoadString(kStrNoticeSnooze)},
                  {QString::fromLatin1(kActionOpen), LoadString(kStrNoticeOpen)},
-                 {QString::fromLatin1(kActionDefault), LoadString(kStrNoticeOpen)}};
-    n.critical = true;
-    n.timeoutMs = 0; // stays until the user answers it
+                 {QString::fromLatin1(kActionDefault), QString()}};
+    // It stays, also after an action, until its reminders are dealt with (then it is withdrawn).
+    n.resident = true;
+    n.timeoutMs = 0;
     // The handle is known only after Notify returns; the handler finds its batch by it.
     auto handle = std::make_shared<quint64>(0);
     const QPointer<CReminderAlerts> self(this);
@@ -110,43 +112,65 @@ void CReminderAlerts::NotifyBatch(const EventList& batch) {
         m_batches.push_back({*handle, batch});
 }
 
+bool CReminderAlerts::IsLive(CEventItem* event, const COleDateTime& now) const {
+    return m_store && m_store->Holds(event) && !IsSnoozed(event) && event->IsReminderDue(now);
+}
+
 void CReminderAlerts::OnAction(quint64 handle, const QString& key) {
     const auto it = std::find_if(m_batches.begin(), m_batches.end(),
                                  [handle](const SBatch& b) { return b.handle == handle; });
     if (it == m_batches.end())
         return;
-    const EventList events = it->events;
-    m_batches.erase(it);
+    // Only what is still stored, due and not snoozed: an event dealt with meanwhile keeps its state.
+    const COleDateTime now = GetLocalNow();
+    EventList live;
+    for (CEventItem* e : it->events)
+        if (IsLive(e, now))
+            live.append(e);
     if (key == QLatin1String(kActionAcknowledge)) {
-        if (!m_store || !m_commands)
-            return;
-        // Only what is still stored and still due: an event changed meanwhile keeps its state.
-        const COleDateTime now = GetLocalNow();
-        EventList due;
-        for (CEventItem* e : events)
-            if (m_store->Holds(e) && e->IsReminderDue(now))
-                due.append(e);
-        for (const CEventItem* e : due)
-            EndSnooze(e);
-        if (!due.isEmpty())
-            m_commands->Acknowledge(due, now);
+        if (m_commands && !live.isEmpty())
+            m_commands->Acknowledge(live, now);
+    } else if (key == QLatin1String(kActionSnooze)) {
+        Snooze(live, kDefaultSnoozeMinutes, now);
     } else if (key == QLatin1String(kActionOpen) || key == QLatin1String(kActionDefault)) {
+        // Selected by the list's next fill, whether the window opens now or reloads.
+        m_woken.insert(live.cbegin(), live.cend());
         // Not from within the notification service's own dispatch: the window may run a modal loop.
         QTimer::singleShot(0, this, [this] { Q_EMIT OpenRequested(); });
     }
+    // What was dealt with, before or just now, leaves it; with nothing left it goes.
+    Prune(handle, now);
+}
+
+void CReminderAlerts::Prune(quint64 handle, const COleDateTime& now) {
+    const auto it = std::find_if(m_batches.begin(), m_batches.end(),
+                                 [handle](const SBatch& b) { return b.handle == handle; });
+    if (it == m_batches.end())
+        return;
+    it->events.removeIf([this, &now](CEventItem* e) { return !IsLive(e, now); });
+    if (!it->events.isEmpty())
+        return;
+    if (INotifications* service = Services().notifications.get())
+        service->Close(it->handle);
+    m_batches.erase(it);
 }
 
 void CReminderAlerts::Snooze(const EventList& events, int minutes, const COleDateTime& now) {
     if (minutes <= 0)
         return;
     const qint64 until = SecondsOf(now) + qint64(minutes) * 60;
+    std::unordered_set<const CEventItem*> snoozed;
     for (CEventItem* e : events) {
         if (!e)
             continue;
         m_snoozes[e] = until;
         m_woken.erase(e);
+        snoozed.insert(e);
     }
-    Forget([&events](const CEventItem* e) { return events.contains(e); });
+    if (snoozed.empty())
+        return;
+    Forget([&snoozed](const CEventItem* e) { return snoozed.count(e) != 0; });
+    Q_EMIT SnoozesChanged();
 }
 
 bool CReminderAlerts::IsSnoozed(const CEventItem* event) const {
@@ -183,21 +207,36 @@ bool CReminderAlerts::TakeWoken(const CEventItem* event) {
     return m_woken.erase(event) != 0;
 }
 
+bool CReminderAlerts::MarkAlerted(const CEventItem* event) {
+    const qint64 occurrence = SecondsOf(event->GetDueOccurrence());
+    const auto [it, added] = m_alerted.try_emplace(event, occurrence);
+    if (added || it->second != occurrence) {
+        it->second = occurrence;
+        return true;
+    }
+    return false;
+}
+
 void CReminderAlerts::OnEventsChanged(const SEventChange& change) {
     if (change.kind == EventChange::Added)
         return;
+    // Removed, or changed so that its reminder may come due anew.
+    for (const CEventItem* e : change.events)
+        m_alerted.erase(e);
+    // A set: a change of thousands of events against batches of thousands stays linear.
+    const std::unordered_set<const CEventItem*> named(change.events.cbegin(), change.events.cend());
     if (change.kind == EventChange::Removed) {
         for (const CEventItem* e : change.events) {
             EndSnooze(e);
             m_woken.erase(e);
         }
-        Forget([&change](const CEventItem* e) { return change.Contains(e); });
+        Forget([&named](const CEventItem* e) { return named.count(e) != 0; });
         return;
     }
     // Acknowledged or changed so that it is no longer due: its notification has nothing left to say.
     const COleDateTime now = GetLocalNow();
-    Forget([&change, &now](const CEventItem* e) {
-        return change.Contains(e) && !const_cast<CEventItem*>(e)->IsReminderDue(now);
+    Forget([&named, &now](const CEventItem* e) {
+        return named.count(e) != 0 && !const_cast<CEventItem*>(e)->IsReminderDue(now);
     });
 }
 
@@ -218,5 +257,6 @@ void CReminderAlerts::Forget(const std::function<bool(const CEventItem*)>& gone)
 void CReminderAlerts::Clear() {
     m_snoozes.clear();
     m_woken.clear();
+    m_alerted.clear();
     Forget([](const CEventItem*) { return true; });
 }

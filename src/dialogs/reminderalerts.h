@@ -20,8 +20,10 @@ class CReminderAlerts : public QObject {
 public:
     // The notification's actions.
     static constexpr const char* kActionAcknowledge = "acknowledge";
+    static constexpr const char* kActionSnooze = "snooze";
     static constexpr const char* kActionOpen = "open";
-    static constexpr const char* kActionDefault = "default"; // a click on the notification: Open
+    // A click on the notification: Open, with no label of its own.
+    static constexpr const char* kActionDefault = "default";
     // Most reminders a notification names one by one; the rest are counted.
     static constexpr int kMaxNoticeLines = 10;
 
@@ -36,8 +38,10 @@ public:
     static void PlayReminderSound();
 
     // One desktop notification naming the events of a batch of newly due reminders, when
-    // "DesktopNotifications" is on. Its "Acknowledge" acknowledges those still due (one undo step);
-    // "Open" asks for the Display Reminders window (OpenRequested).
+    // "DesktopNotifications" is on. Of those still due and not snoozed, its "Acknowledge" acknowledges
+    // them (one undo step), "Snooze" snoozes them for the window's default snooze, and "Open" asks for
+    // the Display Reminders window with them selected (OpenRequested). It is withdrawn as soon as none
+    // of its reminders is still due and unsnoozed, whoever dealt with them.
     void NotifyBatch(const EventList& batch);
     // The notification text of a batch: summary and body.
     static QString NoticeSummary(const EventList& batch);
@@ -53,12 +57,19 @@ public:
     // The snoozed events whose time is up at now and which are still due: their snoozes end, each is
     // flagged newly due and counts as woken until the reminder list takes it (TakeWoken).
     EventList TakeExpiredSnoozes(const COleDateTime& now);
-    // Whether the event woke from a snooze and the reminder list has not yet selected it; clears that.
+    // Whether the reminder list is to select the event at its next fill (it woke from a snooze, or its
+    // notification's Open asked for it) and has not yet; clears that.
     bool TakeWoken(const CEventItem* event);
+    // Records the event's due occurrence as alerted; false when it was already, and the clock went back
+    // over its reminder (the hour repeated when summer time ends): one alert per occurrence. A change
+    // of the event forgets it.
+    bool MarkAlerted(const CEventItem* event);
 
 Q_SIGNALS:
     // The notification's "Open": the Display Reminders window is wanted (sent from the event loop).
     void OpenRequested();
+    // Reminders were snoozed: a list showing them leaves them out.
+    void SnoozesChanged();
 
 private:
     struct SBatch {
@@ -70,11 +81,16 @@ private:
     void OnEventsChanged(const SEventChange& change);
     // Drops events from the batches; closes the notifications left naming none.
     void Forget(const std::function<bool(const CEventItem*)>& gone);
+    // Stored, due now and not snoozed: what a notification still stands for.
+    bool IsLive(CEventItem* event, const COleDateTime& now) const;
+    // Drops from the handle's batch what is no longer live; closes its notification when none is.
+    void Prune(quint64 handle, const COleDateTime& now);
     void Clear();
 
     QPointer<CVantryDoc> m_store;
     QPointer<CEventCommands> m_commands;
     std::map<CEventItem*, qint64> m_snoozes; // event -> the second its snooze ends
     std::unordered_set<const CEventItem*> m_woken;
+    std::map<const CEventItem*, qint64> m_alerted; // event -> the occurrence it alerted, in seconds
     std::vector<SBatch> m_batches;
 };

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <unordered_set>
 
 using namespace RemindersIds;
 
@@ -120,6 +121,8 @@ CRemindersDlg::CRemindersDlg(CVantryDoc& store, CEventCommands& commands, CRemin
             if (auto* button = GetDlgItemAs<QPushButton>(m_client, c.buttonId))
                 connect(button, &QPushButton::clicked, this, [this, h = c.handler] { (this->*h)(); });
     }
+    // Ctrl+Z and Ctrl+Y take back and repeat the changes to the events, also those made here.
+    RegisterUndoCommands(*m_router, this, &m_commands);
     auto* menuBar = new QMenuBar(this);
     if (const SMenuTemplate* menu = FindMenu(kMenuId))
         for (const SMenuItem& popup : menu->items)
@@ -128,10 +131,17 @@ CRemindersDlg::CRemindersDlg(CVantryDoc& store, CEventCommands& commands, CRemin
     m_snooze = GetDlgItemAs<QPushButton>(m_client, kSnoozeButton);
     if (m_alerts) {
         auto* choices = new QMenu(m_snooze);
-        for (const SSnoozeChoice& choice : kSnoozeChoices)
-            connect(choices->addAction(LoadString(choice.textId)), &QAction::triggered, this,
+        for (const SSnoozeChoice& choice : kSnoozeChoices) {
+            QAction* action = choices->addAction(LoadString(choice.textId));
+            connect(action, &QAction::triggered, this,
                     [this, minutes = choice.minutes] { OnSnooze(minutes); });
+            // The notification's Snooze takes the same.
+            if (choice.minutes == kDefaultSnoozeMinutes)
+                choices->setDefaultAction(action);
+        }
         m_snooze->setMenu(choices);
+        // Snoozed here or from a notification: the rows go, the others keep their selection.
+        connect(m_alerts, &CReminderAlerts::SnoozesChanged, this, &CRemindersDlg::DropSnoozed);
     } else {
         m_snooze->hide();
     }
@@ -199,8 +209,9 @@ void CRemindersDlg::BringToFront() {
 
 EventList CRemindersDlg::SelectedEvents() const {
     EventList events;
+    std::unordered_set<const CEventItem*> seen;
     for (int row : m_list->GetSelectedRows())
-        if (CEventItem* e = m_list->GetEvent(row); e && !events.contains(e))
+        if (CEventItem* e = m_list->GetEvent(row); e && seen.insert(e).second)
             events.append(e);
     return events;
 }
@@ -310,8 +321,15 @@ void CRemindersDlg::OnSnooze(int minutes) {
         return;
     const EventList events = SelectedEvents();
     m_alerts->Snooze(events, minutes, GetLocalNow());
-    const std::vector<int> rows = m_list->GetSelectedRows();
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        m_list->DeleteRow(*it);
+}
+
+void CRemindersDlg::DropSnoozed() {
+    if (!m_alerts)
+        return;
+    std::vector<int> rows;
+    for (int r = 0; r < m_list->GetItemCount(); ++r)
+        if (m_alerts->IsSnoozed(m_list->GetEvent(r)))
+            rows.push_back(r);
+    m_list->DeleteRows(rows);
     UpdateControls();
 }

@@ -55,6 +55,8 @@ public:
     void OnRestoreColumnWidths();
     // Takes the selected reminders out of the list for minutes (a "&Snooze" choice).
     void OnSnooze(int minutes);
+    // Deletes the rows of snoozed reminders.
+    void DropSnoozed();
     // Enables the buttons and menu commands for the number of selected rows.
     void UpdateControls();
 

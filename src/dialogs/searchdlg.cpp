@@ -56,6 +56,18 @@ bool HasSeveralTerms(const QString& text) {
     return false;
 }
 
+// The day of date, moved onto 1 January 1900 or 31 December 2100 when it lies outside the tracked years.
+COleDateTime ClampToTrackedDays(const COleDateTime& date) {
+    const COleDateTime first(kFirstTrackedYear, 1, 1, 0, 0, 0);
+    const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
+    const COleDateTime day = DayOf(date);
+    if (day < first)
+        return first;
+    if (day > last)
+        return last;
+    return day;
+}
+
 QComboBox* Combo(const QWidget* host, int id) {
     return GetDlgItemAs<QComboBox>(host, id);
 }
@@ -178,8 +190,9 @@ void CSearchDlg::SetUpDateControls() {
         m_fromDate = GetLocalNow() - range;
     if (!m_toDate.IsValid())
         m_toDate = GetLocalNow() + range;
-    ShowDateFields(this, kFromControls, m_fromDate);
-    ShowDateFields(this, kToControls, m_toDate);
+    // Near the ends of the tracked years the whole date stops at them, not only its year.
+    ShowDateFields(this, kFromControls, ClampToTrackedDays(m_fromDate));
+    ShowDateFields(this, kToControls, ClampToTrackedDays(m_toDate));
 }
 
 void CSearchDlg::OnClockTick() {

@@ -115,6 +115,8 @@ CSearchResultsDlg::CSearchResultsDlg(CVantryDoc& store, CEventCommands& commands
             connect(GetDlgItemAs<QPushButton>(m_client, c.buttonId), &QPushButton::clicked, this,
                     [this, h = c.handler] { (this->*h)(); });
     }
+    // Ctrl+Z and Ctrl+Y take back and repeat the changes to the events, also those made here.
+    RegisterUndoCommands(*m_router, this, &m_commands);
     auto* menuBar = new QMenuBar(this);
     if (const SMenuTemplate* menu = FindMenu(kMenuId))
         for (const SMenuItem& popup : menu->items)

@@ -64,6 +64,19 @@ const CSettingsFileChoicePage::SFileChoice kWaveFile = {
 
 } // namespace
 
+QString ShownFileName(const QString& name) {
+    if (name.size() <= kShownFileNameLength)
+        return name;
+    // Each part keeps a character of two code units whole.
+    qsizetype head = kShownFileNameLength / 2 - 1;
+    if (name[head - 1].isHighSurrogate())
+        --head;
+    qsizetype tail = name.size() - (kShownFileNameLength / 2 - 1);
+    if (name[tail].isLowSurrogate())
+        ++tail;
+    return name.left(head) + QChar(0x2026) + name.mid(tail);
+}
+
 CSettingsFileChoicePage::CSettingsFileChoicePage(const SFileChoice& spec, int choice, const QString& fileName)
     : CPropertyPage(spec.templateId), m_spec(spec), m_choice(choice), m_fileName(fileName) {}
 
@@ -83,8 +96,15 @@ void CSettingsFileChoicePage::OnInitDialog() {
     // The name shows only with the file choice; the edit stays empty otherwise.
     if (m_choice == m_spec.fileChoice && edit->toPlainText().isEmpty()) {
         m_fileName = m_spec.readFileName();
-        edit->setPlainText(m_fileName);
+        // A name of any length opens at once: the edit shows a bounded part, the member keeps it whole.
+        edit->setPlainText(ShownFileName(m_fileName));
+        m_shownName = edit->toPlainText();
     }
+}
+
+QString CSettingsFileChoicePage::EditedFileName() const {
+    const QString text = GetDlgItemAs<QPlainTextEdit>(this, m_spec.fileEdit)->toPlainText();
+    return !m_shownName.isEmpty() && text == m_shownName ? m_fileName : text;
 }
 
 bool CSettingsFileChoicePage::OnKillActive() {
@@ -94,7 +114,7 @@ bool CSettingsFileChoicePage::OnKillActive() {
             m_choice = choice;
     if (m_choice != m_spec.fileChoice)
         return true; // the name keeps the value read from the profile
-    m_fileName = StripBlanks(GetDlgItemAs<QPlainTextEdit>(this, m_spec.fileEdit)->toPlainText());
+    m_fileName = StripBlanks(EditedFileName());
     if (!m_fileName.isEmpty())
         return true;
     ShowValidationMessage(GetDlgItem(this, m_spec.specifyButton), LoadString(m_spec.blankMessage),
@@ -108,7 +128,7 @@ void CSettingsFileChoicePage::OnSpecifyFile() {
     request.title = LoadString(m_spec.titleText);
     request.filter = PickerFilter(LoadString(m_spec.filterText));
     // The picker opens where the file shown lies, else in its own start folder.
-    const QString shown = StripBlanks(edit->toPlainText());
+    const QString shown = StripBlanks(EditedFileName());
     if (!shown.isEmpty())
         request.initialPath = QFileInfo(shown).absolutePath();
     const QString path = Services().files->Pick(this, request);

@@ -47,11 +47,20 @@ protected:
     virtual void StoreChecks() {}
 
 private:
+    // The name the edit stands for: the stored name while the edit shows it as filled, else its text.
+    QString EditedFileName() const;
+
     SFileChoice m_spec;
     int m_choice;
     QString m_fileName;
+    QString m_shownName; // what the edit showed of m_fileName when filled; empty when it showed nothing
     QButtonGroup* m_radios = nullptr;
 };
+
+// The longest file name the edit shows whole; a longer one shows its start and its end around "...".
+constexpr qsizetype kShownFileNameLength = 4096;
+// The text the edit shows of a stored file name (a wrap-anywhere edit lays out in square time).
+QString ShownFileName(const QString& name);
 
 class CSettingsFilesPage : public CSettingsFileChoicePage {
     Q_OBJECT

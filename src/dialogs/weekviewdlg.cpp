@@ -261,6 +261,8 @@ void CWeekViewDlg::RegisterCommands() {
         if (c.enabled)
             m_router->SetUpdater(c.id, this, [e = c.enabled](CCmdUI& ui) { ui.Enable(e()); });
     }
+    // Ctrl+Z and Ctrl+Y take back and repeat the changes, also those made here.
+    RegisterUndoCommands(*m_router, this, m_commands);
 }
 
 int CWeekViewDlg::DoModal() {
@@ -439,8 +441,9 @@ void CWeekViewDlg::LayoutWeekView() {
         const int left = m_leftMargin + i * (columnWidth + m_columnGap);
         m_lists[size_t(i)]->setGeometry(left, m_listTop, columnWidth, qMax(1, bottom - m_listTop));
         m_lists[size_t(i)]->update();
+        // Each day's title spans its column, so that it never runs under the next one.
         QLabel* header = m_headers[size_t(i)];
-        header->move(left, header->y());
+        header->setGeometry(left, header->y(), columnWidth, header->height());
         header->show();
     }
     const bool weekend = m_columnCount == 7;
@@ -616,8 +619,7 @@ void CWeekViewDlg::OnStoreChanged() {
     const EventList kept = count > 0 ? Column(listId)->SelectedEvents() : EventList();
     FillDayColumns();
     if (CDayColumn* list = Column(listId))
-        for (const CEventItem* e : kept)
-            list->SelectEvent(e);
+        list->SelectEvents(kept);
     UpdateWeekCommands();
 }
 
@@ -645,7 +647,11 @@ void CWeekViewDlg::OnEventAdd() {
     // Cancel: the new event is dropped and nothing changes.
     if (CEventSheet::Run(this, *event, false, *day) != kIdOk)
         return;
-    // Unlike the month view, the start date stays as the sheet left it.
+    // As in the month view, the event starts on its first occurrence on or after the chosen day, so that
+    // the week shown and the selection find it.
+    const COleDateTime next = event->GetNextOccurrence(event->GetStartDate());
+    if (next.IsValid())
+        event->SetStartDate(next);
     CEventItem* added = m_commands->Add(std::move(event));
     if (!added)
         return;
@@ -725,12 +731,10 @@ void CWeekViewDlg::OnEditPaste() {
     if (!m_commands || m_doc->GetClipboardCount() == 0)
         return;
     if (const std::optional<COleDateTime> day = GetTargetDay()) {
-        // The target day itself, also for a repeating event, and none of the lists' paste questions.
-        const COleDateTime target = *day;
-        m_commands->Paste(target, [target](CEventItem& copy) {
-            copy.SetStartDate(target);
-            return true;
-        });
+        // As the month view pastes: a repeating copy starts on its first occurrence on or after the day,
+        // with the lists' questions about the years tracked and the "To" date.
+        m_commands->Paste(*day,
+                          [this](CEventItem& copy) { return EventListOps::CheckPastedRepeat(this, copy); });
     }
     FillDayColumns();
 }
@@ -805,8 +809,7 @@ void CWeekViewDlg::DropEvents(const EventList& events, int sourceListId, int tar
     FillDayColumns();
     // The dropped events are selected where they landed.
     if (CDayColumn* target = Column(targetListId))
-        for (const CEventItem* e : done)
-            target->SelectEvent(e);
+        target->SelectEvents(done);
     UpdateWeekCommands();
 }
 
@@ -824,11 +827,12 @@ void CWeekViewDlg::contextMenuEvent(QContextMenuEvent* event) {
         CDayColumn* list = m_lists[size_t(i)];
         if (!list->isVisible() || !list->rect().contains(list->mapFromGlobal(pos)))
             continue;
-        // No selection yet: as a left click, the item under the pointer is selected and the list focused.
-        if (list->SelectedCount() == 0) {
+        // The menu acts on the item under the pointer: one that is not selected is selected alone, and
+        // the list takes the focus. From the keyboard, a selection the list has stays.
+        QListWidgetItem* item = list->itemAt(list->viewport()->mapFromGlobal(pos));
+        if (event->reason() == QContextMenuEvent::Mouse || list->SelectedCount() == 0) {
             list->setFocus(Qt::MouseFocusReason);
-            if (QListWidgetItem* item = list->itemAt(list->viewport()->mapFromGlobal(pos)))
-                list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            list->SelectAloneUnlessSelected(item);
         }
         m_router->TrackPopupMenu(kMenuId, kEventsPopup, pos, this);
         return;

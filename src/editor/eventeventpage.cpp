@@ -155,9 +155,21 @@ void CEventEventPage::OnInitDialog() {
     EnableEndControls(end.IsSet());
     connect(ends, &QCheckBox::toggled, this, &CEventEventPage::EnableEndControls);
 
+    // Any change of the begin fields from here on is the user's (typing, the spins, the AM/PM list).
+    for (int id : {kBeginHour, kBeginMinute})
+        connect(GetDlgItemAs<QLineEdit>(this, id), &QLineEdit::textChanged, this,
+                [this] { m_beginTouched = true; });
+    connect(beginAmPm, &QComboBox::currentIndexChanged, this, [this] { m_beginTouched = true; });
+
     // The Up and Down keys in an edit work its spin.
     for (int id : {kStartDate, kBeginHour, kBeginMinute, kEndHour, kEndMinute})
         GetDlgItem(this, id)->installEventFilter(this);
+
+    // The time fields have no caption of their own: each edit and its arrows are named for screen readers.
+    SetAccessibleNames(this, {kBeginHour, kBeginHourSpin}, LoadString(kStrBeginHourName));
+    SetAccessibleNames(this, {kBeginMinute, kBeginMinuteSpin}, LoadString(kStrBeginMinuteName));
+    SetAccessibleNames(this, {kEndHour, kEndHourSpin}, LoadString(kStrEndHourName));
+    SetAccessibleNames(this, {kEndMinute, kEndMinuteSpin}, LoadString(kStrEndMinuteName));
 }
 
 void CEventEventPage::EnableEndControls(bool enable) {
@@ -237,10 +249,16 @@ bool CEventEventPage::OnKillActive() {
     if (!ValidateNonBlank(description, ev.m_description, kStrDescriptionBlank))
         return false;
 
-    if (!ReadTime(kBeginHour, kBeginMinute, kBeginAmPm, ev.m_begin))
+    // An event without a begin time (an all-day event from another calendar) shows 12:00 AM or 0:00;
+    // left as shown, and without an end time, it keeps no begin time.
+    const bool ends = GetDlgItemAs<QCheckBox>(this, kEnds)->isChecked();
+    CEventTime begin;
+    if (!ReadTime(kBeginHour, kBeginMinute, kBeginAmPm, begin))
         return false;
+    if (!m_modify || ev.m_begin.IsSet() || m_beginTouched || ends)
+        ev.m_begin = begin;
 
-    if (GetDlgItemAs<QCheckBox>(this, kEnds)->isChecked()) {
+    if (ends) {
         if (!ReadTime(kEndHour, kEndMinute, kEndAmPm, ev.m_end))
             return false;
         if (CEventTime::IsEarlierThan(ev.m_end, ev.m_begin)) {

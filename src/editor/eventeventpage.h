@@ -57,4 +57,6 @@ private:
     QString m_shownDescription;
     QString m_loadedDetails;
     QString m_shownDetails;
+    // The begin fields were changed since they were filled: a begin time not set stays unset otherwise.
+    bool m_beginTouched = false;
 };

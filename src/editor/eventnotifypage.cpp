@@ -83,6 +83,9 @@ void CEventNotifyPage::OnInitDialog() {
         if (checked)
             ApplyUnitRule();
     });
+    // Each amount and its arrows are named after the unit's radio button.
+    for (const SUnit& u : kUnits)
+        NameAfter(this, u.radio, {u.edit, u.spin});
 }
 
 void CEventNotifyPage::ApplyEnabling() {

@@ -131,6 +131,14 @@ void CEventRepeatPage::OnInitDialog() {
     connect(Combo(this, kToMonth), &QComboBox::currentIndexChanged, this, &CEventRepeatPage::UpdateDuration);
     for (int id : {kToDay, kToYear})
         connect(Edit(this, id), &QLineEdit::textChanged, this, &CEventRepeatPage::UpdateDuration);
+
+    // Fields that follow a radio button or a list rather than a label of their own, named for screen
+    // readers; an edit's arrows take its name.
+    NameAfter(this, kMonthlyDay, {kMonthDay, kMonthDaySpin});
+    SetAccessibleNames(this, {kYearDay, kYearDaySpin}, LoadString(kStrYearDayName));
+    SetAccessibleNames(this, {kToMonth}, LoadString(kStrToMonthName));
+    SetAccessibleNames(this, {kToDay, kToDaySpin}, LoadString(kStrToDayName));
+    SetAccessibleNames(this, {kToYear, kToYearSpin}, LoadString(kStrToYearName));
 }
 
 void CEventRepeatPage::FillLists() {

@@ -109,11 +109,15 @@ void PasteEvents(CEventListCtrl& list, CEventCommands& commands, const COleDateT
         list.SetRedraw(false);
         pasted = commands.Paste(target, [&list](CEventItem& copy) { return CheckPastedRepeat(&list, copy); });
         const CVantryDoc& store = *commands.Document();
+        // The events listed already, looked up once rather than a scan of the rows per copy.
+        std::unordered_set<const CEventItem*> listed;
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            listed.insert(list.GetEvent(r));
         const CEventItem* last = nullptr;
         for (CEventItem* e : pasted) {
             if (!store.IsEventOnDay(e, target))
                 continue;
-            if (list.FindEventRow(e) < 0)
+            if (listed.insert(e).second)
                 list.AddEventRow(e, false);
             last = e;
         }
@@ -127,8 +131,7 @@ void PasteEvents(CEventListCtrl& list, CEventCommands& commands, const COleDateT
 void AcknowledgeSelected(CEventListCtrl& list, CEventCommands& commands) {
     const std::vector<int> rows = list.GetSelectedRows();
     const EventList events = DistinctEventsFromLast(list, rows);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        list.DeleteRow(*it);
+    list.DeleteRows(rows);
     commands.Acknowledge(events, GetLocalNow());
 }
 

@@ -8,6 +8,7 @@
 #include "res/strings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -155,9 +156,11 @@ void CEventItem::GetDescriptionLines(QStringList& lines) const {
         const COleDateTime& to = m_repeat.GetEndDate();
         if (!to.IsValid())
             lines << LoadString(kStrEffectiveIndefinitely);
-        else
-            lines << FormatString(kStrEffectiveFromTo, {FormatLongDate(m_startDate), FormatLongDate(to),
-                                                        int((to - m_startDate).GetDays() + 1)});
+        else // days counted in int; a damaged "To" date is only kept from overflowing
+            lines << FormatString(
+                kStrEffectiveFromTo,
+                {FormatLongDate(m_startDate), FormatLongDate(to),
+                 int(std::clamp<long>((to - m_startDate).GetDays(), INT_MIN, INT_MAX - 1) + 1)});
     }
     if (!lines.last().isEmpty())
         lines << QString();

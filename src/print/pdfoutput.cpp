@@ -4,7 +4,6 @@
 #include "print/printpage.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -16,7 +15,7 @@ constexpr int kPdfResolution = 1200;
 
 } // namespace
 
-bool WritePdf(CPrintJob& job, const QString& path, QString& error) {
+bool WritePdf(CPrintJob& job, const QString& path, QString& error, const QPageSize& paper) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         error = QStringLiteral("%1 is not a regular file.").arg(path);
@@ -32,9 +31,7 @@ bool WritePdf(CPrintJob& job, const QString& path, QString& error) {
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Orvana"));
         writer.setTitle(job.GetTitle());
-        const QPageSize size(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                        : QPageSize::A4);
-        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         if (!PrintAllPages(job, writer)) {
             file.cancelWriting();
             error = QStringLiteral("the pages could not be written");

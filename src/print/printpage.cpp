@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -94,16 +95,42 @@ void CPrintJob::EndJob() {
 
 void CPrintJob::PrintPage(QPainter& painter, int page) {
     QPaintDevice* device = painter.device();
-    const int dpiX = device->logicalDpiX();
-    const int dpiY = device->logicalDpiY();
     const QFont previous = painter.font();
-    painter.setFont(MakePrintFont(m_font, dpiY));
+    // A font that cannot be made for the page leaves the device's current one.
+    if (const std::optional<QFont> font = MakePageFont(m_font, device->logicalDpiY(), device->height()))
+        painter.setFont(*font);
     const QFontMetrics metrics = painter.fontMetrics();
+    SetUpPage(*device, metrics);
+
+    m_layout.currentPage = page;
+    const int lineHeight = m_layout.lineHeight;
+    const int x0 = m_layout.leftOffset;
+    const int y0 = m_layout.topOffset;
+    DrawLine(painter, x0 + (m_layout.textWidth - metrics.horizontalAdvance(m_title)) / 2, y0, m_title);
+    const QString number = FormatString(kStrPageNumber, {page});
+    DrawLine(painter, x0 + (m_layout.textWidth - metrics.horizontalAdvance(number)) / 2,
+             y0 + (m_layout.linesPerPage + 3) * lineHeight, number);
+    if (m_settings.format == kPrintDaily)
+        DrawDailyBody(painter, page);
+    else
+        DrawMonthlyBody(painter, page);
+    painter.setFont(previous);
+}
+
+void CPrintJob::Prepare(QPaintDevice& device) {
+    // The font a new painter starts with stands for the device's current one.
+    const QFont font = MakePageFont(m_font, device.logicalDpiY(), device.height()).value_or(QFont());
+    SetUpPage(device, QFontMetrics(font, &device));
+}
+
+void CPrintJob::SetUpPage(const QPaintDevice& device, const QFontMetrics& metrics) {
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
     const int lineHeight = LineHeight(metrics);
 
     // The print area: the printable area less the margins, unless too little would be left.
-    const int width = device->width();
-    const int height = device->height();
+    const int width = device.width();
+    const int height = device.height();
     const SMargins margins = m_margins ? *m_margins : ReadMargins();
     const int left = int(dpiX * MarginInches(margins, margins.left));
     const int right = int(dpiX * MarginInches(margins, margins.right));
@@ -135,19 +162,6 @@ void CPrintJob::PrintPage(QPainter& painter, int page) {
         m_layout.linesPerPage = std::max(1, areaHeight / lineHeight - kFrameLines);
         LayOut(metrics);
     }
-
-    m_layout.currentPage = page;
-    const int x0 = m_layout.leftOffset;
-    const int y0 = m_layout.topOffset;
-    DrawLine(painter, x0 + (m_layout.textWidth - metrics.horizontalAdvance(m_title)) / 2, y0, m_title);
-    const QString number = FormatString(kStrPageNumber, {page});
-    DrawLine(painter, x0 + (m_layout.textWidth - metrics.horizontalAdvance(number)) / 2,
-             y0 + (m_layout.linesPerPage + 3) * lineHeight, number);
-    if (m_settings.format == kPrintDaily)
-        DrawDailyBody(painter, page);
-    else
-        DrawMonthlyBody(painter, page);
-    painter.setFont(previous);
 }
 
 void CPrintJob::LayOut(const QFontMetrics& metrics) {
@@ -333,16 +347,30 @@ QString PrintTitle(const QString& path) {
 }
 
 bool PrintAllPages(CPrintJob& job, QPagedPaintDevice& device) {
+    // The pages chosen in the print dialog, if any; the layout tells which of them the job has.
+    const QPageRanges ranges = device.pageRanges();
+    const auto chosen = [&ranges](int page) { return ranges.isEmpty() || ranges.contains(page); };
+    if (!ranges.isEmpty()) {
+        job.Prepare(device);
+        bool any = false;
+        for (int page = 1; page <= std::max(1, job.GetPageCount()) && !any; ++page)
+            any = chosen(page);
+        if (!any)
+            return true;
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    int page = 1;
-    do {
-        if (page > 1 && !device.newPage())
+    bool first = true;
+    // Page 1 lays the job out (a job without pages still prints it); the count is known after it.
+    for (int page = 1; page == 1 || page <= job.GetPageCount(); ++page) {
+        if (!chosen(page))
+            continue;
+        if (!first && !device.newPage())
             break;
         job.PrintPage(painter, page);
-        ++page;
-    } while (page <= job.GetPageCount());
+        first = false;
+    }
     return painter.end();
 }
 

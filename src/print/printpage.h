@@ -13,6 +13,7 @@
 class CVantryDoc;
 class QFontMetrics;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 // The two print formats.
@@ -52,6 +53,9 @@ public:
     // page's font and area; so does a page on a device of another size or resolution than the layout's
     // (a preview whose page was turned), since the old lines would not fit it.
     void PrintPage(QPainter& painter, int page);
+    // Lays the job out for the device, as its first page would, without drawing: the page count is
+    // known before anything is printed.
+    void Prepare(QPaintDevice& device);
     // The job's pages; 0 until the first page was laid out (and for a daily range without events).
     int GetPageCount() const { return m_pageCount; }
     const SPrintLayout& GetLayout() const { return m_layout; }
@@ -61,6 +65,8 @@ public:
     const QString& GetTitle() const { return m_title; }
 
 private:
+    // The print area of a page in the font's metrics, and the layout when the job has none for the device.
+    void SetUpPage(const QPaintDevice& device, const QFontMetrics& metrics);
     void LayOut(const QFontMetrics& metrics);
     void BuildListing(const QFontMetrics& metrics);
     void DrawMonthlyBody(QPainter& painter, int page);
@@ -82,8 +88,9 @@ QString PrintTitle(const QString& path);
 
 // Every page of the job onto a paged device (a printer, a PDF writer) with one painter: page 1 lays the
 // job out, the others follow up to the page count. A job without pages (a daily range without events)
-// still prints its first page, with the title and the page number, and so ends. False when the device
-// could not be started.
+// still prints its first page, with the title and the page number, and so ends. The device's page
+// ranges (the pages chosen in the print dialog) print only those of the job's pages, in order; none
+// of them, nothing. False when the device could not be started.
 bool PrintAllPages(CPrintJob& job, QPagedPaintDevice& device);
 
 // Breaks a paragraph into lines no wider than width as measured by the metrics: at the last white space

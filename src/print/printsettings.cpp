@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -136,12 +137,28 @@ SPrinterFont PrinterFontFrom(const QFont& font) {
     return d;
 }
 
+namespace {
+
+// The character height of the description on a device, in pixels (not rounded).
+double PrintFontPixels(const SPrinterFont& description, int dpiY) {
+    const double points = description.height != 0 ? std::abs(double(description.height)) : DefaultPointSize();
+    return points * dpiY / 72.0;
+}
+
+} // namespace
+
 QFont MakePrintFont(const SPrinterFont& description, int dpiY) {
     QFont font = StyledFont(description);
-    const double pixels = description.height != 0 ? -double(description.height) * dpiY / 72.0
-                                                  : DefaultPointSize() * dpiY / 72.0;
-    font.setPixelSize(std::max(1, int(std::lround(std::abs(pixels)))));
+    const double pixels = PrintFontPixels(description, dpiY);
+    font.setPixelSize(int(std::clamp(std::round(pixels), 1.0, double(std::numeric_limits<int>::max()))));
     return font;
+}
+
+std::optional<QFont> MakePageFont(const SPrinterFont& description, int dpiY, int pageHeight) {
+    const double pixels = PrintFontPixels(description, dpiY);
+    if (!std::isfinite(pixels) || pixels > std::max(1, pageHeight))
+        return std::nullopt;
+    return MakePrintFont(description, dpiY);
 }
 
 QFont ChooserFont(const SPrinterFont& description) {

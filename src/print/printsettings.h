@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 
 // The printer font as the platform's logical font record holds it. All zeros (nothing stored) selects the
 // default font at its default size.
@@ -40,6 +41,9 @@ SPrinterFont PrinterFontFrom(const QFont& font);
 // The font that draws a page on a device with dpiY pixels per inch vertically: a stored height becomes
 // -(height * dpiY / 72) pixels, rounded; the default height is the default font's point size there.
 QFont MakePrintFont(const SPrinterFont& font, int dpiY);
+// The font of a page pageHeight pixels high, as MakePrintFont; none when the font cannot be made there:
+// a character taller than the whole page (a damaged height such as -100000) would leave it blank.
+std::optional<QFont> MakePageFont(const SPrinterFont& font, int dpiY, int pageHeight);
 // The font the font chooser starts from: the description at its point size.
 QFont ChooserFont(const SPrinterFont& font);
 

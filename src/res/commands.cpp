@@ -23,7 +23,7 @@ const std::vector<SCommandInfo>& CommandTable() {
         {kCmdRecentFile2, QStringLiteral("Open this document"), {}, {}, {}},
         {kCmdRecentFile3, QStringLiteral("Open this document"), {}, {}, {}},
         {kCmdRecentFile4, QStringLiteral("Open this document"), {}, {}, {}},
-        {kCmdExit, QStringLiteral("Quit the application; prompts to save documents"), QStringLiteral("Exit"), {}, {}},
+        {kCmdExit, QStringLiteral("Quit the application; prompts to save documents"), QStringLiteral("Exit"), {}, {QStringLiteral("Ctrl+Q")}},
         // Calendar
         {kCmdPreviousDay, QStringLiteral("Go to previous day"), QStringLiteral("Previous Day"), {}, {QStringLiteral("F2")}},
         {kCmdNextDay, QStringLiteral("Go to next day"), QStringLiteral("Next Day"), {}, {QStringLiteral("F3")}},
@@ -65,4 +65,14 @@ const std::vector<SCommandInfo>& CommandTable() {
     };
     // clang-format on
     return table;
+}
+
+const std::vector<SListKey>& EventListKeys() {
+    static const std::vector<SListKey> keys = {
+        {QStringLiteral("Del"), kCmdDelete},
+        {QStringLiteral("Return"), kCmdModify},
+        {QStringLiteral("Enter"), kCmdModify},
+        {QStringLiteral("Ins"), kCmdAdd},
+    };
+    return keys;
 }

@@ -28,12 +28,24 @@ struct SMenuTemplate {
     std::vector<SMenuItem> items; // the main menu's popups, or a context menu's popup
 };
 
+// A key of the main window's event list and the command it sends while the list has the focus.
+struct SListKey {
+    QString key; // QKeySequence text
+    int command = 0;
+};
+
 // The command's table entry; null when the id has none.
 const SCommandInfo* FindCommand(int id);
 // A menu by resource number; null when there is none.
 const SMenuTemplate* FindMenu(int id);
 // Every command of the table.
 const std::vector<SCommandInfo>& CommandTable();
+// The keys of the main window's event list: Delete, Return and Enter (Modify), Insert (Add).
+const std::vector<SListKey>& EventListKeys();
+
+// The items of an Events menu after Undo, Redo and a separator, which head the Events menu of every window
+// that changes events (context menus leave them out).
+std::vector<SMenuItem> WithUndoItems(std::vector<SMenuItem> items);
 
 // Menus by area, each defined in its own res/menus_*.cpp.
 const std::vector<SMenuTemplate>& AppMenus();

@@ -1,5 +1,6 @@
 // Dialog templates of the Delete Expired Events window: dialog 142.
 #include "res/dialogtemplate.h"
+#include "res/helpids.h"
 #include "res/ids_expired.h"
 
 namespace {
@@ -13,6 +14,7 @@ SDialogTemplate ExpiredEventsDialog() {
     t.caption = QStringLiteral("Delete Expired Events");
     t.w = 340;
     t.h = 196;
+    t.helpContext = kHelpDeleteExpired;
     auto& c = t.controls;
     c.push_back({kClockLabel, CtlKind::Static, {}, 7, 4, 180, 8});
     c.push_back({kHintLabel, CtlKind::Static, QStringLiteral("Right mouse click expired event list for menu"),
@@ -30,7 +32,8 @@ SDialogTemplate ExpiredEventsDialog() {
     c.push_back({kDeleteButton, CtlKind::Button, QStringLiteral("De&lete..."), 278, 96, 55, 14});
     c.push_back({kDeleteAllButton, CtlKind::Button, QStringLiteral("&Delete All..."), 278, 114, 55, 14});
     // Writes the listed events to an iCalendar file, to keep them before they are deleted.
-    c.push_back({kArchiveButton, CtlKind::Button, QStringLiteral("&Archive..."), 278, 136, 55, 14});
+    c.push_back({kArchiveButton, CtlKind::Button, QStringLiteral("&Archive..."), 278, 136, 55, 14, None, 0,
+                 kHelpICalendar});
     c.push_back({kCloseButton, CtlKind::Button, QStringLiteral("&Close"), 278, 175, 55, 14, Default});
     c.push_back({kReloadButton, CtlKind::Button, {}, 278, 175, 55, 14, Hidden | NoTabStop});
     return t;

@@ -1,5 +1,6 @@
 // Dialog templates of iCalendar import and export: the import report window, dialog 170.
 #include "res/dialogtemplate.h"
+#include "res/helpids.h"
 #include "res/ids_interchange.h"
 
 namespace {
@@ -13,6 +14,7 @@ SDialogTemplate ImportReportDialog() {
     t.caption = QStringLiteral("iCalendar Import");
     t.w = 320;
     t.h = 210;
+    t.helpContext = kHelpICalendar;
     auto& c = t.controls;
     // The counts, filled in by the window.
     c.push_back({kImportedLabel, CtlKind::Static, {}, 7, 7, 150, 8});

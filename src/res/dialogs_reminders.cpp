@@ -1,5 +1,6 @@
 // Dialog templates of the Display Reminders window: dialog 136 (its caption is set when it opens).
 #include "res/dialogtemplate.h"
+#include "res/helpids.h"
 #include "res/ids_reminders.h"
 
 namespace {
@@ -12,6 +13,7 @@ SDialogTemplate RemindersDialog() {
     t.id = kTemplateId;
     t.w = 340;
     t.h = 166;
+    t.helpContext = kHelpReminders;
     auto& c = t.controls;
     c.push_back({kClockLabel, CtlKind::Static, {}, 7, 4, 180, 8});
     c.push_back({kHintLabel, CtlKind::Static, QStringLiteral("Right mouse click reminder list for menu"), 190,

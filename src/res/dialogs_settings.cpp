@@ -1,5 +1,6 @@
 // Dialog templates of the Settings sheet's pages: Files (160), Reminders (161) and Misc. (163).
 #include "res/dialogtemplate.h"
+#include "res/helpids.h"
 #include "res/ids_settings.h"
 
 namespace {
@@ -17,6 +18,7 @@ SDialogTemplate FilesPage() {
     t.caption = QStringLiteral("Files");
     t.w = kPageWidth;
     t.h = kPageHeight;
+    t.helpContext = kHelpSettings;
     auto& c = t.controls;
     c.push_back({-1, CtlKind::GroupBox, QStringLiteral("Startup File"), 7, 7, 236, 100});
     c.push_back({kLoadFile, CtlKind::RadioButton, QStringLiteral("&Load the following file on start-up:"), 14,
@@ -40,6 +42,7 @@ SDialogTemplate RemindersPage() {
     t.caption = QStringLiteral("Reminders");
     t.w = kPageWidth;
     t.h = kPageHeight;
+    t.helpContext = kHelpSettings;
     auto& c = t.controls;
     c.push_back({-1, CtlKind::GroupBox, QStringLiteral("Display reminders"), 7, 7, 236, 40});
     c.push_back({kAtStartup, CtlKind::CheckBox, QStringLiteral("A&t start-up"), 14, 19, 150, 10});
@@ -64,6 +67,7 @@ SDialogTemplate MiscPage() {
     t.caption = QStringLiteral("Misc.");
     t.w = kPageWidth;
     t.h = kPageHeight;
+    t.helpContext = kHelpSettings;
     t.controls.push_back(
         {kConfirmDeletions, CtlKind::CheckBox, QStringLiteral("Co&nfirm deletions"), 7, 7, 150, 10});
     return t;

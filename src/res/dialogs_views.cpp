@@ -1,5 +1,6 @@
 // Dialog templates of the month view: dialog 101, the form that fills the main window.
 #include "res/dialogtemplate.h"
+#include "res/helpids.h"
 #include "res/ids_views.h"
 
 namespace {
@@ -37,8 +38,10 @@ SDialogTemplate MonthViewForm() {
                          20,
                          Center});
     c.push_back({kTodayButton, CtlKind::Button, QStringLiteral("&Today"), 17, 195, 34, 14});
-    c.push_back({kRemindersButton, CtlKind::Button, QStringLiteral("&Reminders..."), 55, 195, 50, 14});
-    c.push_back({kWeekButton, CtlKind::Button, QStringLiteral("&Week..."), 109, 195, 34, 14});
+    c.push_back({kRemindersButton, CtlKind::Button, QStringLiteral("&Reminders..."), 55, 195, 50, 14, None, 0,
+                 kHelpReminders});
+    c.push_back(
+        {kWeekButton, CtlKind::Button, QStringLiteral("&Week..."), 109, 195, 34, 14, None, 0, kHelpWeekView});
     c.push_back({kEventsGroup, CtlKind::GroupBox, {}, 165, 12, 208, 201});
     c.push_back({kEventList, CtlKind::ListView, {}, 169, 27, 200, 163, MultiSelect});
     c.push_back({kAddButton, CtlKind::Button, QStringLiteral("&Add..."), 180, 195, 40, 14});

@@ -1,5 +1,6 @@
 // Dialog templates of the Week View window: dialog 131 with its seven day columns.
 #include "res/dialogtemplate.h"
+#include "res/helpids.h"
 #include "res/ids_week.h"
 
 namespace {
@@ -13,6 +14,7 @@ SDialogTemplate WeekView() {
     t.caption = QStringLiteral("Week View");
     t.w = 382;
     t.h = 250;
+    t.helpContext = kHelpWeekView;
     auto& c = t.controls;
     c.push_back({kClockLabel, CtlKind::Static, {}, 3, 5, 209, 8});
     c.push_back({kHintLabel, CtlKind::Static, QStringLiteral("Right mouse click day columns for menu"), 247,

@@ -48,7 +48,8 @@ struct SControlTemplate {
     QString caption;
     int x = 0, y = 0, w = 0, h = 0; // dialog units
     unsigned style = CtlStyle::None;
-    int limit = 0; // edit: most characters accepted (0 = no limit)
+    int limit = 0;       // edit: most characters accepted (0 = no limit)
+    int helpContext = 0; // the control's own help topic (res/helpids.h); 0: its window's
 };
 
 struct SDialogTemplate {
@@ -56,6 +57,7 @@ struct SDialogTemplate {
     QString caption;
     int w = 0, h = 0; // dialog units
     std::vector<SControlTemplate> controls;
+    int helpContext = 0; // the window's help topic (F1, What's This); 0: the contents
 };
 
 // The template of a dialog by its resource number; null when there is none.

@@ -23,4 +23,14 @@ constexpr int kHelpConfirmDeletion = 146;
 constexpr int kHelpPrintPreview = 148;
 constexpr int kHelpAddEvent = 149;
 constexpr int kHelpModifyEvent = 150;
+// The topics of windows and features: F1 in the window, What's This on its controls and commands.
+constexpr int kHelpWeekView = 151;
+constexpr int kHelpReminders = 152; // Display Reminders and the desktop notifications
+constexpr int kHelpSettings = 153;
+constexpr int kHelpICalendar = 154;        // import and export
+constexpr int kHelpCommandLinePrint = 155; // --print, --print-to and orvana-cli print
+constexpr int kHelpUndo = 156;
 constexpr int kHelpUsingHelp = 57668;
+
+// The topic of a command's menu item and toolbar button (What's This); kHelpNone: its window's topic.
+int CommandHelpContext(int commandId);

@@ -29,6 +29,7 @@ constexpr int kStrNothingToExport = 15009; // no events to export
 constexpr int kStrFileTooLarge = 15010;    // "%d": the largest file read, in MB
 constexpr int kStrFileNotRegular = 15011;  // a folder, FIFO or device given as the file
 constexpr int kStrFileNotReadable = 15012; // "%s": the system's reason
+constexpr int kStrIsTheCalendar = 15013;   // "%s", "%s": the file chosen, the calendar it is
 
 // The report: "line %d: %s: %s" per component, "line %d: %s" for the file itself, then the counts.
 constexpr int kStrReportLine = 15100;

@@ -40,6 +40,7 @@ constexpr int kStrNoticeLineTime = 7113; // description, due date, begin time
 constexpr int kStrNoticeAcknowledge = 7114;
 constexpr int kStrNoticeOpen = 7115;
 constexpr int kStrNoticeMore = 7116; // "and %d more"
+constexpr int kStrNoticeSnooze = 7117;
 constexpr int kStrCameDueOne = 7120; // "%d reminder came due while Orvana was closed"
 constexpr int kStrCameDueSeveral = 7121;
 
@@ -51,4 +52,6 @@ struct SSnoozeChoice {
 constexpr SSnoozeChoice kSnoozeChoices[] = {
     {5, kStrSnooze5}, {10, kStrSnooze10}, {15, kStrSnooze15}, {30, kStrSnooze30}, {60, kStrSnooze60},
 };
+// The window's default snooze (the menu's first choice, shown as its default), also the notification's.
+constexpr int kDefaultSnoozeMinutes = kSnoozeChoices[0].minutes;
 } // namespace RemindersIds

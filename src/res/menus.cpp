@@ -1,6 +1,8 @@
 // Lookup of menus over the areas' tables.
 #include "res/commands.h"
 
+#include "res/commandids.h"
+
 const std::vector<const std::vector<SMenuTemplate>*>& MenuTables() {
     static const std::vector<const std::vector<SMenuTemplate>*> tables = {
         &AppMenus(),  &ViewMenus(),   &EditorMenus(), &OtherMenus(),   &RemindersMenus(),
@@ -21,4 +23,11 @@ const SCommandInfo* FindCommand(int id) {
         if (c.id == id)
             return &c;
     return nullptr;
+}
+
+std::vector<SMenuItem> WithUndoItems(std::vector<SMenuItem> items) {
+    std::vector<SMenuItem> menu = {
+        {kCmdUndo, QStringLiteral("&Undo\tCtrl+Z"), {}}, {kCmdRedo, QStringLiteral("&Redo\tCtrl+Y"), {}}, {}};
+    menu.insert(menu.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return menu;
 }

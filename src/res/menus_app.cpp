@@ -29,7 +29,7 @@ const std::vector<SMenuTemplate>& AppMenus() {
                     Item(kCmdFilePrint, "&Print...\tCtrl+P"), Item(kCmdFilePrintPreview, "Print Pre&view"),
                     Item(kCmdFilePrintSetup, "P&rint Setup..."), Separator(),
                     // The recent-file list replaces this placeholder.
-                    Item(kCmdRecentFile1, "Recent File"), Separator(), Item(kCmdExit, "E&xit")}),
+                    Item(kCmdRecentFile1, "Recent File"), Separator(), Item(kCmdExit, "E&xit\tCtrl+Q")}),
              Popup("&Calendar",
                    {Item(kCmdPreviousDay, "&Previous Day\tF2"), Item(kCmdNextDay, "Next &Day\tF3"),
                     Separator(), Item(kCmdPreviousWeek, "P&revious Week\tF4"),

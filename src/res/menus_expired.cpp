@@ -7,17 +7,16 @@ const std::vector<SMenuTemplate>& ExpiredMenus() {
     using namespace ExpiredIds;
     static const std::vector<SMenuTemplate> menus = {
         {kMenuId,
-         {{0,
-           QStringLiteral("&Events"),
-           {{kCmdDisplay, QStringLiteral("&Display..."), {}},
-            {kCmdModify, QStringLiteral("&Modify..."), {}},
-            {kCmdDelete, QStringLiteral("D&elete..."), {}},
-            {kCmdDeleteAll, QStringLiteral("Delete &All..."), {}},
-            {},
-            {kCmdCut, QStringLiteral("Cu&t"), {}},
-            {kCmdCopy, QStringLiteral("&Copy"), {}},
-            {},
-            {kCmdRestoreColumnWidths, QStringLiteral("&Restore Column Widths"), {}}}}}},
+         {{0, QStringLiteral("&Events"),
+           WithUndoItems({{kCmdDisplay, QStringLiteral("&Display..."), {}},
+                          {kCmdModify, QStringLiteral("&Modify..."), {}},
+                          {kCmdDelete, QStringLiteral("D&elete..."), {}},
+                          {kCmdDeleteAll, QStringLiteral("Delete &All..."), {}},
+                          {},
+                          {kCmdCut, QStringLiteral("Cu&t"), {}},
+                          {kCmdCopy, QStringLiteral("&Copy"), {}},
+                          {},
+                          {kCmdRestoreColumnWidths, QStringLiteral("&Restore Column Widths"), {}}})}}},
     };
     return menus;
 }

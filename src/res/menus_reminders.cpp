@@ -7,17 +7,16 @@ const std::vector<SMenuTemplate>& RemindersMenus() {
     using namespace RemindersIds;
     static const std::vector<SMenuTemplate> menus = {
         {kMenuId,
-         {{0,
-           QStringLiteral("&Events"),
-           {{kCmdAcknowledge, QStringLiteral("&Acknowledge"), {}},
-            {kCmdDisplay, QStringLiteral("&Display..."), {}},
-            {kCmdModify, QStringLiteral("&Modify..."), {}},
-            {kCmdDelete, QStringLiteral("D&elete..."), {}},
-            {},
-            {kCmdCut, QStringLiteral("Cu&t"), {}},
-            {kCmdCopy, QStringLiteral("&Copy"), {}},
-            {},
-            {kCmdRestoreColumnWidths, QStringLiteral("&Restore Column Widths"), {}}}}}},
+         {{0, QStringLiteral("&Events"),
+           WithUndoItems({{kCmdAcknowledge, QStringLiteral("&Acknowledge"), {}},
+                          {kCmdDisplay, QStringLiteral("&Display..."), {}},
+                          {kCmdModify, QStringLiteral("&Modify..."), {}},
+                          {kCmdDelete, QStringLiteral("D&elete..."), {}},
+                          {},
+                          {kCmdCut, QStringLiteral("Cu&t"), {}},
+                          {kCmdCopy, QStringLiteral("&Copy"), {}},
+                          {},
+                          {kCmdRestoreColumnWidths, QStringLiteral("&Restore Column Widths"), {}}})}}},
     };
     return menus;
 }

@@ -7,16 +7,15 @@ const std::vector<SMenuTemplate>& SearchMenus() {
     using namespace SearchResultsIds;
     static const std::vector<SMenuTemplate> menus = {
         {kMenuId,
-         {{0,
-           QStringLiteral("&Events"),
-           {{kCmdDisplay, QStringLiteral("&Display..."), {}},
-            {kCmdModify, QStringLiteral("&Modify..."), {}},
-            {kCmdDelete, QStringLiteral("D&elete..."), {}},
-            {},
-            {kCmdCut, QStringLiteral("Cu&t"), {}},
-            {kCmdCopy, QStringLiteral("&Copy"), {}},
-            {},
-            {kCmdRestoreColumnWidths, QStringLiteral("&Restore Column Widths"), {}}}}}},
+         {{0, QStringLiteral("&Events"),
+           WithUndoItems({{kCmdDisplay, QStringLiteral("&Display..."), {}},
+                          {kCmdModify, QStringLiteral("&Modify..."), {}},
+                          {kCmdDelete, QStringLiteral("D&elete..."), {}},
+                          {},
+                          {kCmdCut, QStringLiteral("Cu&t"), {}},
+                          {kCmdCopy, QStringLiteral("&Copy"), {}},
+                          {},
+                          {kCmdRestoreColumnWidths, QStringLiteral("&Restore Column Widths"), {}}})}}},
     };
     return menus;
 }

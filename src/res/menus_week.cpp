@@ -26,9 +26,10 @@ const std::vector<SMenuTemplate>& WeekMenus() {
              Popup("Ca&lendar", {Item(kCmdWeekPrevious, "&Previous Week"), Item(kCmdWeekNext, "&Next Week"),
                                  Separator(), Item(kCmdWeekThis, "&This Week")}),
              Popup("&Events",
-                   {Item(kCmdWeekAdd, "&Add..."), Item(kCmdWeekDisplay, "&Display..."),
-                    Item(kCmdWeekModify, "&Modify..."), Item(kCmdWeekDelete, "D&elete..."), Separator(),
-                    Item(kCmdWeekCut, "Cu&t"), Item(kCmdWeekCopy, "&Copy"), Item(kCmdWeekPaste, "&Paste")}),
+                   WithUndoItems({Item(kCmdWeekAdd, "&Add..."), Item(kCmdWeekDisplay, "&Display..."),
+                                  Item(kCmdWeekModify, "&Modify..."), Item(kCmdWeekDelete, "D&elete..."),
+                                  Separator(), Item(kCmdWeekCut, "Cu&t"), Item(kCmdWeekCopy, "&Copy"),
+                                  Item(kCmdWeekPaste, "&Paste")})),
          }},
     };
     return menus;

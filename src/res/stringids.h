@@ -136,6 +136,14 @@ constexpr int kStrToMonthName = 14513;
 constexpr int kStrToDayName = 14514;
 constexpr int kStrToYearName = 14515;
 
+// Accessible names of the event editor's fields that have no caption of their own: the time fields of
+// the Event page and the yearly day of the Repeat page.
+constexpr int kStrBeginHourName = 12100;
+constexpr int kStrBeginMinuteName = 12101;
+constexpr int kStrEndHourName = 12102;
+constexpr int kStrEndMinuteName = 12103;
+constexpr int kStrYearDayName = 12104;
+
 // Date pictures of the locale texts.
 constexpr int kStrMonthNamePicture = 1000;
 constexpr int kStrShortDayPicture = 1001;
@@ -160,6 +168,13 @@ constexpr int kStrUsagePrintTo = 61449;
 constexpr int kStrUsageSample = 61450;
 constexpr int kStrCannotCreateSample = 61451;
 constexpr int kStrReplaceExisting = 61452;
+// The open calendar's file changed on disk behind this session: the question at Save (and when noticed
+// with changes unsaved), its three choices, and the offer to reload a calendar without changes.
+constexpr int kStrChangedOnDisk = 61453;
+constexpr int kStrSaveAndReplace = 61454;
+constexpr int kStrReloadIt = 61455;
+constexpr int kStrCancelChoice = 61456;
+constexpr int kStrReloadChanged = 61457;
 
 // Names of the undo steps, which follow "Undo" and "Redo" in the Events menu.
 constexpr int kStrStepAdd = 63000;

@@ -26,6 +26,11 @@ const std::vector<SStringEntry>& AppStrings() {
         {kStrUsageSample, "Open the sample calendar, creating it in your data folder on first use."},
         {kStrCannotCreateSample, "Cannot create the sample calendar %s."},
         {kStrReplaceExisting, "%s already exists.\nDo you want to replace it?"},
+        {kStrChangedOnDisk, "%s was changed by another program since it was opened. Save and replace it?"},
+        {kStrSaveAndReplace, "&Save and replace it"},
+        {kStrReloadIt, "&Reload it"},
+        {kStrCancelChoice, "Cancel"},
+        {kStrReloadChanged, "%s was changed by another program. Reload it?"},
     };
     // clang-format on
     return strings;

@@ -21,6 +21,7 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrFileTooLarge, "the file is larger than %d MB"},
         {kStrFileNotRegular, "it is not a regular file"},
         {kStrFileNotReadable, "it cannot be read (%s)"},
+        {kStrIsTheCalendar, "Writing %s would replace the calendar %s.\n\nChoose another name for the iCalendar file."},
 
         {kStrReportLine, "line %d: %s: %s"},
         {kStrFileLine, "line %d: %s"},

@@ -19,6 +19,7 @@ const std::vector<SStringEntry>& RemindersStrings() {
         {kStrNoticeAcknowledge, "Acknowledge"},
         {kStrNoticeOpen, "Open"},
         {kStrNoticeMore, "and %d more"},
+        {kStrNoticeSnooze, "Snooze"},
         {kStrCameDueOne, "%d reminder came due while Orvana was closed"},
         {kStrCameDueSeveral, "%d reminders came due while Orvana was closed"},
     };

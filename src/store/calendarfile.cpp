@@ -9,11 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,24 +103,137 @@ QString ResolveLinks(const QString& path) {
     return current;
 }
 
-// A name in folder that nothing has: "." + base + "." and six random letters.
-QByteArray TemporaryName(const QString& folder, const QString& base) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
-    return Native(folder + u'/' + u'.' + base + u'.' + suffix);
+// Temporary names end in this mark, the host, the process id and six random letters.
+const char kTemporaryMark[] = ".~orvana-";
+constexpr qsizetype kMaxNameBytes = 255;
+constexpr qsizetype kDigestBlock = 64 * 1024;
+
+// This host as eight hex digits (FNV-1a of its name, the same on every run): a folder shared between
+// machines never has one machine take another's temporary files for stale ones.
+QString HostTag() {
+    static const QString tag = [] {
+        char name[HOST_NAME_MAX + 1] = {};
+        ::gethostname(name, sizeof name - 1);
+        quint32 hash = 2166136261u;
+        for (const char* c = name; *c; ++c) {
+            hash ^= quint8(*c);
+            hash *= 16777619u;
+        }
+        return QStringLiteral("%1").arg(hash, 8, 16, QLatin1Char('0'));
+    }();
+    return tag;
 }
 
-// Creates a new file of a temporary name in folder; its descriptor, or -1 with errno set.
-int CreateTemporary(const QString& folder, const QString& base, mode_t mode, QByteArray& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = TemporaryName(folder, base);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+// A name in folder that nothing has: "." + base, the mark, host, process id and six random letters; base
+// is shortened where the whole would be too long a name.
+QByteArray TemporaryName(const QString& folder, const QString& base) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix = QLatin1String(kTemporaryMark) + HostTag() + u'-' + QString::number(::getpid()) + u'-';
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+    QString shown = base;
+    while (!shown.isEmpty() && Native(u'.' + shown + suffix).size() > kMaxNameBytes)
+        shown.chop(shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1);
+    return Native(folder + u'/' + u'.' + shown + suffix);
+}
+
+// Removes the temporary files in folder that a save of this program on this host left behind when its
+// process ended first (killed, or the machine stopped). Those of running processes stay: they may be
+// saving now.
+void RemoveStaleTemporaries(const QString& folder) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..*\\.~orvana-([0-9a-f]{8})-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}$"));
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral(".*") + QLatin1String(kTemporaryMark) + u'*'},
+                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch() || match.captured(1) != HostTag())
+            continue;
+        const qint64 pid = match.captured(2).toLongLong();
+        if (pid > INT_MAX || pid == ::getpid())
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QByteArray path = Native(folder + u'/' + name);
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.constData());
     }
-    return -1;
+}
+
+// A new file written beside the one it is to replace: unnamed until it is put in place, where the file
+// system allows, else under a temporary name.
+struct STemporary {
+    int fd = -1;
+    QByteArray name; // empty while unnamed
+};
+
+// Whether an unnamed file made in folder can be given a name there (O_TMPFILE, and linkat reaching it
+// through /proc): tried once per file system with a file of no bytes.
+bool TakesUnnamedFiles(const QString& folder, const QString& base) {
+#ifdef O_TMPFILE
+    static std::mutex lock;
+    static QHash<quint64, bool> known; // by device
+    struct stat info {};
+    if (::access("/proc/self/fd", X_OK) != 0 || ::stat(Native(folder).constData(), &info) != 0)
+        return false;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = known.constFind(quint64(info.st_dev));
+    if (found != known.cend())
+        return *found;
+    const int fd = ::open(Native(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false; // perhaps only this folder's fault: asked again next time
+    const QByteArray name = TemporaryName(folder, base);
+    const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(fd);
+    const bool works =
+        ::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    if (works)
+        ::unlink(name.constData());
+    ::close(fd);
+    known.insert(quint64(info.st_dev), works);
+    return works;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(base);
+    return false;
+#endif
+}
+
+// Creates a new file for writing in folder, unnamed or under a temporary name for base. False with errno
+// set.
+bool CreateTemporary(const QString& folder, const QString& base, mode_t mode, STemporary& file) {
+    file = STemporary();
+#ifdef O_TMPFILE
+    if (!SaveTestHooks().noUnnamedFiles && TakesUnnamedFiles(folder, base)) {
+        file.fd = ::open(Native(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (file.fd >= 0)
+            return true;
+        // Not every file system takes them: a named file, whose failure says what is wrong.
+    }
+#endif
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.name = TemporaryName(folder, base);
+        file.fd = ::open(file.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (file.fd >= 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    file = STemporary();
+    return false;
+}
+
+// Closes a temporary file and removes its name, if it has one; errno stays.
+void DiscardTemporary(STemporary& file) {
+    const int error = errno;
+    if (file.fd >= 0)
+        ::close(file.fd);
+    if (!file.name.isEmpty())
+        ::unlink(file.name.constData());
+    file = STemporary();
+    errno = error;
 }
 
 bool WriteAllTo(int fd, const char* data, qint64 size) {
@@ -142,6 +260,62 @@ bool SyncAndClose(int fd) {
     return synced && closed;
 }
 
+// Syncs a written temporary file; a named one is closed too, an unnamed one stays open until it is
+// linked. False with errno set.
+bool FinishTemporary(STemporary& file) {
+    if (file.name.isEmpty())
+        return ::fsync(file.fd) == 0;
+    const bool done = SyncAndClose(file.fd);
+    file.fd = -1;
+    return done;
+}
+
+// Puts a finished temporary file at target, replacing what is there: an unnamed file first gets a
+// temporary name (a link never replaces), then one rename does it. False with errno set, the temporary
+// file gone.
+bool PlaceTemporary(STemporary& file, const QString& folder, const QString& base, const QByteArray& target) {
+    if (file.name.isEmpty()) {
+        const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(file.fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            file.name = TemporaryName(folder, base);
+            if (::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, file.name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                break;
+            const bool taken = errno == EEXIST;
+            file.name.clear();
+            if (!taken)
+                break;
+        }
+        if (file.name.isEmpty()) {
+            DiscardTemporary(file);
+            return false;
+        }
+        ::close(file.fd);
+        file.fd = -1;
+    }
+    if (::rename(file.name.constData(), target.constData()) != 0) {
+        DiscardTemporary(file);
+        return false;
+    }
+    file = STemporary();
+    return true;
+}
+
+// The stamp of an open file, with the digest of bytes (what it holds).
+SFileStamp StampOf(const struct stat& info, const QByteArray& bytes) {
+    SFileStamp stamp;
+    stamp.exists = true;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    CContentDigest digest;
+    digest.Add(bytes.constData(), bytes.size());
+    stamp.digested = bytes.size();
+    stamp.digest = digest.Value();
+    return stamp;
+}
+
 // Keeps the old file's permissions and, where allowed, its owner on the file replacing it.
 void TakeOwnerAndMode(int fd, const struct stat& old) {
     ::fchmod(fd, old.st_mode & 07777);
@@ -166,17 +340,17 @@ bool LinkTemporary(const QByteArray& target, const QString& folder, const QStrin
     return false;
 }
 
-// Where links are impossible, a synced copy of the old file under a temporary name in folder.
+// Where links are impossible, a synced copy of the old file in folder, unnamed or under a temporary name.
 bool CopyTemporary(const QByteArray& target, const struct stat& old, const QString& folder,
-                   const QString& base, QByteArray& name) {
+                   const QString& base, STemporary& copy) {
     const int in = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (in < 0)
         return false;
-    const int out = CreateTemporary(folder, base, S_IRUSR | S_IWUSR, name);
-    if (out < 0) {
+    if (!CreateTemporary(folder, base, S_IRUSR | S_IWUSR, copy)) {
         ::close(in);
         return false;
     }
+    const int out = copy.fd;
     TakeOwnerAndMode(out, old);
     bool copied = true;
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
@@ -194,9 +368,9 @@ bool CopyTemporary(const QByteArray& target, const struct stat& old, const QStri
         }
     }
     ::close(in);
-    copied = SyncAndClose(out) && copied;
+    copied = FinishTemporary(copy) && copied;
     if (!copied)
-        ::unlink(name.constData());
+        DiscardTemporary(copy);
     return copied;
 }
 
@@ -205,20 +379,24 @@ bool CopyTemporary(const QByteArray& target, const struct stat& old, const QStri
 bool MakeBackup(const QByteArray& target, const struct stat& old, const QString& backup) {
     const QFileInfo info(backup);
     const QString folder = info.absolutePath();
-    QByteArray temporary;
-    if (!LinkTemporary(target, folder, info.fileName(), temporary) &&
-        !CopyTemporary(target, old, folder, info.fileName(), temporary))
-        return false;
-    Step("backup-made");
-    if (::rename(temporary.constData(), Native(backup).constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
+    STemporary temporary;
+    if (LinkTemporary(target, folder, info.fileName(), temporary.name)) {
+        Step("backup-made");
+        const QByteArray linked = temporary.name;
+        if (!PlaceTemporary(temporary, folder, info.fileName(), Native(backup)))
+            return false;
+        // A rename between two names of one file leaves both (the backup was already a link to the old
+        // file): the temporary name goes.
+        struct stat left {};
+        if (::lstat(linked.constData(), &left) == 0)
+            ::unlink(linked.constData());
+    } else {
+        if (!CopyTemporary(target, old, folder, info.fileName(), temporary))
+            return false;
+        Step("backup-made");
+        if (!PlaceTemporary(temporary, folder, info.fileName(), Native(backup)))
+            return false;
     }
-    // A rename between two names of one file leaves both (the backup was already a link to the old
-    // file): the temporary name goes.
-    struct stat left {};
-    if (::lstat(temporary.constData(), &left) == 0)
-        ::unlink(temporary.constData());
     Step("backup-in-place");
     return true;
 }
@@ -232,7 +410,94 @@ void SyncFolder(const QString& folder) {
     ::close(fd);
 }
 
+// Reads the first size bytes of the open file fd into digest; false when it holds fewer or cannot be read.
+bool DigestFile(int fd, qint64 size, CContentDigest& digest) {
+    QByteArray buffer(int(qMin<qint64>(qMax<qint64>(size, 1), kDigestBlock)), Qt::Uninitialized);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, buffer.data(), size_t(qMin<qint64>(size, buffer.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        digest.Add(buffer.constData(), got);
+        size -= got;
+    }
+    return true;
+}
+
 } // namespace
+
+void CContentDigest::Add(const char* data, qint64 size) {
+    // Whole blocks straight from data; what is left of it waits in the block.
+    if (!m_block.isEmpty()) {
+        const qint64 take = qMin<qint64>(size, kDigestBlock - m_block.size());
+        m_block.append(data, qsizetype(take));
+        data += take;
+        size -= take;
+        if (m_block.size() < kDigestBlock)
+            return;
+        m_value = qHash(QByteArrayView(m_block), size_t(m_value));
+        m_block.clear();
+    }
+    for (; size >= kDigestBlock; data += kDigestBlock, size -= kDigestBlock)
+        m_value = qHash(QByteArrayView(data, kDigestBlock), size_t(m_value));
+    if (size > 0)
+        m_block.append(data, qsizetype(size));
+}
+
+quint64 CContentDigest::Value() const {
+    return m_block.isEmpty() ? m_value : quint64(qHash(QByteArrayView(m_block), size_t(m_value)));
+}
+
+FileChange CompareFileStamp(const QString& path, const SFileStamp& stamp, bool quick) {
+    const QByteArray name = Native(QFileInfo(path).absoluteFilePath());
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return stamp.exists && (errno == ENOENT || errno == ENOTDIR) ? FileChange::Missing
+                                                                     : FileChange::Changed;
+    if (!stamp.exists || !S_ISREG(info.st_mode) || info.st_size != stamp.size)
+        return FileChange::Changed;
+    if (quick && quint64(info.st_dev) == stamp.device && quint64(info.st_ino) == stamp.inode &&
+        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec == stamp.modifiedNs)
+        return FileChange::Same;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return FileChange::Changed;
+    CContentDigest digest;
+    const bool read = DigestFile(fd, stamp.digested, digest);
+    ::close(fd);
+    return read && digest.Value() == stamp.digest ? FileChange::Same : FileChange::Changed;
+}
+
+SFileStamp StampFile(const QString& path) {
+    const QByteArray name = Native(QFileInfo(path).absoluteFilePath());
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info {};
+    if (fd < 0)
+        return {};
+    SFileStamp stamp;
+    CContentDigest digest;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && DigestFile(fd, info.st_size, digest)) {
+        stamp = StampOf(info, QByteArray());
+        stamp.digested = info.st_size;
+        stamp.digest = digest.Value();
+    }
+    ::close(fd);
+    return stamp;
+}
+
+bool WouldReplaceCalendar(const QString& output, const QString& calendar) {
+    struct stat out {};
+    if (::stat(Native(QFileInfo(output).absoluteFilePath()).constData(), &out) != 0)
+        return false;
+    const QString full = QFileInfo(calendar).absoluteFilePath();
+    for (const QString& file : {full, GetMetaName(ResolveLinks(full))}) {
+        struct stat in {};
+        if (::stat(Native(file).constData(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return true;
+    }
+    return false;
+}
 
 CCalendarFileReader::~CCalendarFileReader() {
     Close();
@@ -245,6 +510,7 @@ void CCalendarFileReader::Close() {
     m_size = 0;
     m_bytesRead = 0;
     m_readFailed = false;
+    m_digest = CContentDigest();
 }
 
 SDocResult CCalendarFileReader::Open(const QString& path) {
@@ -273,7 +539,21 @@ SDocResult CCalendarFileReader::Open(const QString& path) {
     m_fd = fd;
     m_size = info.st_size;
     m_modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    m_device = quint64(info.st_dev);
+    m_inode = quint64(info.st_ino);
     return {};
+}
+
+SFileStamp CCalendarFileReader::Stamp() const {
+    SFileStamp stamp;
+    stamp.exists = m_fd >= 0;
+    stamp.size = m_size;
+    stamp.modifiedNs = m_modifiedNs;
+    stamp.device = m_device;
+    stamp.inode = m_inode;
+    stamp.digested = m_bytesRead;
+    stamp.digest = m_digest.Value();
+    return stamp;
 }
 
 SDocResult CCalendarFileReader::Read(const std::function<void(CArchive&)>& read) {
@@ -287,6 +567,7 @@ SDocResult CCalendarFileReader::Read(const std::function<void(CArchive&)>& read)
             const ssize_t got = ::read(m_fd, out, size_t(qMin<qint64>(n, 1 << 30)));
             if (got >= 0) {
                 m_bytesRead += got;
+                m_digest.Add(out, got);
                 if (m_copy)
                     m_copy->append(out, qsizetype(got));
                 return got;
@@ -343,7 +624,8 @@ QString GetBackupName(const QString& path) {
     return path.left(n - 4) + QLatin1String(".BAK");
 }
 
-SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup, QByteArray* meta) {
+SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup, QByteArray* meta,
+                            SFileStamp* newStamp) {
     SDocResult result;
     // Through a link, the file it points to is replaced and backed up; the link stays.
     const QString target = ResolveLinks(QFileInfo(path).absoluteFilePath());
@@ -365,23 +647,30 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
         exists = true;
     }
 
-    // The new file is written whole and synced under a temporary name beside the old one, with the
-    // old one's permissions, before anything else is touched.
-    QByteArray temporary;
+    // What earlier saves left when they were killed goes first.
+    RemoveStaleTemporaries(folder);
+
+    // The new file is written whole and synced beside the old one (unnamed, or under a temporary name),
+    // with the old one's permissions, before anything else is touched.
+    const QString base = QFileInfo(target).fileName();
+    STemporary temporary;
     const mode_t mode = exists ? mode_t(S_IRUSR | S_IWUSR) : mode_t(0666); // a new file: as the umask says
-    const int fd = CreateTemporary(folder, QFileInfo(target).fileName(), mode, temporary);
-    if (fd < 0)
+    if (!CreateTemporary(folder, base, mode, temporary))
         return Failure(WriteOpenError(target));
     if (exists)
-        TakeOwnerAndMode(fd, old);
+        TakeOwnerAndMode(temporary.fd, old);
     Step("created");
-    const bool written = WriteAllTo(fd, bytes.constData(), bytes.size());
+    const bool written = WriteAllTo(temporary.fd, bytes.constData(), bytes.size());
     int error = errno;
-    const bool synced = SyncAndClose(fd);
+    // The stamp of the new file (the sidecar's and the caller's): the rename keeps size and time.
+    struct stat made {};
+    const bool stamped = written && ::fstat(temporary.fd, &made) == 0;
+    const bool synced = FinishTemporary(temporary);
     if (written && !synced)
         error = errno;
     if (!written || !synced) {
-        ::unlink(temporary.constData());
+        errno = error;
+        DiscardTemporary(temporary);
         return Failure(WriteFailedError(target, bytes.size(), error));
     }
     Step("written");
@@ -390,36 +679,34 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     // whose events it still matches by their earlier fingerprints should the save stop in between.
     const QString metaPath = GetMetaName(target);
     const QByteArray metaName = Native(metaPath);
-    QByteArray metaTemporary;
+    const QString metaBase = QFileInfo(metaPath).fileName();
+    STemporary metaTemporary;
     if (meta) {
         struct stat oldMeta {};
         const bool metaExists = ::stat(metaName.constData(), &oldMeta) == 0;
         if (metaExists && !S_ISREG(oldMeta.st_mode)) {
-            ::unlink(temporary.constData());
+            DiscardTemporary(temporary);
             return Failure(
                 FileError(S_ISDIR(oldMeta.st_mode) ? DocError::IsFolder : DocError::NotRegular, metaPath));
         }
-        // The sidecar names the file it goes with by its size and modification time, which the rename
-        // keeps.
-        struct stat written {};
-        if (::stat(temporary.constData(), &written) == 0)
-            StampEventMeta(*meta, written.st_size,
-                           qint64(written.st_mtim.tv_sec) * 1000000000 + written.st_mtim.tv_nsec);
-        const int metaFd = CreateTemporary(folder, QFileInfo(metaPath).fileName(), mode, metaTemporary);
-        if (metaFd < 0) {
-            ::unlink(temporary.constData());
+        // The sidecar names the file it goes with by its size and modification time.
+        if (stamped)
+            StampEventMeta(*meta, made.st_size,
+                           qint64(made.st_mtim.tv_sec) * 1000000000 + made.st_mtim.tv_nsec);
+        if (!CreateTemporary(folder, metaBase, mode, metaTemporary)) {
+            DiscardTemporary(temporary);
             return Failure(WriteOpenError(metaPath));
         }
         if (exists)
-            TakeOwnerAndMode(metaFd, old);
-        const bool metaWritten = WriteAllTo(metaFd, meta->constData(), meta->size());
+            TakeOwnerAndMode(metaTemporary.fd, old);
+        const bool metaWritten = WriteAllTo(metaTemporary.fd, meta->constData(), meta->size());
         int metaError = errno;
-        const bool metaSynced = SyncAndClose(metaFd);
+        const bool metaSynced = FinishTemporary(metaTemporary);
         if (metaWritten && !metaSynced)
             metaError = errno;
         if (!metaWritten || !metaSynced) {
-            ::unlink(metaTemporary.constData());
-            ::unlink(temporary.constData());
+            DiscardTemporary(metaTemporary);
+            DiscardTemporary(temporary);
             return Failure(WriteFailedError(metaPath, meta->size(), metaError));
         }
         Step("meta-written");
@@ -431,10 +718,9 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
         result.errors << FileError(DocError::BackupNotSaved, backup);
 
     if (meta) {
-        if (::rename(metaTemporary.constData(), metaName.constData()) != 0) {
+        if (!PlaceTemporary(metaTemporary, folder, metaBase, metaName)) {
             error = errno;
-            ::unlink(metaTemporary.constData());
-            ::unlink(temporary.constData());
+            DiscardTemporary(temporary);
             result.ok = false;
             result.errors << FileError(error == EACCES || error == EPERM ? DocError::AccessDenied
                                                                          : DocError::FailedToSave,
@@ -445,9 +731,8 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     }
 
     // One rename puts the new file in place of the old.
-    if (::rename(temporary.constData(), targetName.constData()) != 0) {
+    if (!PlaceTemporary(temporary, folder, base, targetName)) {
         error = errno;
-        ::unlink(temporary.constData());
         result.ok = false;
         result.errors << (error == EACCES || error == EPERM ? FileError(DocError::AccessDenied, target)
                                                             : FileError(DocError::FailedToSave, target));
@@ -456,6 +741,13 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     Step("replaced");
     SyncFolder(folder);
     Step("synced");
+    if (newStamp) {
+        struct stat placed {};
+        if (stamped || ::stat(targetName.constData(), &placed) == 0)
+            *newStamp = StampOf(stamped ? made : placed, bytes);
+        else
+            *newStamp = SFileStamp();
+    }
     return result;
 }
 

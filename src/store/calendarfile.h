@@ -1,5 +1,6 @@
-// The calendar file on disk: reading it a piece at a time as its records need, and the safe save that
-// keeps the previous file as the ".BAK" backup. Errors come back as codes (store/docresult.h).
+// The calendar file on disk: reading it a piece at a time as its records need, the safe save that
+// keeps the previous file as the ".BAK" backup, and the stamp that tells whether another program has
+// changed a file since. Errors come back as codes (store/docresult.h).
 #pragma once
 
 #include "store/docresult.h"
@@ -9,6 +10,46 @@
 #include <functional>
 
 class CArchive;
+
+// A digest of a file's bytes as they pass, in blocks of a fixed size whatever the pieces given: equal bytes
+// give equal values within this process (the digest is seeded per process and never stored).
+class CContentDigest {
+public:
+    void Add(const char* data, qint64 size);
+    quint64 Value() const;
+
+private:
+    QByteArray m_block; // the bytes of the block not yet full
+    quint64 m_value = 0;
+};
+
+// What a calendar file on disk held when this program read or wrote it, to tell later whether another
+// program has changed it since: its size, modification time and node, and a digest of its first bytes
+// (those the reader took; all of them when written).
+struct SFileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 digested = 0; // the leading bytes the digest covers
+    quint64 digest = 0;
+};
+
+enum class FileChange {
+    Same,    // the file holds what the stamp describes
+    Changed, // another file or other bytes are there (or a file where there was none)
+    Missing, // the file is gone
+};
+// Compares the file at path (through links) with stamp: the same size and the same leading bytes.
+// quick: a file of the same size, modification time and node counts as the same without being read.
+FileChange CompareFileStamp(const QString& path, const SFileStamp& stamp, bool quick = false);
+// The stamp of the file at path now, its digest over all of it; none (not exists) when it is not a
+// regular file that can be read.
+SFileStamp StampFile(const QString& path);
+// Whether writing to output would replace the calendar file at calendar or its sidecar: the same file
+// through any links, by device and node.
+bool WouldReplaceCalendar(const QString& output, const QString& calendar);
 
 // An open calendar file. Only regular files are opened, and only what the header and the records need
 // is read from them: trailing bytes are never loaded.
@@ -30,6 +71,8 @@ public:
     // The open file's size and modification time (nanoseconds since 1970), which its sidecar records.
     qint64 Size() const { return m_size; }
     qint64 ModifiedNs() const { return m_modifiedNs; }
+    // The open file as read so far: its stamp with the digest of the bytes taken.
+    SFileStamp Stamp() const;
 
 private:
     friend SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
@@ -40,7 +83,10 @@ private:
     QString m_path;
     qint64 m_size = 0;
     qint64 m_modifiedNs = 0;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     qint64 m_bytesRead = 0;
+    CContentDigest m_digest;
     bool m_readFailed = false;
     QByteArray* m_copy = nullptr; // when set, receives every byte taken from the file
 };
@@ -53,9 +99,13 @@ SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
 // when the new one takes its place. Only a regular file or a new name is written. Through a link, the
 // file it points to is replaced; the link stays.
 // With meta, the sidecar is written beside the file the same way and put in place just before it,
-// stamped with the new file's size and modification time (StampEventMeta).
+// stamped with the new file's size and modification time (StampEventMeta). newStamp, when given,
+// receives the new file's stamp.
+// Each new file is written unnamed and linked into place where the file system allows; otherwise, and
+// for the backup, under a temporary name that carries this process's id, and the next save removes the
+// temporary files of processes that no longer run.
 SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup,
-                            QByteArray* meta = nullptr);
+                            QByteArray* meta = nullptr, SFileStamp* newStamp = nullptr);
 // The name the previous file is kept under when path is saved; empty when path takes no backup
 // (shorter than four characters, or itself a ".BAK" file).
 QString GetBackupName(const QString& path);
@@ -68,5 +118,7 @@ struct SSaveTestHooks {
     std::function<void(const char* step)> step;
     // Acts as if the folder took no hard links, so the backup is a copy.
     bool noHardLinks = false;
+    // Acts as if the file system took no unnamed files, so each new file has a temporary name.
+    bool noUnnamedFiles = false;
 };
 SSaveTestHooks& SaveTestHooks();

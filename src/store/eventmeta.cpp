@@ -201,8 +201,8 @@ void StampEventMeta(QByteArray& meta, qint64 size, qint64 modifiedNs) {
     std::memcpy(meta.data() + sizeof kMagic + 8, le, sizeof le);
 }
 
-SEventMetaFile ReadEventMeta(QByteArray bytes) {
-    SEventMetaFile file;
+CEventMetaFile ReadEventMeta(QByteArray bytes) {
+    CEventMetaFile file;
     CMetaReader in(bytes);
     const char* magic = in.Take(sizeof kMagic);
     if (!magic || std::memcmp(magic, kMagic, sizeof kMagic) != 0)
@@ -237,15 +237,15 @@ SEventMetaFile ReadEventMeta(QByteArray bytes) {
     return file;
 }
 
-quint64 SEventMetaFile::Fingerprint(size_t i) const {
+quint64 CEventMetaFile::Fingerprint(size_t i) const {
     return qFromLittleEndian<quint64>(m_bytes.constData() + m_offsets[i]);
 }
 
-quint64 SEventMetaFile::Previous(size_t i) const {
+quint64 CEventMetaFile::Previous(size_t i) const {
     return qFromLittleEndian<quint64>(m_bytes.constData() + m_offsets[i] + 8);
 }
 
-void SEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
+void CEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
     const char* p = m_bytes.constData() + m_offsets[i];
     event.m_modifiedTime = qFromLittleEndian<qint64>(p + 16);
     event.m_sequence = qFromLittleEndian<qint32>(p + 24);
@@ -256,7 +256,7 @@ void SEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
         event.m_uid = CEventUid::FromText(QString::fromUtf8(p + 2, qFromLittleEndian<quint16>(p)));
 }
 
-void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const SEventMetaFile& meta,
+void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const CEventMetaFile& meta,
                      qint64 calendarSize, qint64 calendarModifiedNs) {
     const size_t entries = meta.Count();
     // A file's time can stand still for a few milliseconds: a sample of the records must agree too.

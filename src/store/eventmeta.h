@@ -41,7 +41,7 @@ QByteArray ReadEventMetaFile(const QString& path);
 // fingerprints too, when given.
 QByteArray WriteEventMeta(const QList<CEventItem*>& events, std::vector<quint64>* fingerprints = nullptr);
 // A sidecar as read: its header and where each of its whole entries starts in its bytes.
-class SEventMetaFile {
+class CEventMetaFile {
 public:
     size_t Count() const { return m_offsets.size(); }
     // The calendar file it was written with: size and modification time (-1, 0 when not known).
@@ -53,7 +53,7 @@ public:
     void AssignTo(CEventItem& event, size_t i) const;
 
 private:
-    friend SEventMetaFile ReadEventMeta(QByteArray bytes);
+    friend CEventMetaFile ReadEventMeta(QByteArray bytes);
     QByteArray m_bytes;
     std::vector<quint32> m_offsets;
     qint64 m_calendarSize = -1;
@@ -63,12 +63,12 @@ private:
 // Writes the size and modification time of the calendar file into a sidecar's header.
 void StampEventMeta(QByteArray& meta, qint64 size, qint64 modifiedNs);
 // The entries of a sidecar, as far as they can be read; none for another format or version.
-SEventMetaFile ReadEventMeta(QByteArray bytes);
+CEventMetaFile ReadEventMeta(QByteArray bytes);
 // Gives each record the identity of the entry that matches it and sets its saved fingerprint. Entries
 // match by fingerprint, equal records taking equal entries in order; then the entries left by the
 // fingerprint their event had before it was last changed (a calendar file older than its sidecar).
 // Records left without an entry keep a null UID (the store gives them new ones).
 // When the sidecar was written with this very file (its size and modification time, given; -1 when
 // unknown), holds an entry for each record and agrees with a sample of them, entry i is record i.
-void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const SEventMetaFile& meta,
+void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const CEventMetaFile& meta,
                      qint64 calendarSize = -1, qint64 calendarModifiedNs = 0);

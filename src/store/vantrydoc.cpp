@@ -19,6 +19,7 @@ void CVantryDoc::DeleteContents() {
 bool CVantryDoc::OnNewDocument() {
     DeleteContents();
     SetPathName(QString());
+    m_diskStamp = SFileStamp();
     SetModifiedFlag(false);
     return true;
 }
@@ -42,6 +43,10 @@ QString CVantryDoc::GetTitle() const {
     return m_path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_path).fileName();
 }
 
+FileChange CVantryDoc::CheckDiskFile(bool quick) const {
+    return m_path.isEmpty() ? FileChange::Same : CompareFileStamp(m_path, m_diskStamp, quick);
+}
+
 void CVantryDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         WriteCalendar(ar, GetAllEvents());
@@ -51,7 +56,7 @@ void CVantryDoc::Serialize(CArchive& ar) {
     ReadCalendar(ar, [&](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
     if (records.empty())
         return;
-    AssignEventMeta(records, m_loadMeta ? *m_loadMeta : SEventMetaFile(), m_loadSize, m_loadModifiedNs);
+    AssignEventMeta(records, m_loadMeta ? *m_loadMeta : CEventMetaFile(), m_loadSize, m_loadModifiedNs);
     FileRecords(std::move(records));
 }
 
@@ -70,7 +75,7 @@ SDocResult CVantryDoc::LoadFromBytes(const QByteArray& bytes, const QString& pat
     DeleteContents();
     SetModifiedFlag(true); // dirty while the records come in
     if (!bytes.isEmpty()) {
-        const SEventMetaFile entries = ReadEventMeta(meta);
+        const CEventMetaFile entries = ReadEventMeta(meta);
         m_loadMeta = &entries;
         CArchive ar(bytes);
         Serialize(ar);
@@ -95,7 +100,7 @@ SDocResult CVantryDoc::OnOpenDocument(const QString& path) {
         return result;
     DeleteContents();
     SetModifiedFlag(true); // dirty while the records come in
-    const SEventMetaFile entries = ReadEventMeta(ReadEventMetaFile(fullPath));
+    const CEventMetaFile entries = ReadEventMeta(ReadEventMetaFile(fullPath));
     m_loadMeta = &entries;
     m_loadSize = reader.Size();
     m_loadModifiedNs = reader.ModifiedNs();
@@ -107,6 +112,7 @@ SDocResult CVantryDoc::OnOpenDocument(const QString& path) {
         OnNewDocument();
         return result;
     }
+    m_diskStamp = reader.Stamp();
     SetModifiedFlag(false);
     SetPathName(fullPath);
     return result;
@@ -119,8 +125,10 @@ SDocResult CVantryDoc::OnSaveDocument(const QString& path, bool saveBackup, bool
     WriteCalendar(ar, events);
     std::vector<quint64> prints;
     QByteArray meta = withMeta ? WriteEventMeta(events, &prints) : QByteArray();
-    SDocResult result = SaveCalendarFile(path, ar.Bytes(), saveBackup, withMeta ? &meta : nullptr);
+    SFileStamp written;
+    SDocResult result = SaveCalendarFile(path, ar.Bytes(), saveBackup, withMeta ? &meta : nullptr, &written);
     if (result.ok) {
+        m_diskStamp = written;
         // The fields as now written are the events' saved state.
         for (qsizetype i = 0; i < events.size(); ++i) {
             events[i]->m_savedFingerprint = withMeta ? prints[size_t(i)] : EventFingerprint(*events[i]);

@@ -3,6 +3,7 @@
 // No widgets: errors come back as codes for the window that asked.
 #pragma once
 
+#include "store/calendarfile.h"
 #include "store/docresult.h"
 #include "store/eventstore.h"
 
@@ -10,7 +11,7 @@
 #include <QString>
 
 class CArchive;
-struct SEventMetaFile;
+class CEventMetaFile;
 
 class CVantryDoc : public CEventStore {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     void SetPathName(const QString& path);
     // The file name shown in the caption, or "Untitled".
     QString GetTitle() const;
+    // Whether the open file on disk is still the one this document read or last wrote (Same for a new
+    // calendar). quick: see CompareFileStamp.
+    FileChange CheckDiskFile(bool quick = false) const;
 
     // The whole calendar through an archive: version, count, records.
     void Serialize(CArchive& ar);
@@ -58,8 +62,9 @@ protected:
 private:
     QString m_path;
     bool m_modified = false;
+    SFileStamp m_diskStamp; // the open file as read or last written
     // While loading: the sidecar entries to match to the records read.
-    const SEventMetaFile* m_loadMeta = nullptr;
+    const CEventMetaFile* m_loadMeta = nullptr;
     qint64 m_loadSize = -1; // the file's size and modification time, when loading from one
     qint64 m_loadModifiedNs = 0;
 };

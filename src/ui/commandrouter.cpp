@@ -2,6 +2,7 @@
 #include "ui/commandrouter.h"
 
 #include "res/commandids.h"
+#include "undo/eventcommands.h"
 
 #include <QAction>
 #include <QFile>
@@ -198,4 +199,34 @@ void CCommandRouter::TrackPopupMenu(int menuId, int popupIndex, const QPoint& gl
     menu->setAttribute(Qt::WA_DeleteOnClose);
     UpdateAll();
     menu->popup(globalPos);
+}
+
+void RegisterUndoCommands(CCommandRouter& router, QObject* owner, CEventCommands* commands) {
+    if (!commands)
+        return;
+    const QPointer<CEventCommands> steps(commands);
+    router.SetHandler(kCmdUndo, owner, [steps] {
+        if (steps && steps->CanUndo())
+            steps->Undo();
+    });
+    router.SetHandler(kCmdRedo, owner, [steps] {
+        if (steps && steps->CanRedo())
+            steps->Redo();
+    });
+    // The step's name joins the verb, as in the main window's Events menu.
+    const auto rule = [steps](const QString& verb, bool undo) {
+        return [steps, verb, undo](CCmdUI& ui) {
+            const QString step = !steps ? QString() : undo ? steps->UndoName() : steps->RedoName();
+            ui.Enable(!step.isEmpty());
+            ui.SetText(step.isEmpty() ? verb : verb + u' ' + step);
+        };
+    };
+    router.SetUpdater(kCmdUndo, owner, rule(QStringLiteral("&Undo"), true));
+    router.SetUpdater(kCmdRedo, owner, rule(QStringLiteral("&Redo"), false));
+    QObject::connect(commands, &CEventCommands::StepsChanged, owner, [r = QPointer<CCommandRouter>(&router)] {
+        if (r) {
+            r->Update(kCmdUndo);
+            r->Update(kCmdRedo);
+        }
+    });
 }

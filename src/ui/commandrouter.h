@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 
+class CEventCommands;
 class QAction;
 class QMenu;
 class QToolBar;
@@ -76,3 +77,7 @@ private:
     QHash<int, QAction*> m_actions;
     QHash<int, SEntry> m_entries;
 };
+
+// Undo and Redo of a document's steps on a window's router, with the table's keys (Ctrl+Z; Ctrl+Y,
+// Ctrl+Shift+Z): "&Undo <step>" and "&Redo <step>", each enabled while there is such a step.
+void RegisterUndoCommands(CCommandRouter& router, QObject* owner, CEventCommands* commands);

@@ -3,6 +3,9 @@
 
 #include "platform/widgets/updown.h"
 #include "platform/widgets/wheelfocus.h"
+#include "ui/accessiblebuttons.h"
+#include "ui/dialoghelpers.h"
+#include "ui/textfit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,6 +25,11 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The number of the template a host was built from, for the fault report of a lookup.
+const char* const kTemplateProperty = "dlgTemplateId";
+// The help topic of a window or control, which F1 and What's This open.
+const char* const kHelpContextProperty = "helpContext";
 
 // Alt with a letter that no mnemonic of the dialog claims reaches the focused edit, and Qt's edits would
 // type the letter. As in any dialog, such a key types nothing.
@@ -141,9 +149,6 @@ bool TakesFocus(const QWidget* w) {
     return w->focusPolicy() & Qt::TabFocus;
 }
 
-// The number of the template a host was built from, for the fault report of a lookup.
-const char* const kTemplateProperty = "dlgTemplateId";
-
 void ReportMissingControl(const QWidget* host, int id) {
     const QVariant tmpl = host->property(kTemplateProperty);
     const QString where =
@@ -167,6 +172,8 @@ QString ControlName(int id) {
 }
 
 QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFactory& factory, bool sizeHost) {
+    // Check boxes and radio buttons answer their accessible actions as a click would.
+    InstallAccessibleButtons();
     const CDialogUnits du(host);
     QWidget* previousFocusable = nullptr;
     QLabel* pendingMnemonic = nullptr;
@@ -182,6 +189,8 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
         if (c.id != -1)
             w->setObjectName(ControlName(c.id));
         w->setProperty("ctlId", c.id);
+        if (c.helpContext != 0)
+            w->setProperty(kHelpContextProperty, c.helpContext);
         // A drop-down list's template height includes its opened list; the closed box is one line.
         const int height = c.kind == CtlKind::DropList ? w->sizeHint().height() : du.Y(c.h);
         w->setGeometry(du.X(c.x), du.Y(c.y), du.X(c.w), height);
@@ -190,6 +199,8 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
             w->setFocusPolicy(Qt::NoFocus);
         if (c.style & CtlStyle::Hidden)
             w->hide();
+        if (auto* label = qobject_cast<QLabel*>(w); label && c.kind != CtlKind::Icon && c.caption.isEmpty())
+            MarkRuntimeText(label);
         if (c.kind == CtlKind::GroupBox)
             groups.push_back(w);
         if (auto* radio = qobject_cast<QRadioButton*>(w)) {
@@ -202,6 +213,9 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
                 updown->SetBuddy(edit);
         if (pendingMnemonic && TakesFocus(w)) {
             pendingMnemonic->setBuddy(w);
+            // Screen readers name an edit after its label, but not a list: it takes the label's caption.
+            if (qobject_cast<QAbstractItemView*>(w))
+                w->setAccessibleName(LabelName(pendingMnemonic->text()));
             pendingMnemonic = nullptr;
         }
         if (auto* label = qobject_cast<QLabel*>(w); label && c.caption.contains(u'&')) {
@@ -218,11 +232,20 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
     for (QWidget* g : groups)
         g->lower();
     host->setProperty(kTemplateProperty, tmpl.id);
+    // The window's topic; a window whose client area the template fills takes it too, for F1.
+    if (tmpl.helpContext != 0) {
+        host->setProperty(kHelpContextProperty, tmpl.helpContext);
+        if (QWidget* window = host->window();
+            window != host && !window->property(kHelpContextProperty).isValid())
+            window->setProperty(kHelpContextProperty, tmpl.helpContext);
+    }
     if (!tmpl.caption.isEmpty())
         host->setWindowTitle(tmpl.caption);
     const QSize size = du.Size(tmpl.w, tmpl.h);
     if (sizeHost)
         host->setFixedSize(size);
+    // The template was laid out for another font: every caption gets the room its text needs.
+    FitControlTexts(host, size);
     return size;
 }
 

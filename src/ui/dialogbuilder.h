@@ -29,7 +29,8 @@ private:
 };
 
 // Creates every control of the template as a child of host, sizes host to the template (unless
-// sizeHost is false) and sets its caption. Returns the host's size in pixels.
+// sizeHost is false) and sets its caption; then fits the captions to their controls (ui/textfit.h).
+// Returns the host's size in pixels.
 QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFactory& factory = {},
                   bool sizeHost = true);
 // Builds by resource number; asserts that the template exists.

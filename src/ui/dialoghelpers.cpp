@@ -9,6 +9,7 @@
 #include "res/strings.h"
 #include "store/docresult.h"
 #include "ui/dialogbuilder.h"
+#include "ui/textfit.h"
 
 #include <QPalette>
 #include <climits>
@@ -41,6 +42,23 @@ SDocBox DocBox(DocError code) {
     return SDocBox{MsgIcon::Warning, 0};
 }
 
+QString ClockText(const COleDateTime& now) {
+    return u'[' + FormatLongDate(now) + u' ' + FormatClockTime(now) + u']';
+}
+
+// The widest text the clock label shows in the locale, in pixels.
+int WidestClockText(const QFontMetrics& metrics) {
+    // Every month with two-digit days on each weekday, in the morning and in the evening.
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            for (int hour : {10, 22})
+                widest =
+                    qMax(widest,
+                         metrics.horizontalAdvance(ClockText(COleDateTime(2028, month, day, hour, 58, 58))));
+    return widest;
+}
+
 void FocusAndSelect(QLineEdit* edit) {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
@@ -53,12 +71,17 @@ void UpdateClockLabel(QWidget* window, int id) {
     QWidget* control = FindDlgItem(window, id);
     if (!control)
         return;
-    const COleDateTime now = GetLocalNow();
-    const QString text = u'[' + FormatLongDate(now) + u' ' + FormatClockTime(now) + u']';
-    if (auto* label = qobject_cast<QLabel*>(control))
+    const QString text = ClockText(GetLocalNow());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // The first time: the captions beside the clock may take what its widest text leaves.
+        if (GetWidestText(label) == 0) {
+            SetWidestText(label, WidestClockText(label->fontMetrics()));
+            FitControlTexts(label->parentWidget());
+        }
         label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+    }
 }
 
 bool ConfirmDeletion(QWidget* parent, int count) {
@@ -155,6 +178,13 @@ QString StripMnemonic(const QString& caption) {
         out += caption[i];
     }
     return out;
+}
+
+QString LabelName(const QString& caption) {
+    QString name = StripMnemonic(caption).trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
 }
 
 void NameControlsByCaption(QWidget* host, int templateId) {

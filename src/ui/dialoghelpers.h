@@ -33,6 +33,8 @@ void ShowDocMessages(QWidget* parent, const SDocResult& result);
 
 // A caption as a screen reader says it: the mnemonic markers out, "&&" kept as one "&".
 QString StripMnemonic(const QString& caption);
+// A label's caption as the name of the control it labels: StripMnemonic, without a closing colon.
+QString LabelName(const QString& caption);
 // Names every control of the template inside host that has a caption by that caption (StripMnemonic),
 // for controls whose kind gives no name of its own (group boxes, spins, owner-drawn lists).
 void NameControlsByCaption(QWidget* host, int templateId);

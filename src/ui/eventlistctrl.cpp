@@ -6,12 +6,17 @@
 #include "model/eventitem.h"
 #include "platform/widgets/services.h"
 #include "profile/profile.h"
+#include "res/commands.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "ui/commandrouter.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -28,6 +33,21 @@ int s_lastClickedColumn = -1;
 
 int Sign(int v) {
     return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+// Whole-row ranges over rows (ascending, distinct), one range per run of adjacent rows: the selection
+// model compares and merges its ranges pairwise, so thousands of single rows make every change slow.
+QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<int>& rows) {
+    QItemSelection runs;
+    const int last = qMax(0, model.columnCount() - 1);
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] + 1)
+            ++j;
+        runs.append(QItemSelectionRange(model.index(rows[i], 0), model.index(rows[j - 1], last)));
+        i = j;
+    }
+    return runs;
 }
 
 } // namespace
@@ -200,12 +220,10 @@ void CEventListCtrl::SetUp(int sectionId, int columnCount, int defaultSortColumn
     const QString section = GetSectionName();
 
     QStringList titles;
-    m_defaultWidths.clear();
-    for (int i = 0; i < m_columnCount; ++i) {
+    for (int i = 0; i < m_columnCount; ++i)
         titles << LoadString(ColumnTitleStringId(i)).left(1023);
-        m_defaultWidths.push_back(fontMetrics().horizontalAdvance(titles.last() + QStringLiteral("XXX")));
-    }
     m_model->SetTitles(titles);
+    m_defaultWidths = DefaultWidths();
     for (int i = 0; i < m_columnCount; ++i) {
         const int stored = CProfile::GetProfileInt(section, QStringLiteral("ColumnWidth%1").arg(i), -1);
         // 0 is a width too: it hides the column.
@@ -268,6 +286,46 @@ void CEventListCtrl::Sort() {
     });
 }
 
+std::vector<int> CEventListCtrl::DefaultWidths() const {
+    // The widest text of each column in the locale's forms: times of every hour, dates of every month,
+    // the priorities, both flags, and the days from the first tracked day to the last.
+    int widest[kMaxColumns] = {};
+    const QFontMetrics fm = fontMetrics();
+    const auto take = [&](int column, const QString& text) {
+        widest[column] = qMax(widest[column], fm.horizontalAdvance(text));
+    };
+    for (int hour = 0; hour < 24; ++hour) {
+        CEventTime time;
+        time.Set(hour, 58, true);
+        take(1, time.Format());
+        take(2, time.Format());
+    }
+    for (int priority = 1; priority <= 10; ++priority)
+        take(3, FormatText(QStringLiteral("%d"), {priority}));
+    take(4, LoadString(kStrRemindsMark) + LoadString(kStrRepeatsMark));
+    for (int month = 1; month <= 12; ++month)
+        take(5, FormatShortDate(COleDateTime(2028, month, 28, 0, 0, 0)));
+    take(6, FormatText(QStringLiteral("%d"), {-73048}));
+    // Each column holds its title with "XXX" and what the header draws around it, and its widest text with
+    // the row's padding; the description takes the room the others leave.
+    const int pad = fm.horizontalAdvance(u'*') / 2;
+    std::vector<int> widths;
+    for (int i = 0; i < m_columnCount; ++i) {
+        const QString title = m_model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = qMax(fm.horizontalAdvance(title + QStringLiteral("XXX")), header()->sectionSizeHint(i));
+        if (i > 0)
+            width = qMax(width, widest[i] + 2 * pad);
+        widths.push_back(width);
+    }
+    if (!widths.empty()) {
+        const int room = width() - 2 * frameWidth() -
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) -
+                         std::accumulate(widths.begin() + 1, widths.end(), 0);
+        widths[0] = qMax(widths[0], room);
+    }
+    return widths;
+}
+
 std::array<QString, CEventListCtrl::kMaxColumns> CEventListCtrl::RowTexts(const CEventItem* event) const {
     std::array<QString, kMaxColumns> t;
     t[0] = event->GetDescription();
@@ -301,25 +359,18 @@ void CEventListCtrl::UpdateEventRow(int row, CEventItem* event) {
 }
 
 int CEventListCtrl::SelectEvent(const CEventItem* event, bool exclusive) {
-    QItemSelection select;
-    QItemSelection clear;
-    int matches = 0;
+    std::vector<int> matches;
     const auto& rows = m_model->Rows();
-    const int last = m_model->columnCount() - 1;
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const QItemSelectionRange range(m_model->index(r, 0), m_model->index(r, qMax(0, last)));
-        if (rows[size_t(r)].event == event) {
-            select.append(range);
-            ++matches;
-        } else if (exclusive) {
-            clear.append(range);
-        }
-    }
-    if (!clear.isEmpty())
-        selectionModel()->select(clear, QItemSelectionModel::Deselect);
-    if (!select.isEmpty())
+    for (int r = 0; r < int(rows.size()); ++r)
+        if (rows[size_t(r)].event == event)
+            matches.push_back(r);
+    // Exclusive: one change that clears the other rows, not a deselection of each of them.
+    const QItemSelection select = RowRuns(*m_model, matches);
+    if (exclusive)
+        selectionModel()->select(select, QItemSelectionModel::ClearAndSelect);
+    else if (!select.isEmpty())
         selectionModel()->select(select, QItemSelectionModel::Select);
-    return matches;
+    return int(matches.size());
 }
 
 CEventItem* CEventListCtrl::GetFirstSelected(int* row) const {
@@ -330,10 +381,11 @@ CEventItem* CEventListCtrl::GetFirstSelected(int* row) const {
 }
 
 EventList CEventListCtrl::KeepSelected(const EventList& events) const {
+    const std::unordered_set<const CEventItem*> wanted(events.cbegin(), events.cend());
     EventList kept;
     for (int r : GetSelectedRows()) {
         CEventItem* e = GetEvent(r);
-        if (events.contains(e))
+        if (wanted.count(e))
             kept.append(e);
     }
     return kept;
@@ -363,34 +415,53 @@ bool CEventListCtrl::IsRowSelected(int row) const {
 }
 
 int CEventListCtrl::SelectEvents(const std::unordered_set<const CEventItem*>& events) {
-    QItemSelection select;
+    std::vector<int> matches;
     const auto& rows = m_model->Rows();
-    const int last = qMax(0, m_model->columnCount() - 1);
     for (int r = 0; r < int(rows.size()); ++r)
         if (events.count(rows[size_t(r)].event))
-            select.append(QItemSelectionRange(m_model->index(r, 0), m_model->index(r, last)));
+            matches.push_back(r);
+    const QItemSelection select = RowRuns(*m_model, matches);
     if (!select.isEmpty())
         selectionModel()->select(select, QItemSelectionModel::Select);
-    return int(select.size());
+    return int(matches.size());
 }
 
 int CEventListCtrl::GetSelectedCount() const {
-    // selectedRows() names each fully selected row once.
-    return int(selectionModel()->selectedRows().size());
+    return int(GetSelectedRows().size());
 }
 
 std::vector<int> CEventListCtrl::GetSelectedRows() const {
+    // From the selection's ranges, which the list always makes of whole rows, in one pass over them
+    // and the rows: selectedRows() tests each row against every range.
+    const int count = GetItemCount();
+    std::vector<char> marked(size_t(count), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int r = qMax(0, range.top()), end = qMin(count - 1, range.bottom()); r <= end; ++r)
+            marked[size_t(r)] = 1;
     std::vector<int> rows;
-    for (const QModelIndex& i : selectionModel()->selectedRows())
-        rows.push_back(i.row());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int r = 0; r < count; ++r)
+        if (marked[size_t(r)])
+            rows.push_back(r);
     return rows;
 }
 
 void CEventListCtrl::DeleteRow(int row) {
     if (row >= 0 && row < GetItemCount())
         m_model->Remove(row);
+}
+
+void CEventListCtrl::DeleteRows(const std::vector<int>& rows) {
+    const int count = GetItemCount();
+    std::vector<char> drop(size_t(count), 0);
+    bool any = false;
+    for (int r : rows)
+        if (r >= 0 && r < count)
+            drop[size_t(r)] = any = 1;
+    if (!any)
+        return;
+    // One pass, not one removal (and one selection change) per row.
+    const CEventListModel::SRow* first = m_model->Rows().data();
+    m_model->RemoveIf([&](const CEventListModel::SRow& row) { return drop[size_t(&row - first)] != 0; });
 }
 
 void CEventListCtrl::WatchStore(CVantryDoc* store) {
@@ -562,4 +633,23 @@ void CEventListCtrl::mousePressEvent(QMouseEvent* event) {
     QTreeView::mousePressEvent(event);
     if (event->button() == Qt::RightButton)
         Q_EMIT ContextMenuRequested(m_menuPopup, event->globalPosition().toPoint());
+}
+
+void CEventListCtrl::keyPressEvent(QKeyEvent* event) {
+    // In the main window Delete, Return and Insert run the window's commands on the list; a dialog's
+    // list keeps its keys (Return presses the dialog's default button).
+    if (!qobject_cast<const QDialog*>(window())) {
+        const QKeySequence pressed(
+            QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+        for (const SListKey& k : EventListKeys()) {
+            if (QKeySequence(k.key, QKeySequence::PortableText) != pressed)
+                continue;
+            if (auto* router = window()->findChild<CCommandRouter*>(QString(), Qt::FindDirectChildrenOnly)) {
+                router->Send(k.command);
+                event->accept();
+                return;
+            }
+        }
+    }
+    QTreeView::keyPressEvent(event);
 }

@@ -52,7 +52,8 @@ public:
     CEventItem* GetFirstSelected(int* row = nullptr) const;
     // The selected events that are also in events, in row order.
     EventList KeepSelected(const EventList& events) const;
-    // Every column back to its default width (its title plus "XXX").
+    // Every column back to its default width: its title plus "XXX" and the widest time, date, priority,
+    // flags or day count of the locale, whichever is wider; the description takes the room left.
     void RestoreColumnWidths();
 
     // Follows the store's changes: rows of removed events go, rows of modified events are rewritten and
@@ -78,6 +79,8 @@ public:
     // Selected rows, top to bottom.
     std::vector<int> GetSelectedRows() const;
     void DeleteRow(int row);
+    // Deletes these rows (any order) at once; the others keep their order and selection.
+    void DeleteRows(const std::vector<int>& rows);
     void DeleteAllRows();
     // Suspends drawing during bulk changes; turning it back on draws once.
     void SetRedraw(bool on);
@@ -117,9 +120,13 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The keys of EventListKeys, in the main window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::array<QString, kMaxColumns> RowTexts(const CEventItem* event) const;
+    // The width of each column on a first open, and after Restore Column Widths.
+    std::vector<int> DefaultWidths() const;
     // The sort key of the sort column: negative when a sorts first (before the direction is applied).
     int CompareEvents(const CEventItem& a, const CEventItem& b, const QCollator& collator) const;
     const COleDateTime& ListDate(const CEventItem& event) const;

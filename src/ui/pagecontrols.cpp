@@ -5,6 +5,7 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "ui/dialogbuilder.h"
+#include "ui/dialoghelpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -69,48 +70,6 @@ private:
     QButtonGroup* m_group;
 };
 
-// A text wider than its box (the template was laid out for another font) takes the free room beside it
-// on its row: first to the right, then to the left.
-void FitText(const QWidget* host, QWidget& control,
-             const std::vector<std::pair<const SControlTemplate*, QWidget*>>& all) {
-    QWidget* w = &control;
-    constexpr int kGap = 2;
-    const int need = w->sizeHint().width();
-    const QRect r = w->geometry();
-    if (need <= r.width())
-        return;
-    int left = 0;
-    // Controls parked beyond the host's edge (the Repeat page's kind groups) are bound by neighbours only.
-    int right = r.left() < host->width() ? host->width() : r.left() + need;
-    for (const auto& [other, ow] : all) {
-        if (ow == w || other->kind == CtlKind::GroupBox || other->kind == CtlKind::Frame)
-            continue;
-        const QRect o = ow->geometry();
-        if (o.bottom() < r.top() || o.top() > r.bottom())
-            continue;
-        if (o.left() >= r.right())
-            right = qMin(right, o.left() - kGap);
-        else if (o.right() <= r.left())
-            left = qMax(left, o.right() + 1 + kGap);
-    }
-    int x = r.left();
-    int width = qMax(r.width(), qMin(need, right - x));
-    if (width < need) {
-        x = qMax(left, x - (need - width));
-        width = qMax(width, qMin(need, right - x));
-    }
-    w->setGeometry(x, r.y(), width, r.height());
-}
-
-bool IsFittedText(const SControlTemplate& c, const QWidget* w) {
-    if (c.style & (CtlStyle::Center | CtlStyle::Right))
-        return false;
-    if (c.kind == CtlKind::Static)
-        if (const auto* label = qobject_cast<const QLabel*>(w))
-            return !label->wordWrap();
-    return c.kind == CtlKind::CheckBox || c.kind == CtlKind::RadioButton;
-}
-
 } // namespace
 
 void PolishTemplateControls(QWidget* host, const SDialogTemplate& tmpl) {
@@ -146,9 +105,6 @@ void PolishTemplateControls(QWidget* host, const SDialogTemplate& tmpl) {
         }
         previous = w;
     }
-    for (const auto& [c, w] : all)
-        if (IsFittedText(*c, w))
-            FitText(host, *w, all);
 }
 
 QButtonGroup* MakeRadioGroup(QWidget* host, std::initializer_list<int> ids) {
@@ -211,6 +167,16 @@ bool IsChecked(const QWidget* host, int id) {
 void SetChecked(const QWidget* host, int id, bool checked) {
     if (auto* b = GetDlgItemAs<QAbstractButton>(host, id))
         b->setChecked(checked);
+}
+
+void NameAfter(const QWidget* host, int labelId, std::initializer_list<int> ids) {
+    SetAccessibleNames(host, ids, LabelName(ControlText(host, labelId)));
+}
+
+void SetAccessibleNames(const QWidget* host, std::initializer_list<int> ids, const QString& name) {
+    for (int id : ids)
+        if (QWidget* w = GetDlgItem(host, id))
+            w->setAccessibleName(name);
 }
 
 QString ControlText(const QWidget* host, int id) {

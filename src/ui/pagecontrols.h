@@ -25,6 +25,11 @@ void ShowControls(const QWidget* host, std::initializer_list<int> ids, bool show
 // Whether a check box or radio button is checked (false, after GetDlgItem's report, when there is none).
 bool IsChecked(const QWidget* host, int id);
 void SetChecked(const QWidget* host, int id, bool checked);
+// Names controls for screen readers after the caption of the control that labels them (a label, a radio
+// button or a check box), without its mnemonic marker and a closing colon: "&Minutes:" names "Minutes".
+void NameAfter(const QWidget* host, int labelId, std::initializer_list<int> ids);
+// Gives controls an accessible name of their own (an edit and its arrows share one).
+void SetAccessibleNames(const QWidget* host, std::initializer_list<int> ids, const QString& name);
 // Text of a label or edit.
 QString ControlText(const QWidget* host, int id);
 void SetControlText(const QWidget* host, int id, const QString& text);

@@ -26,6 +26,13 @@ QString CPropertyPage::Caption() const {
     return t ? t->caption : QString();
 }
 
+int CPropertyPage::HelpContext() const {
+    if (m_helpContext != 0)
+        return m_helpContext;
+    const SDialogTemplate* t = FindDialogTemplate(m_templateId);
+    return t ? t->helpContext : 0;
+}
+
 QWidget* CPropertyPage::MakeControl(const SControlTemplate&, QWidget*) {
     return nullptr;
 }

@@ -30,7 +30,8 @@ public:
     void Create();
     // Focusable controls in template order (tab order).
     const std::vector<QWidget*>& TabControls() const { return m_tabControls; }
-    int HelpContext() const { return m_helpContext; }
+    // The topic set for the page, else its template's.
+    int HelpContext() const;
     void SetHelpContext(int context) { m_helpContext = context; }
 
     // Store and validate, when the page is left or OK is pressed while it shows; false keeps it showing.

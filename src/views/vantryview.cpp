@@ -104,20 +104,10 @@ void CVantryView::BuildForm() {
     // The arrows sit against the Year box's right edge, as tall as the box.
     m_yearSpin->setGeometry(m_yearBox->geometry().right() + 1, m_yearBox->y(), m_yearSpin->width(),
                             m_yearBox->height());
-    if (auto* hint = GetDlgItemAs<QLabel>(this, kHintLabel)) {
+    // In fonts wider than the form's own the builder gave the hint room, and the clock label leaves it
+    // what its widest text does not need (UpdateClockLabel).
+    if (auto* hint = GetDlgItemAs<QLabel>(this, kHintLabel))
         CHighlightStatic::Attach(hint);
-        // In fonts wider than the form's own the hint keeps its right edge and grows to the left,
-        // taking the room from the end of the clock label.
-        const int needed =
-            hint->fontMetrics().horizontalAdvance(hint->text()) + hint->fontMetrics().averageCharWidth();
-        if (needed > hint->width()) {
-            const QRect g = hint->geometry();
-            hint->setGeometry(g.right() + 1 - needed, g.y(), needed, g.height());
-            if (QWidget* clock = GetDlgItem(this, kClockLabel))
-                clock->resize(qMin(clock->width(), hint->x() - CDialogUnits(this).X(4) - clock->x()),
-                              clock->height());
-        }
-    }
     // Presses on the calendar area reach the view, which finds the cell under the pointer.
     m_calendarGroup->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The caption's mnemonic moves to the list, the control after the group box.
@@ -327,6 +317,8 @@ void CVantryView::OnDayCellClicked(int cellId) {
     GetDayCell(cellId)->update();
     m_selectedDate = COleDateTime(year, month, day, 0, 0, 0);
     m_eventsGroup->setTitle(FormatString(kStrEventsOn, {FormatLongDate(m_selectedDate)}));
+    // The list is named after its group's caption.
+    m_eventList->setAccessibleName(StripMnemonic(m_eventsGroup->title()));
     m_awaitingDay = false;
     RefreshDayEvents();
 }
@@ -379,6 +371,7 @@ void CVantryView::EnableCalendar(bool enable) {
         for (CDayCell* cell : m_cells)
             cell->setEnabled(false);
         m_eventsGroup->setTitle({});
+        m_eventList->setAccessibleName({});
     }
     m_eventList->DeleteAllRows();
     m_calendarEnabled = enable;
@@ -546,11 +539,13 @@ void CVantryView::OnToday() {
 void CVantryView::OnTimerTick() {
     const COleDateTime now = GetLocalNow();
     if (!m_firstTickPending && !IsSameDay(now, m_previousTick)) {
-        // Midnight: the grid shows the new day's month; no cell is selected anew.
+        // Midnight: the grid shows the new day's month, and today's cell is selected, so that the
+        // highlight, the caption, the list and Add all name today.
         m_selectedDate = DayOf(now);
         FillMonthGrid(false);
         if (!m_calendarEnabled)
             EnableCalendar(true);
+        SelectDay(m_selectedDate.GetDay(), true);
     }
     m_previousTick = now;
     m_firstTickPending = false;

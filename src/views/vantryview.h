@@ -119,6 +119,8 @@ public:
     void OnDisplayReminders();
     // The command line's request (2: print a file); a session started to print raises no alerts.
     void SetShellRequest(int request) { m_shellRequest = request; }
+    // Asked before newly due reminders alert: false when another session alerts this calendar's.
+    void SetReminderGate(std::function<bool()> mayAlert) { m_mayAlert = std::move(mayAlert); }
     // The alert sound, desktop notifications and snoozes of the reminders.
     CReminderAlerts* GetReminderAlerts() const { return m_reminderAlerts; }
 
@@ -204,7 +206,9 @@ private:
     COleDateTime m_lastReminderTick;
     bool m_reminderTicked = false;
     int m_shellRequest = -1;
+    std::function<bool()> m_mayAlert;
     CReminderAlerts* m_reminderAlerts = nullptr;
+    bool m_displayRemindersPosted = false; // an alert's Display Reminders waits in the event loop
     // The print settings, the printer font, the printer and the job in progress.
     std::shared_ptr<SViewPrinting> m_printing;
 

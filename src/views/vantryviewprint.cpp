@@ -27,8 +27,11 @@ struct SViewPrinting {
     QString error;
 
     QPrinter& Printer() {
-        if (!printer)
+        if (!printer) {
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            // The printer's default paper; without a printer (a PDF file) the locale's.
+            SetDefaultPaperSize(*printer);
+        }
         return *printer;
     }
 };

@@ -53,6 +53,10 @@ void CVantryView::OnStartupReminders() {
     m_doc->GetDueReminders(GetLocalNow(), due);
     if (due.isEmpty())
         return;
+    // Not even when the clock goes back over them.
+    if (!showAtStartup && m_reminderAlerts)
+        for (const CEventItem* e : due)
+            m_reminderAlerts->MarkAlerted(e);
     // The next tick checks even within this minute.
     for (CEventItem* e : due)
         e->m_notify.SetNewlyDue(true);
@@ -92,32 +96,52 @@ void CVantryView::RunReminderCheck() {
     if (!m_doc || m_shellRequest == kShellRequestPrint || !CSettingsSection::GetDisplayRemindersWhenDue() ||
         !m_doc->CheckNewReminders())
         return;
+    // Another session with this calendar open alerts them; they count as seen here all the same.
+    if (m_mayAlert && !m_mayAlert())
+        return;
     EventList due;
     m_doc->GetDueReminders(GetLocalNow(), due);
     EventList batch;
-    for (CEventItem* e : due)
-        if (e->m_notify.IsNewlyDue()) {
-            batch.append(e);
-            // A new occurrence's reminder ends the snooze of an earlier one.
-            if (m_reminderAlerts)
-                m_reminderAlerts->EndSnooze(e);
+    for (CEventItem* e : due) {
+        if (!e->m_notify.IsNewlyDue())
+            continue;
+        // Due again after the clock went back over its reminder: that occurrence alerted already.
+        if (m_reminderAlerts && !m_reminderAlerts->MarkAlerted(e)) {
+            e->m_notify.SetNewlyDue(false);
+            continue;
         }
-    AlertReminders(batch);
+        batch.append(e);
+        // A new occurrence's reminder ends the snooze of an earlier one.
+        if (m_reminderAlerts)
+            m_reminderAlerts->EndSnooze(e);
+    }
+    if (!batch.isEmpty())
+        AlertReminders(batch);
 }
 
 void CVantryView::AlertReminders(const EventList& batch) {
     CReminderAlerts::PlayReminderSound();
-    // Before the window: its modal loop runs until it is closed.
     if (m_reminderAlerts)
         m_reminderAlerts->NotifyBatch(batch);
-    OnDisplayReminders();
+    // Opened from the event loop, not inside the clock timer's slot: Qt fires no timer again while
+    // its slot runs, and the window's modal loop would stop the clock until it is closed.
+    if (m_displayRemindersPosted)
+        return;
+    m_displayRemindersPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_displayRemindersPosted = false;
+            OnDisplayReminders();
+        },
+        Qt::QueuedConnection);
 }
 
 void CVantryView::OnDisplayReminders() {
     if (!m_doc || !m_commands)
         return;
     if (CRemindersDlg::OpenCount() > 0) {
-        // Perhaps the very loop this tick runs in: the open window reloads at its next tick.
+        // The open window reloads at its next tick.
         CRemindersDlg::RequestRefresh();
         if (CRemindersDlg* open = CRemindersDlg::Running())
             open->BringToFront();

@@ -1,5 +1,7 @@
 // The bundled help: beside the built program, a page for every help context the program names, each
 // with a title and a way back to the contents, and contents that link every page.
+#include "res/commands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,6 +14,7 @@ private Q_SLOTS:
     void pages_data();
     void pages();
     void contentsLinkEveryPage();
+    void keysPageListsEveryKey();
 
 private:
     static QString Read(const QString& name);
@@ -27,9 +30,11 @@ QString TstHelpPages::Read(const QString& name) {
 
 void TstHelpPages::pages_data() {
     QTest::addColumn<int>("context");
-    // Message boxes and dialogs name these; "Using Help" is the command's own number.
-    for (int n : {130, 131, 132, 133, 134, 135, 136, 137, 138, 139,  140,
-                  141, 142, 143, 144, 145, 146, 148, 149, 150, 57668})
+    // Message boxes and dialogs name these; "Using Help" is the command's own number. 151 to 156: the
+    // Week View, Display Reminders and notifications, Settings, iCalendar, printing from the command
+    // line, undo.
+    for (int n : {130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,  143,
+                  144, 145, 146, 148, 149, 150, 151, 152, 153, 154, 155, 156, 57668})
         QTest::newRow(qPrintable(QStringLiteral("context %1").arg(n))) << n;
 }
 
@@ -46,9 +51,34 @@ void TstHelpPages::contentsLinkEveryPage() {
     const QString index = Read(QStringLiteral("index.html"));
     QVERIFY(!index.isEmpty());
     const QStringList pages = Folder().entryList({QStringLiteral("context-*.html")});
-    QVERIFY(pages.size() >= 21);
+    QVERIFY(pages.size() >= 27);
     for (const QString& page : pages)
         QVERIFY2(index.contains(QStringLiteral("href=\"%1\"").arg(page)), qPrintable(page));
+}
+
+void TstHelpPages::keysPageListsEveryKey() {
+    const QString page = Read(QStringLiteral("keys.html"));
+    QVERIFY2(!page.isEmpty(), "no keys page beside the program");
+    QVERIFY(Read(QStringLiteral("index.html")).contains(QStringLiteral("href=\"keys.html\"")));
+    // The page spells the keys out as the keyboard labels them.
+    const auto spelled = [](QString key) {
+        return key.replace(QStringLiteral("Del"), QStringLiteral("Delete"))
+            .replace(QStringLiteral("Ins"), QStringLiteral("Insert"));
+    };
+    QStringList keys;
+    for (const SCommandInfo& c : CommandTable())
+        for (const QString& k : c.shortcuts)
+            keys << spelled(k);
+    for (const SListKey& k : EventListKeys())
+        keys << spelled(k.key);
+    QVERIFY(keys.contains(QStringLiteral("Ctrl+Q")));
+    for (const QString& key : keys)
+        QVERIFY2(page.contains(
+                     QRegularExpression(QStringLiteral("[>, ]%1[<, ]").arg(QRegularExpression::escape(key)))),
+                 qPrintable(key));
+    // The windows that change events take Undo and Redo too.
+    for (const char* window : {"Week View", "Search Results", "Delete Expired Events", "Display Reminders"})
+        QVERIFY2(page.contains(QString::fromLatin1(window)), window);
 }
 
 QTEST_GUILESS_MAIN(TstHelpPages)

@@ -4,16 +4,23 @@
 // recent-file list and dropped files.
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
+#include "dialogs/expiredeventsdlg.h"
+#include "dialogs/remindersdlg.h"
+#include "dialogs/settingssheet.h"
+#include "dialogs/weekviewdlg.h"
+#include "model/eventitem.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
 #include "res/commandids.h"
 #include "res/commands.h"
+#include "res/helpids.h"
 #include "store/docresult.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
 #include "ui/commandrouter.h"
 #include "ui/dialogbuilder.h"
 #include "ui/eventlistctrl.h"
+#include "undo/eventcommands.h"
 #include "views/vantryview.h"
 
 #include <QAction>
@@ -42,6 +49,7 @@ const QList<QPair<QString, int>>& Accelerators() {
         {"Ctrl+O", 57601},
         {"Ctrl+S", 57603},
         {"Ctrl+P", 57607},
+        {"Ctrl+Q", 57665}, // Exit
         {"Ctrl+X", 57635},
         {"Shift+Del", 57635},
         {"Ctrl+C", 57634},
@@ -102,12 +110,15 @@ private Q_SLOTS:
     void toolBarButtons();
     void enableRules();
     void statusBar();
+    void messagesStandInThePromptsPlace();
     void barToggles();
     void fixedSizeFollowsTheView();
     void mainWindowAsksForNoMaximise();
     void title_data();
     void title();
     void helpAndAbout();
+    void windowsOpenTheirTopicOnF1_data();
+    void windowsOpenTheirTopicOnF1();
     void contextHelpMode_data();
     void contextHelpMode();
     void acceleratorsGoFirst_data();
@@ -281,6 +292,42 @@ void TstMainFrame::statusBar() {
     QVERIFY(Frame()->statusBar()->findChild<QLabel*>(QStringLiteral("id_59138")));
 }
 
+void TstMainFrame::messagesStandInThePromptsPlace() {
+    // A calendar with a reminder due before the start (the clock says 10:15:02), not shown at start-up:
+    // the status bar says so from the start.
+    const QString path = m_fx->Path(QStringLiteral("due.orv"));
+    {
+        CVantryDoc doc;
+        auto e = std::make_unique<CEventItem>();
+        e->SetDescription(QStringLiteral("Dentist"));
+        e->SetStartDate(COleDateTime(2015, 2, 10, 0, 0, 0));
+        e->m_begin.Set(10, 0, true);
+        e->m_notify.SetReminder(int(NotifyUnit::Minutes), 30);
+        doc.AddEvent(std::move(e));
+        QVERIFY(doc.OnSaveDocument(path, false).ok);
+    }
+    QVERIFY(CSettingsSection::WriteDisplayRemindersAtStartup(false));
+    m_app.reset();
+    m_app = std::make_unique<CVantryApp>(m_fx->sessions);
+    QVERIFY(m_app->InitInstance({QStringLiteral("orvana"), path}));
+    QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+    QStatusBar* bar = Frame()->statusBar();
+    auto* prompt = bar->findChild<QLabel*>(QStringLiteral("pane_prompt"));
+    QVERIFY(prompt);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("1 reminder came due while Orvana was closed"));
+    QVERIFY2(!prompt->isVisible(), "the prompt is drawn under the message");
+    bar->clearMessage();
+    QVERIFY(prompt->isVisible());
+    QCOMPARE(prompt->text(), QStringLiteral("For Help, press F1"));
+    // A command's prompt on the shown frame likewise, and the prompt comes back after it.
+    FindMenuAction(Frame()->menuBar(), 57601)->showStatusText(Frame());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Open an existing document"));
+    QVERIFY(!prompt->isVisible());
+    bar->clearMessage();
+    QVERIFY(prompt->isVisible());
+    QCOMPARE(m_fx->modal->Runs(), 0);
+}
+
 void TstMainFrame::barToggles() {
     QToolBar* bar = Frame()->GetToolBar();
     const QSize before = Frame()->size();
@@ -389,17 +436,59 @@ void TstMainFrame::helpAndAbout() {
     QCOMPARE(owner, Frame());
 }
 
+void TstMainFrame::windowsOpenTheirTopicOnF1_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("context");
+    QTest::newRow("Week View") << "week" << kHelpWeekView;
+    QTest::newRow("Display Reminders") << "reminders" << kHelpReminders;
+    QTest::newRow("Settings") << "settings" << kHelpSettings;
+    QTest::newRow("Delete Expired Events") << "expired" << kHelpDeleteExpired;
+}
+
+void TstMainFrame::windowsOpenTheirTopicOnF1() {
+    QFETCH(QString, window);
+    QFETCH(int, context);
+    CEventCommands* commands = CEventCommands::For(Doc());
+    std::unique_ptr<QDialog> dlg;
+    if (window == QLatin1String("week"))
+        dlg = std::make_unique<CWeekViewDlg>(commands, COleDateTime(2015, 2, 10, 0, 0, 0), Frame());
+    else if (window == QLatin1String("reminders"))
+        dlg = std::make_unique<CRemindersDlg>(*Doc(), *commands, nullptr, Frame());
+    else if (window == QLatin1String("settings"))
+        dlg = std::make_unique<CSettingsSheet>(Frame());
+    else
+        dlg = std::make_unique<CExpiredEventsDlg>(*Doc(), *commands, Frame());
+    dlg->setModal(true);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg.get(), Qt::Key_F1);
+    QCOMPARE(m_fx->shell->helpContexts, QList<int>{context});
+    dlg->hide();
+}
+
 void TstMainFrame::contextHelpMode_data() {
     QTest::addColumn<QString>("target"); // where the one click of the mode lands; "escape" presses Escape
-    QTest::newRow("a toolbar button shows the window's page and runs nothing") << "toolbar";
-    QTest::newRow("the Year box") << "year";
-    QTest::newRow("a day cell shows the page and selects nothing") << "cell";
-    QTest::newRow("a menu item shows the page and runs nothing") << "menu";
-    QTest::newRow("Escape ends the mode without help") << "escape";
+    QTest::addColumn<int>("id");         // the command of a toolbar button or menu item, or a control's id
+    QTest::addColumn<int>("context");    // the page shown
+    QTest::newRow("a toolbar button shows the window's page and runs nothing") << "toolbar" << kCmdAbout << 0;
+    QTest::newRow("the Year box") << "year" << 1048 << 0;
+    QTest::newRow("a day cell shows the page and selects nothing") << "cell" << 2012 << 0;
+    QTest::newRow("a menu item shows the page and runs nothing") << "menu" << kCmdAbout << 0;
+    QTest::newRow("Escape ends the mode without help") << "escape" << 0 << 0;
+    // Controls and commands with a topic of their own show it.
+    QTest::newRow("the Week button: the Week View") << "control" << 1054 << kHelpWeekView;
+    QTest::newRow("the Reminders button: Display Reminders") << "control" << 1070 << kHelpReminders;
+    QTest::newRow("the toolbar's Week: the Week View") << "toolbar" << kCmdViewWeek << kHelpWeekView;
+    QTest::newRow("the toolbar's Display Reminders") << "toolbar" << kCmdDisplayReminders << kHelpReminders;
+    QTest::newRow("Import iCalendar...: iCalendar") << "menu" << kCmdFileImportICalendar << kHelpICalendar;
+    QTest::newRow("Undo: undo") << "menu" << kCmdUndo << kHelpUndo;
+    QTest::newRow("Settings...: the settings") << "menu" << kCmdSettings << kHelpSettings;
 }
 
 void TstMainFrame::contextHelpMode() {
     QFETCH(QString, target);
+    QFETCH(int, id);
+    QFETCH(int, context);
     QVERIFY(QTest::qWaitForWindowActive(Frame()));
     CVantryView* view = m_app->GetView();
     // Today, 10 February 2015, is selected; February 2015 starts on a Sunday.
@@ -416,26 +505,31 @@ void TstMainFrame::contextHelpMode() {
     } else if (target == QLatin1String("menu")) {
         // The menus open as usual in the mode; the item chosen gives the help.
         QMenuBar* bar = Frame()->menuBar();
-        QAction* help = bar->actions().last();
+        QAction* item = Router()->Action(id);
+        QAction* popup = nullptr;
+        for (QAction* p : bar->actions())
+            if (p->menu() && p->menu()->actions().contains(item))
+                popup = p;
+        QVERIFY(popup);
         QTest::mouseClick(Frame()->windowHandle(), Qt::LeftButton, {},
-                          bar->mapTo(Frame(), bar->actionGeometry(help).center()));
-        QTRY_VERIFY(help->menu()->isVisible());
+                          bar->mapTo(Frame(), bar->actionGeometry(popup).center()));
+        QTRY_VERIFY(popup->menu()->isVisible());
         QVERIFY(QWhatsThis::inWhatsThisMode());
-        QAction* about = Router()->Action(kCmdAbout);
-        QTest::mouseClick(help->menu(), Qt::LeftButton, {}, help->menu()->actionGeometry(about).center());
-        QVERIFY(!help->menu()->isVisible());
+        // An item that is disabled now (Undo with nothing to undo) still shows its page.
+        QTest::mouseClick(popup->menu(), Qt::LeftButton, {}, popup->menu()->actionGeometry(item).center());
+        QVERIFY(!popup->menu()->isVisible());
     } else {
         QWidget* w = target == QLatin1String("toolbar")
-                         ? Frame()->GetToolBar()->widgetForAction(Router()->Action(kCmdAbout))
-                     : target == QLatin1String("year") ? year
-                                                       : static_cast<QWidget*>(view->GetDayCell(2012));
+                         ? Frame()->GetToolBar()->widgetForAction(Router()->Action(id))
+                         : GetDlgItem(view, id);
         QVERIFY(w);
         clickAt(w);
     }
     // One click (or Escape) ends the mode.
     QVERIFY(!QWhatsThis::inWhatsThisMode());
     QCoreApplication::processEvents();
-    QCOMPARE(m_fx->shell->helpContexts, target == QLatin1String("escape") ? QList<int>() : QList<int>{0});
+    QCOMPARE(m_fx->shell->helpContexts,
+             target == QLatin1String("escape") ? QList<int>() : QList<int>{context});
     // The click did nothing else: no About box, no day, no What's This text, no menu.
     QCOMPARE(m_fx->modal->Runs(), 0);
     QCOMPARE(view->GetSelectedCell(), 2010);

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void shortened();
     void buttonsAndKeys_data();
     void buttonsAndKeys();
+    void ownCaptions_data();
+    void ownCaptions();
     void placement_data();
     void placement();
     void longNameInTheShownBox();
@@ -170,6 +173,47 @@ void TstMessageBox::buttonsAndKeys() {
     QCOMPARE(helpAfterF1, QList<int>{144});
     QCOMPARE(int(result), answer);
     QCOMPARE(m_shell->helpContexts, QList<int>{144});
+}
+
+void TstMessageBox::ownCaptions_data() {
+    QTest::addColumn<QString>("pressed"); // a caption, or "escape"
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the first") << "Save and replace it" << int(MsgResult::Yes);
+    QTest::newRow("the second") << "Reload it" << int(MsgResult::No);
+    QTest::newRow("the third") << "Keep it" << int(MsgResult::Cancel);
+    QTest::newRow("Escape") << "escape" << int(MsgResult::Cancel);
+}
+
+// A box with captions of its own shows them on its buttons in order, each answering as the button it
+// stands for; each button's accessible name is its caption.
+void TstMessageBox::ownCaptions() {
+    QFETCH(QString, pressed);
+    QFETCH(int, answer);
+    QStringList texts;
+    QStringList names;
+    WhenMessageBoxShows([&](QMessageBox* box) {
+        texts = ButtonTexts(box);
+        for (QAbstractButton* b : box->buttons())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b))
+                names << a->text(QAccessible::Name);
+        names.sort();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove(u'&') == pressed) {
+                b->click();
+                return;
+            }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    SMessageBox box;
+    box.text = QStringLiteral("home.orv was changed");
+    box.buttons = MsgButtons::YesNoCancel;
+    box.captions = {QStringLiteral("&Save and replace it"), QStringLiteral("&Reload it"),
+                    QStringLiteral("Keep it")};
+    const MsgResult result = Services().messageBoxes->Show(nullptr, box);
+    const QStringList captions{"Keep it", "Reload it", "Save and replace it"};
+    QCOMPARE(texts, captions);
+    QCOMPARE(names, captions);
+    QCOMPARE(int(result), answer);
 }
 
 void TstMessageBox::placement_data() {

@@ -1,5 +1,6 @@
 // Sessions finding each other over real local sockets: the private folder, titles and bringing
-// forward across threads, and sockets of ended, silent or foreign sessions left out without a hang.
+// forward across threads, and sockets of ended, silent or foreign sessions left out without a hang; the
+// claim that has one session alert a calendar's reminders.
 #include "platform/widgets/sessions.h"
 
 #include <QDir>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void ownSessionIsNotListed();
     void endedAndSilentSessionsAreSkipped();
     void foreignSocketsAreNotDriven();
+    void oneSessionClaimsACalendar();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -211,6 +213,52 @@ void TstSessions::foreignSocketsAreNotDriven() {
     QCOMPARE(finder.FindSessions().size(), 0);
     QVERIFY(!finder.BringForward(mine.Path()));
     QCOMPARE(mine.Raised(), 0);
+}
+
+// Of the sessions with one calendar open, one at a time alerts its reminders: the first to claim it,
+// under any name of the file, until it lets go; then the next to ask.
+void TstSessions::oneSessionClaimsACalendar() {
+    const QString calendar = m_dir->filePath(QStringLiteral("home.orv"));
+    const QString link = m_dir->filePath(QStringLiteral("link.orv"));
+    QFile file(calendar);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::link(calendar, link));
+
+    CCalendarClaim first(m_folder);
+    CCalendarClaim second(m_folder);
+    CCalendarClaim other(m_folder);
+    first.SetCalendar(calendar);
+    second.SetCalendar(link);
+    other.SetCalendar(m_dir->filePath(QStringLiteral("other.orv")));
+    QVERIFY(first.Holds());
+    QVERIFY(!second.Holds());
+    QVERIFY(other.Holds());
+    QVERIFY(first.Holds());
+
+    first.SetCalendar(QString()); // a new calendar
+    QVERIFY(first.Holds());
+    QVERIFY(second.Holds());
+    first.SetCalendar(calendar);
+    QVERIFY(!first.Holds());
+    {
+        CCalendarClaim ended(m_folder);
+        second.SetCalendar(QString());
+        ended.SetCalendar(calendar);
+        QVERIFY(ended.Holds());
+        QVERIFY(!first.Holds());
+    }
+    QVERIFY(first.Holds());
+
+    // Without a private folder nothing can be settled: every session alerts.
+    QTemporaryDir open;
+    QVERIFY(::chmod(QFile::encodeName(open.path()).constData(), 0755) == 0);
+    CCalendarClaim a(open.path());
+    CCalendarClaim b(open.path());
+    a.SetCalendar(calendar);
+    b.SetCalendar(calendar);
+    QVERIFY(a.Holds());
+    QVERIFY(b.Holds());
 }
 
 QTEST_GUILESS_MAIN(TstSessions)

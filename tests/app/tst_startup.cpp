@@ -14,6 +14,7 @@
 
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void commandLine();
     void helpVersionAndErrorsShowNoWindow_data();
     void helpVersionAndErrorsShowNoWindow();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
     void printRequestsEnd();
     void commandLineMessages_data();
     void commandLineMessages();
@@ -125,6 +128,34 @@ void TstStartup::helpVersionAndErrorsShowNoWindow() {
     QCOMPARE(m_app->GetExitCode(), exitCode);
     QVERIFY(!m_app->GetMainFrame());
     QCOMPARE(m_fx->sessions->findCalls, 0);
+}
+
+void TstStartup::helpAndVersionNeedNoDisplay_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("printed"); // the start of the standard output
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: orvana [FILE]\n";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: orvana [FILE]\n";
+    QTest::newRow("--version") << QStringList{"--version"} << "orvana ";
+    QTest::newRow("--help before a wrong option") << QStringList{"--help", "--frobnicate"} << "Usage: orvana";
+}
+
+void TstStartup::helpAndVersionNeedNoDisplay() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, printed);
+    // The program itself, where no display can be reached: no X server, no Wayland, Qt's default platform.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana"), args);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(out.startsWith(printed), qPrintable(out));
+    QVERIFY(out.endsWith(u'\n'));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), QString());
 }
 
 void TstStartup::printRequestsEnd() {

@@ -20,12 +20,20 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <arpa/inet.h>
+#include <atomic>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -106,6 +114,13 @@ private Q_SLOTS:
     void printErrors();
     void printWritesSelectableText();
     void printTakesFontAndMarginsFromTheProfile();
+    void printWithAStoredFontThatCannotBeMade_data();
+    void printWithAStoredFontThatCannotBeMade();
+    void printPaperIsThePrintersElseTheLocales_data();
+    void printPaperIsThePrintersElseTheLocales();
+    void outputThatIsTheCalendarIsRefused_data();
+    void outputThatIsTheCalendarIsRefused();
+    void outputThroughALinkReplacesItsTarget();
 
 private:
     SRun Run(const QStringList& args, const QString& locale = QStringLiteral("en_US.UTF-8")) const;
@@ -1070,6 +1085,291 @@ void TstCli::printTakesFontAndMarginsFromTheProfile() {
     const QRectF given = heading({"--margins", "1.5,0.5,0.5,0.5"}, "d.pdf");
     QVERIFY2(qAbs(given.left() - 108) < 3, qPrintable(QString::number(given.left())));
     QVERIFY(qAbs(given.height() - stored.height()) < 0.5);
+}
+
+void TstCli::outputThatIsTheCalendarIsRefused_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");      // the output as given
+    QTest::addColumn<QString>("calendar"); // the calendar as given
+    const QStringList print = {"--from", "1999-03-01", "--to", "1999-03-31", "--format", "month", "--pdf"};
+    QTest::newRow("export over the calendar") << QStringList{"export", "cal.orv", "cal.orv"} << "cal.orv"
+                                              << "cal.orv";
+    QTest::newRow("export through a link to the calendar")
+        << QStringList{"export", "cal.orv", "link.orv"} << "link.orv"
+        << "cal.orv";
+    QTest::newRow("export to the calendar read through a link")
+        << QStringList{"export", "link.orv", "cal.orv"} << "cal.orv"
+        << "link.orv";
+    QTest::newRow("export to a second name of the calendar")
+        << QStringList{"export", "cal.orv", "hard.orv"} << "hard.orv"
+        << "cal.orv";
+    QTest::newRow("export over the sidecar")
+        << QStringList{"export", "cal.orv", "./cal.orv.meta"} << "./cal.orv.meta"
+        << "cal.orv";
+    QTest::newRow("print over the calendar")
+        << (QStringList{"print", "cal.orv"} + print + QStringList{"cal.orv"}) << "cal.orv"
+        << "cal.orv";
+    QTest::newRow("print through a link to the calendar")
+        << (QStringList{"print", "cal.orv"} + print + QStringList{"link.orv"}) << "link.orv"
+        << "cal.orv";
+}
+
+// An output that is the calendar read, under any name, is refused: nothing is written, no backup made.
+void TstCli::outputThatIsTheCalendarIsRefused() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QFETCH(QString, calendar);
+    if (args.front() == QLatin1String("print") && !PrintBuiltIn(m_dir.path()))
+        QSKIP("this orvana-cli was built without printing");
+    QTemporaryDir dir;
+    CVantryDoc doc;
+    doc.AddEvent(MakeEvent(QStringLiteral("Staff"), Day(1999, 3, 1), 9, 0));
+    QVERIFY(doc.OnSaveDocument(dir.filePath("cal.orv"), false).ok);
+    QVERIFY(QFile::link("cal.orv", dir.filePath("link.orv")));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath("cal.orv")).constData(),
+                    QFile::encodeName(dir.filePath("hard.orv")).constData()),
+             0);
+    const QByteArray bytes = ReadBytes(dir.filePath("cal.orv"));
+    const QByteArray meta = ReadBytes(dir.filePath("cal.orv.meta"));
+    const QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    QTemporaryDir config;
+    const SRun run = RunPrint(dir.path(), config.path(), args);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QStringLiteral("orvana-cli: %1: writing it would replace the calendar %2; nothing was written\n")
+                 .arg(out, calendar));
+    QCOMPARE(ReadBytes(dir.filePath("cal.orv")), bytes);
+    QCOMPARE(ReadBytes(dir.filePath("cal.orv.meta")), meta);
+    QVERIFY(QFileInfo(dir.filePath("link.orv")).isSymLink());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), files);
+}
+
+// Through a link to another file, the file it points to is replaced, as Save does, and the link stays.
+void TstCli::outputThroughALinkReplacesItsTarget() {
+    QTemporaryDir dir;
+    CVantryDoc doc;
+    doc.AddEvent(MakeEvent(QStringLiteral("Staff"), Day(1999, 3, 1), 9, 0));
+    QVERIFY(doc.OnSaveDocument(dir.filePath("cal.orv"), false).ok);
+    WriteBytes(dir.filePath("old.ics"), "old");
+    QVERIFY(QFile::link("old.ics", dir.filePath("out.ics")));
+    const QByteArray bytes = ReadBytes(dir.filePath("cal.orv"));
+    QTemporaryDir config;
+    const SRun run = RunPrint(dir.path(), config.path(), {"export", "cal.orv", "out.ics"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(dir.filePath("out.ics")).isSymLink());
+    QVERIFY(ReadBytes(dir.filePath("old.ics")).startsWith("BEGIN:VCALENDAR"));
+    QCOMPARE(ReadBytes(dir.filePath("cal.orv")), bytes);
+}
+
+void TstCli::printWithAStoredFontThatCannotBeMade_data() {
+    QTest::addColumn<int>("height");
+    QTest::newRow("-100000") << -100000;
+    QTest::newRow("-2147483648") << std::numeric_limits<int>::min();
+    QTest::newRow("2147483647") << std::numeric_limits<int>::max();
+}
+
+void TstCli::printWithAStoredFontThatCannotBeMade() {
+    QFETCH(int, height);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    if (!PrintBuiltIn(m_dir.path()))
+        QSKIP("this orvana-cli was built without printing");
+    AgendaCalendar();
+    QTemporaryDir config;
+    CProfile::SetProfileRoot(config.path());
+    CProfile::WriteProfileInt(QStringLiteral("PrinterFont"), QStringLiteral("Height"), height);
+    CProfile::SetProfileRoot({});
+    const SRun run = RunPrint(m_dir.path(), config.path(),
+                              {"print", "agenda.orv", "--from", "1999-03-03", "--to", "1999-03-03",
+                               "--format", "daily", "--pdf", "font.pdf"});
+    QCOMPARE(run.exitCode, 0);
+    // The pages are printed in the standard font: every line there, of a size that fits the page.
+    const QList<SPdfWord> words = PdfWords(Path("font.pdf"));
+    for (const char* text : {"agenda.orv", "*****", "Dentist", "Priority:", "-"}) {
+        const SPdfWord* w = FindWord(words, QString::fromLatin1(text));
+        QVERIFY2(w, text);
+        QVERIFY2(w->box.height() > 0 && w->box.height() < 30, text);
+        QVERIFY2(w->box.top() >= 0 && w->box.bottom() <= 842, text);
+    }
+}
+
+namespace {
+
+// A print server on 127.0.0.1 with one printer, the default, whose default paper is media (a PWG name):
+// it answers every IPP request with that printer's attributes, as CUPS asks for the default printer and
+// then for its attributes.
+class CFakePrintServer {
+public:
+    explicit CFakePrintServer(QByteArray media) : m_media(std::move(media)) {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 8) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~CFakePrintServer() {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    // "127.0.0.1:PORT" for CUPS_SERVER; empty when the server could not start.
+    QString Address() const { return m_port ? QStringLiteral("127.0.0.1:%1").arg(m_port) : QString(); }
+    int Requests() const { return m_requests; }
+
+private:
+    static QByteArray Attribute(char tag, const QByteArray& name, const QByteArray& value) {
+        QByteArray a(1, tag);
+        a += char(name.size() >> 8);
+        a += char(name.size() & 0xFF);
+        a += name;
+        a += char(value.size() >> 8);
+        a += char(value.size() & 0xFF);
+        return a + value;
+    }
+    QByteArray Response(const QByteArray& request) const {
+        const QByteArray uri = "ipp://127.0.0.1:" + QByteArray::number(m_port) + "/printers/Office";
+        QByteArray r = request.left(2);                          // the request's version
+        r += QByteArray("\0\0", 2) + request.mid(4, 4) + '\x01'; // successful-ok, its request id
+        r += Attribute('\x47', "attributes-charset", "utf-8");
+        r += Attribute('\x48', "attributes-natural-language", "en");
+        r += '\x04';
+        r += Attribute('\x42', "printer-name", "Office");
+        r += Attribute('\x45', "printer-uri-supported", uri);
+        r += Attribute('\x23', "printer-state", QByteArray("\0\0\0\x03", 4));
+        r += Attribute('\x22', "printer-is-accepting-jobs", QByteArray(1, '\x01'));
+        r += Attribute('\x44', "media-default", m_media);
+        r += Attribute('\x44', "media-ready", m_media);
+        r += Attribute('\x44', "media-supported", m_media);
+        r += Attribute('\x44', "", "iso_a4_210x297mm");
+        r += Attribute('\x44', "", "na_letter_8.5x11in");
+        return r + '\x03';
+    }
+    void Serve() {
+        std::vector<std::thread> connections;
+        while (!m_stop) {
+            pollfd p{m_listener, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0)
+                connections.emplace_back([this, client] { Talk(client); });
+        }
+        for (std::thread& t : connections)
+            t.join();
+    }
+    // HTTP requests on one connection, each answered, until the client closes it or the server stops.
+    void Talk(int client) {
+        QByteArray in;
+        bool continued = false; // "100 Continue" sent for the request being read
+        const auto send = [client](const QByteArray& bytes) {
+            return ::send(client, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+        };
+        while (!m_stop) {
+            const qsizetype headerEnd = in.indexOf("\r\n\r\n");
+            if (headerEnd >= 0) {
+                const QByteArray header = in.left(headerEnd).toLower();
+                const qsizetype at = header.indexOf("content-length:");
+                const qsizetype length =
+                    at < 0 ? 0 : header.mid(at + 15).split('\r').front().trimmed().toLongLong();
+                const qsizetype end = headerEnd + 4 + length;
+                if (in.size() >= end) {
+                    const QByteArray ipp = Response(in.mid(headerEnd + 4, length));
+                    in.remove(0, end);
+                    continued = false;
+                    ++m_requests;
+                    if (!send("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+                              QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp))
+                        break;
+                    continue;
+                }
+                if (!continued && header.contains("expect: 100-continue")) {
+                    continued = true;
+                    if (!send("HTTP/1.1 100 Continue\r\n\r\n"))
+                        break;
+                }
+            }
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            in.append(buffer, n);
+        }
+        ::close(client);
+    }
+
+    QByteArray m_media;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_requests{0};
+    std::thread m_thread;
+};
+
+} // namespace
+
+void TstCli::printPaperIsThePrintersElseTheLocales_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("printerPaper"); // the default printer's, empty for no print server
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("no printer, en_US: Letter") << "en_US.UTF-8" << QByteArray() << QSizeF(612, 792);
+    QTest::newRow("no printer, de_DE: A4") << "de_DE.UTF-8" << QByteArray() << QSizeF(595, 842);
+    QTest::newRow("a printer's A5, en_US")
+        << "en_US.UTF-8" << QByteArray("iso_a5_148x210mm") << QSizeF(420, 595);
+    QTest::newRow("a printer's Letter, de_DE")
+        << "de_DE.UTF-8" << QByteArray("na_letter_8.5x11in") << QSizeF(612, 792);
+}
+
+void TstCli::printPaperIsThePrintersElseTheLocales() {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, printerPaper);
+    QFETCH(QSizeF, points);
+    if (!PrintBuiltIn(m_dir.path()))
+        QSKIP("this orvana-cli was built without printing");
+    AgendaCalendar();
+    QTemporaryDir config;
+    std::unique_ptr<CFakePrintServer> server;
+    if (!printerPaper.isEmpty()) {
+        server = std::make_unique<CFakePrintServer>(printerPaper);
+        QVERIFY(!server->Address().isEmpty());
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("HOME"), config.path());
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    // The test's own print server, or none (a socket that is not there).
+    env.insert(QStringLiteral("CUPS_SERVER"),
+               server ? server->Address() : QDir(config.path()).filePath(QStringLiteral("no-cups.sock")));
+    env.remove(QStringLiteral("PRINTER"));
+    env.remove(QStringLiteral("LPDEST"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"),
+                  {"print", "agenda.orv", "--from", "1999-03-01", "--to", "1999-03-31", "--format", "month",
+                   "--pdf", "paper.pdf"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QFile pdf(Path("paper.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])"));
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf.readAll()));
+    QVERIFY(m.hasMatch());
+    QVERIFY2(qAbs(m.captured(1).toDouble() - points.width()) < 1 &&
+                 qAbs(m.captured(2).toDouble() - points.height()) < 1,
+             qPrintable(m.captured(0)));
+    if (server)
+        QVERIFY(server->Requests() > 0);
 }
 
 QTEST_GUILESS_MAIN(TstCli)

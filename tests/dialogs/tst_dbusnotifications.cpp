@@ -1,7 +1,8 @@
 // Tests of the desktop notifications over D-Bus against a stand-in notification server on a private
 // bus (a dbus-daemon started by the test): one Notify per batch of reminders, naming each event, its
 // actions where the server has them, Acknowledge through the action, nothing on expiry, markup escaped,
-// and no error while no server is on the bus.
+// the notification withdrawn once none of its reminders is due and unsnoozed, and no error while no
+// server is on the bus.
 #include "dialogs/reminderalerts.h"
 #include "model/calendar.h"
 #include "platform/clock.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void serverWithoutActionsOrWithMarkup_data();
     void serverWithoutActionsOrWithMarkup();
     void closedByTheProgram();
+    void withdrawnWhenDealtWith_data();
+    void withdrawnWhenDealtWith();
     void noServerOnTheBus();
 
 private:
@@ -227,9 +230,13 @@ void TestDBusNotifications::oneNotifyPerBatchAndAcknowledge() {
     QCOMPARE(call.appName, QString("Orvana"));
     QCOMPARE(call.summary, QString("2 reminders"));
     QVERIFY2(call.body.contains("Staff meeting") && call.body.contains("Dentist"), qPrintable(call.body));
-    QCOMPARE(call.actions, QStringList({"acknowledge", "Acknowledge", "open", "Open", "default", "Open"}));
+    // "Open" once: the click on the notification (default) has no label of its own.
+    QCOMPARE(call.actions,
+             QStringList({"acknowledge", "Acknowledge", "snooze", "Snooze", "open", "Open", "default", ""}));
     QCOMPARE(call.hints.value("urgency").metaType().id(), int(QMetaType::UChar));
-    QCOMPARE(call.hints.value("urgency").toInt(), 2);
+    QCOMPARE(call.hints.value("urgency").toInt(), 1);
+    QCOMPARE(call.hints.value("resident").metaType().id(), int(QMetaType::Bool));
+    QVERIFY(call.hints.value("resident").toBool());
     QCOMPARE(call.timeout, 0);
     QCOMPARE(m_server->capabilityCalls, 1);
 
@@ -281,7 +288,7 @@ void TestDBusNotifications::serverWithoutActionsOrWithMarkup_data() {
     QTest::newRow("no actions") << QStringList({"body"}) << 0
                                 << "Tom & <Jerry> \u2014 Monday, March 1, 1999 at 9:30 AM";
     QTest::newRow("body markup: escaped")
-        << QStringList({"actions", "body", "body-markup"}) << 6
+        << QStringList({"actions", "body", "body-markup"}) << 8
         << "Tom &amp; &lt;Jerry&gt; \u2014 Monday, March 1, 1999 at 9:30 AM";
 }
 
@@ -305,6 +312,77 @@ void TestDBusNotifications::closedByTheProgram() {
     // Acknowledged in the window: the notification has nothing left to say and is withdrawn.
     m_commands->Acknowledge({a}, GetLocalNow());
     QTRY_COMPARE(m_server->closed, QList<uint>({101}));
+}
+
+void TestDBusNotifications::withdrawnWhenDealtWith_data() {
+    // Steps, each "who:what" (notification: an action chosen in the first notification; window: a
+    // change made elsewhere), the notifications withdrawn after each step.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QList<uint>>>("closed");
+    QTest::newRow("Acknowledge in the notification")
+        << QStringList({"notification:acknowledge"}) << QList<QList<uint>>({{101}});
+    QTest::newRow("Snooze in the notification")
+        << QStringList({"notification:snooze"}) << QList<QList<uint>>({{101}});
+    QTest::newRow("Open, then both acknowledged in the window")
+        << QStringList({"notification:open", "window:acknowledge both"}) << QList<QList<uint>>({{}, {101}});
+    QTest::newRow("a click, then one snoozed and one deleted")
+        << QStringList({"notification:default", "window:snooze one", "window:delete other"})
+        << QList<QList<uint>>({{}, {}, {101}});
+    QTest::newRow("one snoozed, woken into a notification of its own, both acknowledged")
+        << QStringList({"window:snooze one", "clock:wake", "window:acknowledge both"})
+        << QList<QList<uint>>({{}, {}, {101, 102}});
+    QTest::newRow("one acknowledged, then the rest in the notification")
+        << QStringList({"window:acknowledge one", "notification:acknowledge"})
+        << QList<QList<uint>>({{}, {101}});
+}
+
+void TestDBusNotifications::withdrawnWhenDealtWith() {
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QList<uint>>, closed);
+    QVERIFY(StartServer());
+    CEventItem* a = AddDue("Staff meeting", 9, 30);
+    CEventItem* b = AddDue("Dentist", 9, 20);
+    m_alerts->NotifyBatch({a, b});
+    QTRY_COMPARE(m_server->calls.size(), 1);
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString step = steps[i];
+        const QString what = step.section(':', 1);
+        if (step.startsWith("notification:")) {
+            Emit("ActionInvoked", {uint(101), what});
+            // The action has run when its effect is seen: acknowledged, snoozed or the window asked for.
+            QTest::qWait(200);
+        } else if (what == "acknowledge both") {
+            m_commands->Acknowledge({a, b}, GetLocalNow());
+        } else if (what == "acknowledge one") {
+            m_commands->Acknowledge({a}, GetLocalNow());
+        } else if (what == "snooze one") {
+            m_alerts->Snooze({a}, 5, GetLocalNow());
+        } else if (what == "delete other") {
+            m_commands->Remove({b}, "Delete");
+        } else if (what == "wake") {
+            m_clock->Set(QDateTime(QDate(1999, 3, 1), QTime(9, 20, 0)));
+            const EventList woke = m_alerts->TakeExpiredSnoozes(GetLocalNow());
+            QCOMPARE(woke, EventList({a}));
+            m_alerts->NotifyBatch(woke);
+            QTRY_COMPARE(m_server->calls.size(), 2);
+        }
+        QTest::qWait(100);
+        QCOMPARE(m_server->closed, closed.at(i));
+    }
+    if (steps.first() == "notification:acknowledge") {
+        QVERIFY(a->m_notify.GetAcknowledged().IsValid() && b->m_notify.GetAcknowledged().IsValid());
+        QCOMPARE(m_commands->UndoName(), QString("Acknowledge"));
+    }
+    if (steps.first() == "notification:snooze") {
+        // The window's default snooze, 5 minutes; nothing changed in the calendar.
+        QVERIFY(m_alerts->IsSnoozed(a) && m_alerts->IsSnoozed(b));
+        QVERIFY(!a->m_notify.GetAcknowledged().IsValid());
+        QCOMPARE(m_commands->UndoName(), QString());
+        m_clock->Set(QDateTime(QDate(1999, 3, 1), QTime(9, 19, 59)));
+        QVERIFY(m_alerts->TakeExpiredSnoozes(GetLocalNow()).isEmpty());
+        m_clock->Set(QDateTime(QDate(1999, 3, 1), QTime(9, 20, 0)));
+        QCOMPARE(m_alerts->TakeExpiredSnoozes(GetLocalNow()).size(), 2);
+    }
 }
 
 void TestDBusNotifications::noServerOnTheBus() {

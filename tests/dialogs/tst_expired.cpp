@@ -130,8 +130,9 @@ void TestExpired::windowControlsAndMenu() {
     QStringList items;
     for (QAction* a : bar->actions().first()->menu()->actions())
         items << (a->isSeparator() ? QString("-") : a->text());
-    QCOMPARE(items, QStringList({"&Display...", "&Modify...", "D&elete...", "Delete &All...", "-", "Cu&t",
-                                 "&Copy", "-", "&Restore Column Widths"}));
+    // Undo and Redo head it, as the main window's Events menu; the context menu leaves them out.
+    QCOMPARE(items, QStringList({"&Undo", "&Redo", "-", "&Display...", "&Modify...", "D&elete...",
+                                 "Delete &All...", "-", "Cu&t", "&Copy", "-", "&Restore Column Widths"}));
 
     // Six columns, sorted by "Date" (the start date) ascending.
     CEventListCtrl* list = dlg->GetEventList();

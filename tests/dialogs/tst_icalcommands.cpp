@@ -111,6 +111,8 @@ private Q_SLOTS:
     void exportNameWithoutExtension();
     void exportOfAnEmptyCalendar();
     void archiveWritesTheListedEvents();
+    void exportAndArchiveNeverReplaceTheCalendar_data();
+    void exportAndArchiveNeverReplaceTheCalendar();
 
 private:
     void Open();
@@ -466,6 +468,52 @@ void TestIcalCommands::archiveWritesTheListedEvents() {
     QVERIFY(!dlg.OnArchive());
     QCOMPARE(m_files->requests.size(), 2);
     dlg.close();
+}
+
+void TestIcalCommands::exportAndArchiveNeverReplaceTheCalendar_data() {
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<QString>("chosen"); // the name picked, in the calendar's folder
+    QTest::newRow("export over the calendar") << false << "home.orv";
+    QTest::newRow("export through a link to it") << false << "link.ics";
+    QTest::newRow("export over its sidecar") << false << "home.orv.meta";
+    QTest::newRow("archive over the calendar") << true << "home.orv";
+    QTest::newRow("archive through a link to it") << true << "link.ics";
+}
+
+// The open calendar's file is never written over by Export or Archive, under whatever name it is chosen.
+void TestIcalCommands::exportAndArchiveNeverReplaceTheCalendar() {
+    QFETCH(bool, archive);
+    QFETCH(QString, chosen);
+    Add("January", Day(2000, 1, 10));
+    Add("Lunch", Day(2000, 3, 15), 12);
+    QVERIFY(m_doc->OnSaveDocument(Path("home.orv"), false).ok);
+    QVERIFY(QFile::link(Path("home.orv"), Path("link.ics")));
+    const QByteArray bytes = ReadBytes(Path("home.orv"));
+    const QByteArray meta = ReadBytes(Path("home.orv.meta"));
+    m_files->answers << Path(chosen);
+    m_services.Boxes().Answer(MsgResult::Ok);
+    if (archive) {
+        CEventCommands commands(m_doc.get());
+        CExpiredEventsDlg dlg(*m_doc, commands);
+        QVERIFY(ShowAndSettle(dlg));
+        QCOMPARE(dlg.GetEventList()->GetItemCount(), 1);
+        QVERIFY(!dlg.OnArchive());
+        dlg.close();
+    } else {
+        Open();
+        QVERIFY(m_month.Router()->Send(kCmdFileExportICalendar));
+    }
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    QCOMPARE(
+        m_services.Boxes().Shown()[0].text,
+        QString("Writing %1 would replace the calendar %2.\n\nChoose another name for the iCalendar file.")
+            .arg(QDir::toNativeSeparators(Path(chosen)), QDir::toNativeSeparators(Path("home.orv"))));
+    QCOMPARE(m_services.Boxes().Shown()[0].icon, MsgIcon::Warning);
+    QCOMPARE(ReadBytes(Path("home.orv")), bytes);
+    QCOMPARE(ReadBytes(Path("home.orv.meta")), meta);
+    QVERIFY(QFileInfo(Path("link.ics")).isSymLink());
+    QCOMPARE(m_doc->GetEventCount(), 2);
 }
 
 QTEST_MAIN(TestIcalCommands)

@@ -1,7 +1,8 @@
 // Tests of the month view's reminder timer with a fixed clock: the alert at the first tick after
 // start-up, once per reminder, the seen set until the next start, snoozes, clock jumps, the day
 // change, the settings that silence it, the sound choices, the desktop notification of each batch and
-// its actions, and the Display Reminders command while the window is open.
+// its actions, and the Display Reminders command while the window is open; on the real timer, the
+// clock and the alerts that go on while the alert's own window runs its modal loop.
 #include "remindersfixture.h"
 
 #include "dialogs/reminderalerts.h"
@@ -17,10 +18,13 @@
 #include "views/vantryview.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace ReminderTest;
 using namespace RemindersIds;
@@ -62,6 +66,7 @@ private Q_SLOTS:
     void notificationActions();
     void notificationsSwitchedOff();
     void alertWhileTheWindowIsOpen();
+    void clockRunsWhileTheAlertsWindowIsOpen();
     void commandEnableRules();
 
 private:
@@ -69,9 +74,11 @@ private:
     void Start(const QTime& time);
     void Stop();
     void At(const QTime& time) { m_services.Clock().Set(QDateTime(QDate(1999, 3, 1), time)); }
+    // One tick of the view's clock, then the event loop, where the alert opens its window.
     void Tick(const QTime& time) {
         At(time);
         m_view->OnTimerTick();
+        QCoreApplication::processEvents();
     }
     CEventItem* Add(const QString& description, int hour, int minute, int lead) {
         return m_doc->AddEvent(MakeReminder(description, Day(1999, 3, 1), hour, minute, lead));
@@ -456,12 +463,12 @@ void TestReminderAlerts::oneNotificationPerBatch() {
     QCOMPARE(n.body.split('\n'), QStringList({"Staff meeting \u2014 Monday, March 1, 1999 at 9:30 AM",
                                               "Dentist \u2014 Monday, March 1, 1999 at 9:20 AM"}));
     QCOMPARE(n.appName, QString("Orvana"));
-    QVERIFY(n.critical);
+    QVERIFY(n.resident);
     QCOMPARE(n.timeoutMs, 0);
     QStringList actions;
     for (const auto& [key, label] : n.actions)
         actions << key + "=" + label;
-    QCOMPARE(actions, QStringList({"acknowledge=Acknowledge", "open=Open", "default=Open"}));
+    QCOMPARE(actions, QStringList({"acknowledge=Acknowledge", "snooze=Snooze", "open=Open", "default="}));
     for (int m = 16; m <= 29; ++m)
         Tick(QTime(9, m, 0));
     QCOMPARE(notes.Count(), 1);
@@ -473,23 +480,48 @@ void TestReminderAlerts::oneNotificationPerBatch() {
 }
 
 void TestReminderAlerts::notificationActions_data() {
-    QTest::addColumn<QString>("action"); // an action key, or "dismiss"
+    QTest::addColumn<QString>("action"); // an action key, or "dismiss"; "inside": Open while it is open
     QTest::addColumn<int>("acknowledged");
+    QTest::addColumn<int>("snoozed");
     QTest::addColumn<int>("windows");
-    QTest::newRow("Acknowledge: both reminders") << "acknowledge" << 2 << 1;
-    QTest::newRow("Open: the Display Reminders window") << "open" << 0 << 2;
-    QTest::newRow("a click on the notification opens too") << "default" << 0 << 2;
-    QTest::newRow("expired or closed by the user: nothing") << "dismiss" << 0 << 1;
+    QTest::addColumn<QStringList>("rows"); // of the window the action opened or reloaded
+    QTest::addColumn<bool>("closed");      // withdrawn by the program (or dismissed)
+    QTest::newRow("Acknowledge: both reminders, withdrawn")
+        << "acknowledge" << 2 << 0 << 1 << QStringList() << true;
+    QTest::newRow("Snooze: both, for the window's default snooze, withdrawn")
+        << "snooze" << 0 << 2 << 1 << QStringList() << true;
+    QTest::newRow("Open: the Display Reminders window with the batch selected")
+        << "open" << 0 << 0 << 2 << QStringList({"Dentist *", "Staff meeting *"}) << false;
+    QTest::newRow("a click on the notification opens too")
+        << "default" << 0 << 0 << 2 << QStringList({"Dentist *", "Staff meeting *"}) << false;
+    QTest::newRow("Open while the window is open: it reloads with the batch selected")
+        << "inside" << 0 << 0 << 1 << QStringList({"Dentist *", "Staff meeting *"}) << false;
+    QTest::newRow("expired or closed by the user: nothing")
+        << "dismiss" << 0 << 0 << 1 << QStringList() << true;
 }
 
 void TestReminderAlerts::notificationActions() {
     QFETCH(QString, action);
     QFETCH(int, acknowledged);
+    QFETCH(int, snoozed);
     QFETCH(int, windows);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, closed);
     CEventItem* a = Add("Staff meeting", 9, 30, 15);
     CEventItem* b = Add("Dentist", 9, 20, 5);
     Start(QTime(9, 14, 50));
-    Expect();
+    QStringList reloaded;
+    // The window the alert opened; the user deselects its rows and closes it (or, for "inside", chooses
+    // Open in the notification meanwhile).
+    Expect([&](CRemindersDlg& dlg) {
+        dlg.GetEventList()->clearSelection();
+        if (action != "inside")
+            return;
+        QVERIFY(m_services.Notes().Invoke(m_services.Notes().Last().handle, "open"));
+        QCoreApplication::processEvents(); // Open comes through the event loop
+        dlg.OnClockTick();
+        reloaded = Rows(*dlg.GetEventList());
+    });
     Tick(QTime(9, 15, 0));
     QCOMPARE(m_services.Notes().Count(), 1);
     const quint64 handle = m_services.Notes().Last().handle;
@@ -498,14 +530,18 @@ void TestReminderAlerts::notificationActions() {
         Expect();
     if (action == "dismiss")
         m_services.Notes().Dismiss(handle);
-    else
+    else if (action != "inside")
         QVERIFY(m_services.Notes().Invoke(handle, action));
     QCoreApplication::processEvents(); // Open comes through the event loop
     QCOMPARE(Runs(), windows);
+    if (!rows.isEmpty())
+        QCOMPARE(action == "inside" ? reloaded : m_runs.value(1).rows, rows);
     int count = 0;
     for (const CEventItem* e : {a, b})
         count += e->m_notify.GetAcknowledged().IsValid() ? 1 : 0;
     QCOMPARE(count, acknowledged);
+    QCOMPARE(m_view->GetReminderAlerts()->GetSnoozeCount(), snoozed);
+    QCOMPARE(m_services.Notes().Last().closed, closed);
     if (acknowledged) {
         QCOMPARE(Text(a->m_notify.GetAcknowledged()), Text(::At(1999, 3, 1, 9, 15, 30)));
         QCOMPARE(m_view->GetCommands()->UndoName(), QString("Acknowledge"));
@@ -554,6 +590,54 @@ void TestReminderAlerts::alertWhileTheWindowIsOpen() {
     QCOMPARE(afterReload, QStringList({"Staff meeting", "Dentist *"}));
     QCOMPARE(m_services.Sound().Calls().size(), 2);
     QCOMPARE(m_services.Notes().Count(), 2);
+}
+
+void TestReminderAlerts::clockRunsWhileTheAlertsWindowIsOpen() {
+    // The view's real one-second timer, and the window in a nested event loop of its own.
+    SServices services = Services();
+    services.modal = std::make_shared<CExecModalRunner>();
+    InstallServices(services);
+    Add("Staff meeting", 9, 10, 15); // due at start-up
+    Add("Dentist", 9, 30, 15);       // due from 09:15
+    const QStringList expected({"Staff meeting", "Dentist *"});
+    // Works the window from inside its loop: once it shows, the clock moves on to 09:15; the window is
+    // closed when the Dentist comes in selected, or after a few seconds.
+    int windows = 0;
+    QStringList firstRows, rows;
+    QString viewClock;
+    QElapsedTimer waited;
+    bool done = false;
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        CRemindersDlg* dlg = CRemindersDlg::Running();
+        if (!dlg || !dlg->isVisible() || dlg->GetEventList()->GetItemCount() == 0)
+            return;
+        if (!waited.isValid()) {
+            ++windows;
+            firstRows = Rows(*dlg->GetEventList());
+            waited.start();
+            At(QTime(9, 15, 0));
+            return;
+        }
+        rows = Rows(*dlg->GetEventList());
+        if (rows != expected && waited.elapsed() < 5000)
+            return;
+        viewClock = GetDlgItemAs<QLabel>(m_view, 1051)->text();
+        done = true;
+        dlg->accept();
+    });
+    watch.start(); // before the view's timer: its first tick opens the window
+    Start(QTime(9, 14, 58));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+    QCOMPARE(windows, 1);
+    QCOMPARE(firstRows, QStringList({"Staff meeting *"}));
+    // Listed within a second or two, with the sound and a notification of its own.
+    QCOMPARE(rows, expected);
+    QCOMPARE(viewClock, QString("[Monday, March 1, 1999 9:15:00 AM]"));
+    QCOMPARE(m_services.Sound().Calls(), QStringList({"beep", "beep"}));
+    QCOMPARE(m_services.Notes().Count(), 2);
+    QTRY_COMPARE(CRemindersDlg::OpenCount(), 0);
 }
 
 void TestReminderAlerts::commandEnableRules() {

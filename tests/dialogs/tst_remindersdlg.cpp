@@ -22,7 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
+#include <unordered_set>
 
 using namespace ReminderTest;
 using namespace RemindersIds;
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void refreshRequestReloadsAtTheNextTick();
     void contextMenuIsTheEventsPopup();
     void snoozeTakesRemindersOut();
+    void snoozedFromTheNotification();
+    void manyRemindersChangeTheSelectionAtOnce_data();
+    void manyRemindersChangeTheSelectionAtOnce();
     void columnsKeptInReminderEventList();
 
 private:
@@ -110,8 +115,9 @@ void TestRemindersDlg::windowControlsAndMenu() {
     QStringList items;
     for (QAction* a : bar->actions().first()->menu()->actions())
         items << (a->isSeparator() ? QString("-") : a->text());
-    QCOMPARE(items, QStringList({"&Acknowledge", "&Display...", "&Modify...", "D&elete...", "-", "Cu&t",
-                                 "&Copy", "-", "&Restore Column Widths"}));
+    // Undo and Redo head it, as the main window's Events menu; the context menu leaves them out.
+    QCOMPARE(items, QStringList({"&Undo", "&Redo", "-", "&Acknowledge", "&Display...", "&Modify...",
+                                 "D&elete...", "-", "Cu&t", "&Copy", "-", "&Restore Column Widths"}));
     QStringList snooze;
     for (QAction* a : Button(*dlg, kSnoozeButton)->menu()->actions())
         snooze << a->text();
@@ -468,6 +474,80 @@ void TestRemindersDlg::snoozeTakesRemindersOut() {
     QVERIFY(m_alerts->TakeExpiredSnoozes(At(1999, 3, 1, 10, 25, 1)).isEmpty());
     QCOMPARE(m_alerts->TakeExpiredSnoozes(At(1999, 3, 1, 10, 25, 2)), EventList({a}));
     QCOMPARE(Rows(*Open()->GetEventList()), QStringList({"Dentist", "Staff meeting *"}));
+}
+
+void TestRemindersDlg::snoozedFromTheNotification() {
+    CEventItem* a = Add("Staff meeting", 10, 30, 30);
+    CEventItem* b = Add("Dentist", 10, 20, 15);
+    auto dlg = Open();
+    m_alerts->NotifyBatch({a});
+    Select(*dlg, {b});
+    // Snoozed from the notification while the window is open: its row goes, the selection stays.
+    QVERIFY(m_services.Notes().Invoke(m_services.Notes().Last().handle, "snooze"));
+    QCOMPARE(Rows(*dlg->GetEventList()), QStringList({"Dentist *"}));
+    QVERIFY(m_alerts->IsSnoozed(a));
+    QVERIFY(m_services.Notes().Last().closed);
+    // For the window's default snooze.
+    QVERIFY(m_alerts->TakeExpiredSnoozes(At(1999, 3, 1, 10, 20, 1)).isEmpty());
+    QCOMPARE(m_alerts->TakeExpiredSnoozes(At(1999, 3, 1, 10, 20, 2)), EventList({a}));
+    QCOMPARE(Button(*dlg, kSnoozeButton)->menu()->defaultAction()->text(), QString("&5 minutes"));
+}
+
+void TestRemindersDlg::manyRemindersChangeTheSelectionAtOnce_data() {
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("opened by the alert: all selected") << "open" << 300;
+    QTest::newRow("Acknowledge of all") << "acknowledge" << 0;
+    QTest::newRow("Snooze of all") << "snooze" << 0;
+    QTest::newRow("Acknowledge of every other row") << "acknowledge half" << 150;
+    QTest::newRow("one selected alone") << "select one" << 300;
+}
+
+void TestRemindersDlg::manyRemindersChangeTheSelectionAtOnce() {
+    // Each change of the selection recounts it, and the selection model compares its ranges pairwise:
+    // a window of many due reminders must change it once per command, held as runs of rows, not one
+    // change and one range per row.
+    QFETCH(QString, work);
+    QFETCH(int, rowsAfter);
+    QList<CEventItem*> events;
+    for (int i = 0; i < 300; ++i)
+        events << Add(QStringLiteral("Reminder %1").arg(i, 3, 10, QChar(u'0')), 10, i % 15, 30);
+    auto dlg = Open();
+    CEventListCtrl* list = dlg->GetEventList();
+    QCOMPARE(list->GetSelectedCount(), 300);
+    QCOMPARE(list->selectionModel()->selection().size(), 1);
+    if (work == "acknowledge half") {
+        std::unordered_set<const CEventItem*> half;
+        for (int r = 0; r < list->GetItemCount(); r += 2)
+            half.insert(list->GetEvent(r));
+        list->clearSelection();
+        QCOMPARE(list->SelectEvents(half), 150);
+    }
+    QSignalSpy changed(list, &CEventListCtrl::SelectionChanged);
+    QSignalSpy ranges(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+    if (work == "open") {
+        // As the minute's check leaves them when all came due at once.
+        for (CEventItem* e : events)
+            e->m_notify.SetNewlyDue(true);
+        dlg->Reload();
+    } else if (work == "acknowledge" || work == "acknowledge half")
+        Button(*dlg, kAcknowledgeButton)->click();
+    else if (work == "snooze")
+        Button(*dlg, kSnoozeButton)->menu()->actions().at(0)->trigger();
+    else if (work == "select one")
+        QCOMPARE(list->SelectEvent(events.at(7), true), 1);
+    QCOMPARE(list->GetItemCount(), rowsAfter);
+    QVERIFY2(changed.count() <= 2, qPrintable(QString::number(changed.count())));
+    // Each change named as runs of rows (selected, deselected), not row by row.
+    qsizetype largest = 0;
+    for (const QList<QVariant>& args : ranges)
+        for (const QVariant& arg : args)
+            largest = qMax(largest, arg.value<QItemSelection>().size());
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+    const int selected = work == "open" ? 300 : work == "select one" ? 1 : 0;
+    QCOMPARE(list->GetSelectedCount(), selected);
+    QCOMPARE(list->selectionModel()->selection().size(), selected > 0 ? 1 : 0);
+    QCOMPARE(Button(*dlg, kAcknowledgeButton)->isEnabled(), selected > 0);
 }
 
 void TestRemindersDlg::columnsKeptInReminderEventList() {

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void cleanup();
 
     void freshProfile();
+    void defaultDatesStayInTheTrackedYears_data();
+    void defaultDatesStayInTheTrackedYears();
     void storedProfileValues_data();
     void storedProfileValues();
     void multipleWordOptions_data();
@@ -183,6 +185,40 @@ void TestSearchDlg::freshProfile() {
     QCOMPARE(dlg->SearchEdit()->accessibleName(), QString("Search for"));
     QCOMPARE(GetDlgItem(dlg.get(), kFromMonth)->accessibleName(), QString("From month"));
     QCOMPARE(GetDlgItem(dlg.get(), kToYear)->accessibleName(), QString("To year"));
+}
+
+void TestSearchDlg::defaultDatesStayInTheTrackedYears_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("15 January 1900: From stops at the first day") << QDate(1900, 1, 15) << "1900-01-01"
+                                                                  << "1900-02-14";
+    QTest::newRow("1 January 1900") << QDate(1900, 1, 1) << "1900-01-01"
+                                    << "1900-01-31";
+    QTest::newRow("20 December 2100: To stops at the last day") << QDate(2100, 12, 20) << "2100-11-20"
+                                                                << "2100-12-31";
+    QTest::newRow("31 December 2100") << QDate(2100, 12, 31) << "2100-12-01"
+                                      << "2100-12-31";
+    QTest::newRow("31 January 1900: 30 days back is still 1900") << QDate(1900, 1, 31) << "1900-01-01"
+                                                                 << "1900-03-02";
+}
+
+void TestSearchDlg::defaultDatesStayInTheTrackedYears() {
+    QFETCH(QDate, today);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    m_services.Clock().Set(QDateTime(today, QTime(10, 15, 2)));
+    Add("Staff meeting", "", COleDateTime(today.year(), today.month(), today.day(), 0, 0, 0));
+    auto dlg = Open();
+    QCOMPARE(ShownDate(*dlg, kFrom), from);
+    QCOMPARE(ShownDate(*dlg, kTo), to);
+    // The range shown is a valid one: OK searches it without a word.
+    GetDlgItemAs<QAbstractButton>(dlg.get(), kUseDateRange)->click();
+    QVERIFY(PressOk(*dlg));
+    QCOMPARE(m_services.Boxes().Shown().size(), 0);
+    QCOMPARE(Found(), QStringList{"Staff meeting"});
+    QCOMPARE(Text(dlg->GetFromDate()), from + QStringLiteral(" 00:00:00"));
+    QCOMPARE(Text(dlg->GetToDate()), to + QStringLiteral(" 00:00:00"));
 }
 
 void TestSearchDlg::storedProfileValues_data() {

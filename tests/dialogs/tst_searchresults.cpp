@@ -119,8 +119,9 @@ void TestSearchResults::windowControlsAndMenu() {
     QStringList items;
     for (QAction* a : bar->actions().front()->menu()->actions())
         items << (a->isSeparator() ? QString("-") : a->text());
-    QCOMPARE(items, (QStringList{"&Display...", "&Modify...", "D&elete...", "-", "Cu&t", "&Copy", "-",
-                                 "&Restore Column Widths"}));
+    // Undo and Redo head it, as the main window's Events menu; the context menu leaves them out.
+    QCOMPARE(items, (QStringList{"&Undo", "&Redo", "-", "&Display...", "&Modify...", "D&elete...", "-",
+                                 "Cu&t", "&Copy", "-", "&Restore Column Widths"}));
     QCOMPARE(list->GetMenuPopup(), int(kEventsPopup));
 
     // The clock's timer 6 ticks every second.

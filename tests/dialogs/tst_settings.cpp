@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void blankFileNameKeepsThePage_data();
     void blankFileNameKeepsThePage();
     void whiteSpaceRemovedFromTheName();
+    void longStoredNameShownInPartAndKept_data();
+    void longStoredNameShownInPartAndKept();
     void specifyFile_data();
     void specifyFile();
     void specifiedThenAnotherChoiceKeepsTheStoredName();
@@ -343,6 +346,74 @@ void TestSettings::whiteSpaceRemovedFromTheName() {
     QCOMPARE(CSettingsSection::GetStartupFileName(), QString("/home/ann/my cal.orv"));
     QCOMPARE(CSettingsSection::GetRemindersRadioButton(), 1);
     QCOMPARE(CSettingsSection::GetWavFileName(), QString("/snd/ding.wav"));
+}
+
+void TestSettings::longStoredNameShownInPartAndKept_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("choiceName");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("nameName");
+    QTest::addColumn<QString>("fileName"); // at the end of the stored name
+    QTest::addColumn<int>("length");       // of the stored name
+    QTest::newRow("start-up file of 100,000 characters")
+        << 0 << "StartupFileRadioButton" << 0 << "StartupFileName"
+        << "home.orv" << 100000;
+    QTest::newRow("wave file of 100,000 characters") << 1 << "RemindersRadioButton" << 1 << "WavFileName"
+                                                     << "ding.wav" << 100000;
+    QTest::newRow("a name just long enough to show whole")
+        << 0 << "StartupFileRadioButton" << 0 << "StartupFileName"
+        << "home.orv" << int(kShownFileNameLength);
+    QTest::newRow("a character of two code units at the cut")
+        << 1 << "RemindersRadioButton" << 1 << "WavFileName"
+        << "\U0001F514.wav" << 100001;
+}
+
+void TestSettings::longStoredNameShownInPartAndKept() {
+    QFETCH(int, page);
+    QFETCH(QString, choiceName);
+    QFETCH(int, choice);
+    QFETCH(QString, nameName);
+    QFETCH(QString, fileName);
+    QFETCH(int, length);
+    // Folders named with a character of two code units, so that a cut could split one.
+    QString stored = u'/' + fileName;
+    while (stored.size() + 3 <= length)
+        stored.prepend(QStringLiteral("/\U0001F4C1"));
+    stored.prepend(QString(length - stored.size(), u'x'));
+    QCOMPARE(stored.size(), length);
+    Store({{choiceName, choice}, {nameName, stored}});
+    auto sheet = Open();
+    CPropertyPage* p = ShowPage(*sheet, page);
+    QVERIFY(p);
+    const QString shown =
+        EditText(p, page == 0 ? SettingsFilesIds::kFileName : SettingsRemindersIds::kFileName);
+    QVERIFY2(shown.size() <= kShownFileNameLength, qPrintable(QString::number(shown.size())));
+    if (length <= kShownFileNameLength) {
+        QCOMPARE(shown, stored);
+    } else {
+        // Its start and its end, the file's own name, around "...", each character whole.
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.endsWith(u'/' + fileName));
+        QVERIFY(stored.startsWith(shown.left(shown.indexOf(QChar(0x2026)))));
+        QVERIFY(stored.endsWith(shown.mid(shown.indexOf(QChar(0x2026)) + 1)));
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QVERIFY(!shown[i].isSurrogate() ||
+                    (shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) ||
+                    (shown[i].isLowSurrogate() && i > 0 && shown[i - 1].isHighSurrogate()));
+    }
+    // The picker starts in the stored name's folder; cancelled, nothing changes.
+    m_files->answers << QString();
+    GetDlgItemAs<QPushButton>(p,
+                              page == 0 ? SettingsFilesIds::kSpecifyFile : SettingsRemindersIds::kSpecifyFile)
+        ->click();
+    QCOMPARE(m_files->requests.size(), 1);
+    QCOMPARE(m_files->requests.first().initialPath, QFileInfo(stored).absolutePath());
+    // Through the other pages and OK: the stored name goes back whole.
+    QVERIFY(ShowPage(*sheet, 2));
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(CProfile::GetProfileString(kSection, nameName), stored);
+    QCOMPARE(CProfile::GetProfileInt(kSection, choiceName, -1), choice);
 }
 
 void TestSettings::specifyFile_data() {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace WeekTest;
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void navigationStopsAtTheTrackedYears();
     void thisWeek();
     void selectionInOneColumnOnly();
+    void storeChangeKeepsTheSelectionAtOnce();
     void clockAndToday();
     void tooltips_data();
     void tooltips();
@@ -505,6 +507,33 @@ void TestWeekView::selectionInOneColumnOnly() {
     QCOMPARE(count, 0);
 }
 
+void TestWeekView::storeChangeKeepsTheSelectionAtOnce() {
+    // Every selected item of a crowded day is selected again after a change elsewhere, as one change of
+    // the selection held as runs of rows, not one change (and one range) per event.
+    for (int i = 0; i < 120; ++i)
+        m_f.Add(
+            MakeEvent(QStringLiteral("event %1").arg(i, 3, 10, QChar(u'0')), Day(1999, 3, 9), 8 + i % 10));
+    CWeekViewDlg* dlg = m_f.Open(Day(1999, 3, 10));
+    CDayColumn* tuesday = m_f.List(2002);
+    tuesday->selectAll();
+    tuesday->item(60)->setSelected(false);
+    const QStringList before = m_f.Texts(2002);
+    QSignalSpy changed(tuesday, &QListWidget::itemSelectionChanged);
+    QSignalSpy ranges(tuesday->selectionModel(), &QItemSelectionModel::selectionChanged);
+    m_f.Add(MakeEvent("elsewhere", Day(1999, 3, 11)));
+    QCOMPARE(m_f.Texts(2002), before);
+    int count = 0;
+    QCOMPARE(dlg->GetSelectionColumn(&count), 2002);
+    QCOMPARE(count, 119);
+    QVERIFY2(changed.count() <= 2, qPrintable(QString::number(changed.count())));
+    qsizetype largest = 0;
+    for (const QList<QVariant>& args : ranges)
+        largest = qMax(largest, args.at(0).value<QItemSelection>().size());
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+    // The item of the last event selected again is the current one.
+    QCOMPARE(tuesday->currentRow(), 119);
+}
+
 void TestWeekView::clockAndToday() {
     m_f.Services().Clock().Set(QDateTime(QDate(1999, 3, 10), QTime(23, 59, 59)));
     CWeekViewDlg* dlg = m_f.Open(Day(1999, 3, 10));
@@ -615,12 +644,12 @@ void TestWeekView::windowAndMenu() {
                                        : QString::number(a->data().toInt()) + u' ' + a->text());
         menus << popup->text() + u':' + items.join(u',');
     }
-    QCOMPARE(menus,
-             (QStringList{
-                 "Ca&lendar:32789 &Previous Week,32788 &Next Week,-,32790 &This Week",
-                 "&Events:32778 &Add...,32775 &Display...,32776 &Modify...,32777 D&elete...,-,32802 Cu&t,"
-                 "32803 &Copy,32804 &Paste",
-             }));
+    QCOMPARE(menus, (QStringList{
+                        "Ca&lendar:32789 &Previous Week,32788 &Next Week,-,32790 &This Week",
+                        "&Events:32900 &Undo,32901 &Redo,-,32778 &Add...,32775 &Display...,32776 "
+                        "&Modify...,32777 D&elete...,-,32802 Cu&t,"
+                        "32803 &Copy,32804 &Paste",
+                    }));
     // "&Close" is the default button and closes; Escape does alike.
     auto* close = GetDlgItemAs<QPushButton>(dlg, 1);
     QVERIFY(close->isDefault());

@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QUndoStack>
 
@@ -43,7 +44,8 @@ private Q_SLOTS:
     void enableRules();
     void addAsksUnlessAListHasTheFocus_data();
     void addAsksUnlessAListHasTheFocus();
-    void addKeepsTheChosenStartDate();
+    void addStartsOnTheFirstOccurrence_data();
+    void addStartsOnTheFirstOccurrence();
     void addOnWeekendSwitchesToSevenColumns();
     void addCancelled();
     void displayShowsTheSelectedEvent();
@@ -53,11 +55,14 @@ private Q_SLOTS:
     void deleteEvents_data();
     void deleteEvents();
     void cutCopyPaste();
-    void pasteRepeatingWithoutQuestions();
+    void pasteRepeatingAsTheMonthViewDoes_data();
+    void pasteRepeatingAsTheMonthViewDoes();
     void pasteAskedAndCancelled();
     void clipboardSharedWithTheMonthView();
     void contextMenu_data();
     void contextMenu();
+    void rightClickActsOnTheItemUnderThePointer_data();
+    void rightClickActsOnTheItemUnderThePointer();
     void keys();
     void dragMovesByTheDaysBetweenColumns_data();
     void dragMovesByTheDaysBetweenColumns();
@@ -194,25 +199,50 @@ void TestWeekViewCommands::addAsksUnlessAListHasTheFocus() {
     QCOMPARE(m_f.Doc()->GetEventCount(), 1);
 }
 
-void TestWeekViewCommands::addKeepsTheChosenStartDate() {
-    // A weekly rule on Friday added on Wednesday keeps Wednesday (the month view would move it).
-    CWeekViewDlg* dlg = OpenWeek();
+void TestWeekViewCommands::addStartsOnTheFirstOccurrence_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("weekend");
+    QTest::addColumn<QString>("start");   // of the added event
+    QTest::addColumn<QString>("columns"); // of the week shown afterwards
+    // Added from Wednesday 10 March 1999's list.
+    QTest::newRow("a plain event stays on its day") << "none" << true << "1999-03-10"
+                                                    << "//Added *////";
+    QTest::newRow("weekly on Friday starts on the Friday") << "weekly Friday" << true << "1999-03-12"
+                                                           << "////Added *//";
+    QTest::newRow("weekly on Saturday with five columns: seven, on the Saturday")
+        << "weekly Saturday" << false << "1999-03-13"
+        << "/////Added */";
+    // 1 March lies behind 10 March 1999: the first occurrence is next year's, whose week is shown.
+    QTest::newRow("yearly on 1 March: the week of 1 March 2000") << "yearly" << true << "2000-03-01"
+                                                                 << "//Added *////";
+}
+
+void TestWeekViewCommands::addStartsOnTheFirstOccurrence() {
+    QFETCH(QString, rule);
+    QFETCH(bool, weekend);
+    QFETCH(QString, start);
+    QFETCH(QString, columns);
+    CWeekViewDlg* dlg = OpenWeek(weekend);
     m_f.List(2003)->setFocus();
-    m_f.ScriptSheet([](CEventSheet& sheet) {
-        GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("Fridays");
-        sheet.SetActivePage(2);
-        QWidget* repeat = sheet.Page(2);
-        GetDlgItemAs<QCheckBox>(repeat, 1092)->setChecked(true);
-        for (int day = 1; day <= 7; ++day) // 1133 Sunday .. 1139 Saturday
-            GetDlgItemAs<QCheckBox>(repeat, 1132 + day)->setChecked(day == 6);
+    m_f.ScriptSheet([rule](CEventSheet& sheet) {
+        GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("Added");
+        CEventItem& work = sheet.WorkingCopy();
+        if (rule == QLatin1String("weekly Friday"))
+            MakeWeekly(work, 6);
+        else if (rule == QLatin1String("weekly Saturday"))
+            MakeWeekly(work, 7);
+        else if (rule == QLatin1String("yearly"))
+            MakeYearly(work, 3, 1);
     });
     dlg->OnEventAdd();
     const EventList all = m_f.Doc()->GetAllEvents();
     QCOMPARE(all.size(), 1);
-    QCOMPARE(DateText(all[0]->GetStartDate()), QString("1999-03-10"));
-    QVERIFY(all[0]->IsRepeating());
-    // Listed on its Friday, where it is selected; not on Wednesday, which the rule skips.
-    QCOMPARE(m_f.AllTexts(), QString("////Fridays *//"));
+    QCOMPARE(DateText(all[0]->GetStartDate()), start);
+    // Listed and selected where it occurs, in the week of its start.
+    QCOMPARE(DateText(dlg->GetReferenceDate()), start);
+    QCOMPARE(dlg->GetColumnCount(), 7);
+    QCOMPARE(m_f.AllTexts(), columns);
+    QCOMPARE(m_f.Commands()->UndoName(), QString("Add"));
 }
 
 void TestWeekViewCommands::addOnWeekendSwitchesToSevenColumns() {
@@ -408,26 +438,62 @@ void TestWeekViewCommands::cutCopyPaste() {
     QVERIFY(m_f.Doc()->Holds(a) && m_f.Doc()->Holds(c));
 }
 
-void TestWeekViewCommands::pasteRepeatingWithoutQuestions() {
-    // A rule whose "To" date lies before the target day: pasted without a message, starting on the day.
-    auto ended = MakeEvent("ended", Day(1999, 1, 4), 8);
-    MakeDaily(*ended, Day(1999, 2, 1));
-    m_f.Doc()->CopyToClipboard(ended.get());
-    auto yearly = MakeEvent("yearly", Day(1990, 3, 1), 9);
-    MakeYearly(*yearly, 3, 1);
-    m_f.Doc()->CopyToClipboard(yearly.get());
+void TestWeekViewCommands::pasteRepeatingAsTheMonthViewDoes_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("answer"); // to the message, if one comes
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("starts"); // of the events pasted
+    QTest::addColumn<QString>("columns");    // of the week of 8 March 1999 afterwards
+    const QString ended = QStringLiteral(
+        "The next occurrence of \"ended\" will be Wednesday, March 10, 1999 which is later than the \"To\" "
+        "date of Monday, February 1, 1999.  Consequently, this event will be pasted, but it will be "
+        "effective indefinitely.");
+    // Pasted on Wednesday 10 March 1999.
+    QTest::newRow("daily, ended before the day: OK makes it effective indefinitely")
+        << "daily ended" << int(MsgResult::Ok) << ended << QStringList{"1999-03-10"}
+        << "//ended/ended/ended/ended/ended";
+    QTest::newRow("daily, ended before the day: Cancel pastes nothing")
+        << "daily ended" << int(MsgResult::Cancel) << ended << QStringList{} << "//////";
+    QTest::newRow("weekly on Friday: from the Friday, not a copy on a day it skips")
+        << "weekly Friday" << 0 << "" << QStringList{"1999-03-12"} << "////Fridays//";
+    QTest::newRow("yearly on 1 March: from next year's")
+        << "yearly" << 0 << "" << QStringList{"2000-03-01"} << "//////";
+}
+
+void TestWeekViewCommands::pasteRepeatingAsTheMonthViewDoes() {
+    QFETCH(QString, rule);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(QStringList, starts);
+    QFETCH(QString, columns);
+    std::unique_ptr<CEventItem> source;
+    if (rule == QLatin1String("daily ended")) {
+        source = MakeEvent("ended", Day(1999, 1, 4), 8);
+        MakeDaily(*source, Day(1999, 2, 1));
+    } else if (rule == QLatin1String("weekly Friday")) {
+        source = MakeEvent("Fridays", Day(1999, 1, 1), 8);
+        MakeWeekly(*source, 6);
+    } else {
+        source = MakeEvent("yearly", Day(1990, 3, 1), 9);
+        MakeYearly(*source, 3, 1);
+    }
+    m_f.Doc()->CopyToClipboard(source.get());
     CWeekViewDlg* dlg = OpenWeek();
+    if (!message.isEmpty())
+        m_f.Services().Boxes().Answer(MsgResult(answer));
     m_f.List(2003)->setFocus();
     QVERIFY(dlg->Router()->Send(32804));
-    QCOMPARE(m_f.Services().Boxes().Shown().size(), 0);
-    EventList pasted = m_f.Doc()->GetAllEvents();
-    QCOMPARE(pasted.size(), 2);
-    for (const CEventItem* e : pasted)
-        QCOMPARE(DateText(e->GetStartDate()), QString("1999-03-10"));
-    // The daily rule keeps its "To" date; the yearly one starts on a day its rule skips.
-    QCOMPARE(DateText(pasted[0]->m_repeat.GetEndDate()), QString("1999-02-01"));
-    QCOMPARE(m_f.Texts(2003), QStringList());
-    QCOMPARE(m_f.Doc()->GetClipboardCount(), 2);
+    QCOMPARE(m_f.Services().Boxes().Shown().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_f.Services().Boxes().Shown()[0].text, message);
+    QStringList pasted;
+    for (const CEventItem* e : m_f.Doc()->GetAllEvents())
+        pasted << DateText(e->GetStartDate());
+    QCOMPARE(pasted, starts);
+    // A daily copy pasted with OK is effective indefinitely: it shows on every day from the Wednesday.
+    QCOMPARE(m_f.AllTexts(), columns);
+    QCOMPARE(m_f.Doc()->GetClipboardCount(), 1);
+    QCOMPARE(DateText(dlg->GetReferenceDate()), QString("1999-03-10"));
 }
 
 void TestWeekViewCommands::pasteAskedAndCancelled() {
@@ -517,6 +583,78 @@ void TestWeekViewCommands::contextMenu() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QMenu* m : dlg->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
         QVERIFY(!m->isVisible());
+}
+
+void TestWeekViewCommands::rightClickActsOnTheItemUnderThePointer_data() {
+    QTest::addColumn<QList<int>>("selected"); // rows of Tuesday's column selected before the right click
+    QTest::addColumn<int>("column");          // the column right-clicked
+    QTest::addColumn<int>("row");             // the row right-clicked, -1 below the items
+    QTest::addColumn<QStringList>("tuesday"); // Tuesday's column afterwards
+    QTest::addColumn<QString>("displayed");   // what Display shows, empty when it is not offered
+    QTest::newRow("an item that is not selected is selected alone")
+        << QList<int>{0} << 1 << 1 << QStringList{"Pay the rent", "Progress report *", "Staff meeting"}
+        << "Progress report";
+    QTest::newRow("one of two selected items keeps both")
+        << QList<int>{0, 2} << 1 << 2 << QStringList{"Pay the rent *", "Progress report", "Staff meeting *"}
+        << "";
+    QTest::newRow("the selected item keeps its selection")
+        << QList<int>{0} << 1 << 0 << QStringList{"Pay the rent *", "Progress report", "Staff meeting"}
+        << "Pay the rent";
+    QTest::newRow("below the items the selection stays")
+        << QList<int>{2} << 1 << -1 << QStringList{"Pay the rent", "Progress report", "Staff meeting *"}
+        << "Staff meeting";
+    QTest::newRow("an item of another column takes the selection from this one")
+        << QList<int>{0} << 3 << 0 << QStringList{"Pay the rent", "Progress report", "Staff meeting"}
+        << "Dentist";
+}
+
+void TestWeekViewCommands::rightClickActsOnTheItemUnderThePointer() {
+    QFETCH(QList<int>, selected);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QStringList, tuesday);
+    QFETCH(QString, displayed);
+    m_f.Add(MakeEvent("Pay the rent", WeekDay(1), 8));
+    m_f.Add(MakeEvent("Progress report", WeekDay(1), 9));
+    m_f.Add(MakeEvent("Staff meeting", WeekDay(1), 10));
+    m_f.Add(MakeEvent("Dentist", WeekDay(3), 11));
+    CWeekViewDlg* dlg = OpenWeek();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    // Selected with a left click, then Ctrl held for the others.
+    CDayColumn* tue = m_f.List(2002);
+    for (int r : selected)
+        QTest::mouseClick(tue->viewport(), Qt::LeftButton,
+                          r == selected.first() ? Qt::NoModifier : Qt::ControlModifier,
+                          tue->visualItemRect(tue->item(r)).center());
+    CDayColumn* list = m_f.List(2001 + column);
+    const QPoint at =
+        row < 0 ? QPoint(5, list->viewport()->height() - 5) : list->visualItemRect(list->item(row)).center();
+    // The right click as the window system delivers it: the press, then the request for the menu.
+    QTest::mouseClick(dlg->windowHandle(), Qt::RightButton, {}, list->viewport()->mapTo(dlg, at));
+    QPointer<QMenu> menu;
+    QTRY_VERIFY((menu = dlg->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) && menu->isVisible());
+    QCOMPARE(m_f.Texts(2002), tuesday);
+    QAction* display = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->data().toInt() == 32775)
+            display = a;
+    QVERIFY(display);
+    QCOMPARE(display->isEnabled(), !displayed.isEmpty());
+    QString shown;
+    if (!displayed.isEmpty()) {
+        m_f.Services().Modal().Add([&shown](QDialog* d) {
+            if (auto* text = qobject_cast<CEventTextDlg*>(d))
+                shown = GetDlgItemAs<QPlainTextEdit>(text, 1056)->toPlainText().section(u'\n', 0, 0);
+            d->reject();
+            return kIdCancel;
+        });
+        display->trigger();
+    }
+    // The dialog's window closes the popup (and with it goes the menu).
+    if (menu)
+        menu->close();
+    QVERIFY2(shown.contains(displayed), qPrintable(shown));
 }
 
 void TestWeekViewCommands::keys() {

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void twelveHourClockStores();
     void descriptionIsStrippedOrRefused();
     void untouchedTextsGoBackExactly();
+    void beginNotSetStaysUnsetUntilTouched_data();
+    void beginNotSetStaysUnsetUntilTouched();
     void timeSpinsClamp_data();
     void timeSpinsClamp();
     void startDateSpinStaysInTheTrackedRange_data();
@@ -324,6 +326,73 @@ void TstEventEventPage::untouchedTextsGoBackExactly() {
     QVERIFY(sheet.Ok());
     // Edited details keep the line breaks of the calendar file.
     QCOMPARE(ev.m_details, QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
+}
+
+void TstEventEventPage::beginNotSetStaysUnsetUntilTouched_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("touch");
+    QTest::addColumn<CEventTime>("begin"); // stored after OK
+    const CEventTime none;
+    QTest::newRow("12-hour clock, untouched") << "en_US"
+                                              << "" << none;
+    QTest::newRow("24-hour clock, untouched") << "de_DE"
+                                              << "" << none;
+    QTest::newRow("other fields edited") << "en_US"
+                                         << "description" << none;
+    QTest::newRow("hour typed") << "en_US"
+                                << "hour" << Time(9, 0);
+    QTest::newRow("minute typed") << "de_DE"
+                                  << "minute" << Time(0, 30);
+    QTest::newRow("PM chosen") << "en_US"
+                               << "pm" << Time(12, 0);
+    QTest::newRow("hour spin") << "en_US"
+                               << "spin" << Time(11, 0);
+    QTest::newRow("12:00 AM retyped") << "en_US"
+                                      << "retype" << Time(0, 0);
+    QTest::newRow("an end time given") << "en_US"
+                                       << "ends" << Time(0, 0);
+}
+
+void TstEventEventPage::beginNotSetStaysUnsetUntilTouched() {
+    QFETCH(QString, locale);
+    QFETCH(QString, touch);
+    QFETCH(CEventTime, begin);
+    QLocale::setDefault(QLocale(locale));
+    // An all-day event as an import files it: neither begin nor end time.
+    CEventItem ev = MakeEvent(Day(1999, 3, 17));
+    ev.m_begin = CEventTime{};
+    ev.m_end = CEventTime{};
+    COpenSheet sheet(ev);
+    QWidget* page = sheet.Page(0);
+    auto* hour = Item<QLineEdit>(page, 1102);
+    auto* minute = Item<QLineEdit>(page, 1103);
+    QCOMPARE(hour->text(), locale == QLatin1String("en_US") ? QStringLiteral("12") : QStringLiteral("00"));
+    if (touch == QLatin1String("description")) {
+        Item<QLineEdit>(page, 1056)->setText(QStringLiteral("Holiday"));
+        Item<QPlainTextEdit>(page, 1071)->setPlainText(QStringLiteral("all day"));
+    } else if (touch == QLatin1String("hour")) {
+        hour->setText(QStringLiteral("9"));
+    } else if (touch == QLatin1String("minute")) {
+        minute->setText(QStringLiteral("30"));
+    } else if (touch == QLatin1String("pm")) {
+        Item<QComboBox>(page, 1106)->setCurrentIndex(1);
+    } else if (touch == QLatin1String("spin")) {
+        sheet->EventPage()->SpinClicked(1110, -1);
+    } else if (touch == QLatin1String("retype")) {
+        hour->setFocus();
+        hour->selectAll();
+        QTest::keyClicks(hour, QStringLiteral("12"));
+    } else if (touch == QLatin1String("ends")) {
+        Item<QCheckBox>(page, 1100)->setChecked(true);
+        Item<QLineEdit>(page, 1104)->setText(QStringLiteral("1"));
+    }
+    // Through another page and back, then OK: the page stores twice.
+    QVERIFY(sheet->SetActivePage(1));
+    QVERIFY(sheet->SetActivePage(0));
+    QVERIFY(sheet.Ok());
+    QCOMPARE(ev.m_begin, begin);
+    // Without a begin time the event lists no time, first of its day.
+    QCOMPARE(ev.m_begin.Format().isEmpty(), !begin.IsSet());
 }
 
 void TstEventEventPage::timeSpinsClamp_data() {

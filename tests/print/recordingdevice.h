@@ -14,7 +14,8 @@
 struct SRecordedText {
     QString text;
     QPoint baseline;
-    QRect clip; // null when the text was not clipped
+    QRect clip;     // null when the text was not clipped
+    int height = 0; // of the font's characters (ascent and descent), device units
 };
 
 struct SRecordedRect {
@@ -46,6 +47,7 @@ public:
         SRecordedText t;
         t.text = item.text();
         t.baseline = p.toPoint();
+        t.height = qRound(item.ascent() + item.descent());
         if (painter()->hasClipping())
             t.clip = painter()->clipBoundingRect().toRect();
         page.texts.append(t);

@@ -22,8 +22,10 @@
 #include "views/vantryview.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -31,6 +33,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +64,7 @@ public:
         ++pageSetups;
         return false;
     }
+    QPageSize PrinterPaperSize(const QPrinter&) override { return paper; }
     bool SelectPrinter(QPrinter& printer, const QString& name) override {
         selected << name;
         if (!printers.contains(name))
@@ -73,6 +79,7 @@ public:
     QStringList printers; // the printers there are ("" is the default one)
     QStringList selected;
     QString docName;
+    QPageSize paper; // the printer's default paper; none by default, as for a PDF file
     int printDialogs = 0;
     int pageSetups = 0;
 };
@@ -120,6 +127,45 @@ struct SRun {
     QString err;
 };
 
+// The size of each page of a PDF in points, as its MediaBox says.
+QList<QSizeF> PdfPageSizes(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])"));
+    QList<QSizeF> sizes;
+    const QString text = QString::fromLatin1(file.readAll());
+    for (auto it = box.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+// Works the real print dialog: prints to pdf, the pages from..to when from is above 0. False (and the
+// dialog cancelled) where a printer is installed, so that the PDF file is not the only choice.
+bool PrintPagesToPdf(QDialog* dialog, const QString& pdf, int from, int to) {
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* fromPage = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* toPage = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+    if (!qobject_cast<QPrintDialog*>(dialog) || !printers || printers->count() != 1 || !file || !range ||
+        !fromPage || !toPage) {
+        dialog->reject();
+        return false;
+    }
+    file->setText(pdf);
+    if (from > 0) {
+        // As the user does it: "Pages from", then the two numbers.
+        range->click();
+        fromPage->setValue(from);
+        toPage->setValue(to);
+    }
+    dialog->accept();
+    return true;
+}
+
 } // namespace
 
 class TstPrintCommands : public QObject {
@@ -134,6 +180,10 @@ private Q_SLOTS:
     void printCancelled_data();
     void printCancelled();
     void printDialogWithoutPrinterPrintsToPdf();
+    void pagesChosenInThePrintDialog_data();
+    void pagesChosenInThePrintDialog();
+    void paperIsThePrintersElseTheLocales_data();
+    void paperIsThePrintersElseTheLocales();
     void previewGivesTheMainWindowABorder();
     void printSetupRunsThePageSetup();
     void printerFontIsTheViewsFromItsCreation();
@@ -279,8 +329,10 @@ void TstPrintCommands::printDialogWithoutPrinterPrintsToPdf() {
         auto* print = qobject_cast<QPrintDialog*>(dialog);
         [&] {
             QVERIFY(print);
-            // No page range to choose: the job prints its pages.
-            QVERIFY(!print->testOption(QAbstractPrintDialog::PrintPageRange));
+            // The page range the dialog shows is one the job honours; no selection, no current page.
+            QVERIFY(print->testOption(QAbstractPrintDialog::PrintPageRange));
+            QVERIFY(!print->testOption(QAbstractPrintDialog::PrintSelection));
+            QVERIFY(!print->testOption(QAbstractPrintDialog::PrintCurrentPage));
         }();
         // Without an installed printer the dialog still offers a PDF file.
         auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
@@ -304,6 +356,117 @@ void TstPrintCommands::printDialogWithoutPrinterPrintsToPdf() {
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].contains(QLatin1String("Dentist")));
     QVERIFY(pages[0].contains(QLatin1String("- 1 -")));
+}
+
+void TstPrintCommands::pagesChosenInThePrintDialog_data() {
+    QTest::addColumn<bool>("preview"); // printed from the Print Preview's Print
+    QTest::addColumn<int>("from");     // 0: every page
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("months"); // on the pages printed
+    const QStringList all = {"March 2000", "April 2000", "May 2000"};
+    QTest::newRow("every page") << false << 0 << 0 << all;
+    QTest::newRow("pages from 2 to 2") << false << 2 << 2 << QStringList{"April 2000"};
+    QTest::newRow("pages from 2 to 3") << false << 2 << 3 << QStringList{"April 2000", "May 2000"};
+    QTest::newRow("pages from 3 to 9: up to the last") << false << 3 << 9 << QStringList{"May 2000"};
+    QTest::newRow("pages beyond the job: nothing printed") << false << 5 << 6 << QStringList{};
+    QTest::newRow("Print Preview, every page") << true << 0 << 0 << all;
+    QTest::newRow("Print Preview, pages from 2 to 2") << true << 2 << 2 << QStringList{"April 2000"};
+    QTest::newRow("Print Preview, pages from 1 to 2")
+        << true << 1 << 2 << QStringList{"March 2000", "April 2000"};
+}
+
+void TstPrintCommands::pagesChosenInThePrintDialog() {
+    QFETCH(bool, preview);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, months);
+    MakeWindow(QStringLiteral("home.orv"));
+    m_print->real = true;
+    const QString pdf = Path(QStringLiteral("pages.pdf"));
+    m_modal->Add(Options(false, QDate(2000, 3, 1), QDate(2000, 5, 1)));
+    bool shown = false;
+    bool printed = false;
+    const auto printDialog = [&](QDialog* dialog) {
+        shown = true;
+        printed = PrintPagesToPdf(dialog, pdf, from, to);
+        return dialog->result();
+    };
+    int previewPages = -1;
+    if (preview) {
+        // The preview shows every page; its Print opens the print dialog.
+        m_modal->Add([&](QDialog* dialog) {
+            auto* widget = dialog->findChild<QPrintPreviewWidget*>();
+            previewPages = widget ? widget->pageCount() : -1;
+            QAction* print = nullptr;
+            for (QAction* a : dialog->findChildren<QAction*>())
+                if (a->text() == QLatin1String("Print"))
+                    print = a;
+            if (!print) {
+                dialog->reject();
+                return int(QDialog::Rejected);
+            }
+            print->trigger();
+            if (dialog->isVisible())
+                dialog->reject();
+            return dialog->result();
+        });
+    }
+    m_modal->Add(printDialog);
+    QVERIFY(m_frame->GetRouter()->Send(preview ? kCmdFilePrintPreview : kCmdFilePrint));
+    if (preview)
+        QCOMPARE(previewPages, 3);
+    QVERIFY(shown);
+    if (!printed)
+        QSKIP("a printer is installed here: the PDF choice is not the only one");
+    QVERIFY(m_view->GetPrintError().isEmpty());
+    QCOMPARE(QFileInfo::exists(pdf), !months.isEmpty());
+    if (months.isEmpty())
+        return;
+    if (Pdftotext().isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), months.size());
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        QVERIFY2(pages[i].contains(months[i]), qPrintable(pages[i]));
+
+    // The next job starts on every page again.
+    m_modal->Add(Options(false, QDate(2000, 3, 1), QDate(2000, 5, 1)));
+    m_modal->Add([&](QDialog* dialog) {
+        from = 0;
+        return printDialog(dialog);
+    });
+    QVERIFY(m_frame->GetRouter()->Send(kCmdFilePrint));
+    QCOMPARE(PdfPages(pdf).size(), 3);
+}
+
+void TstPrintCommands::paperIsThePrintersElseTheLocales_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QPageSize>("printerDefault"); // invalid: no printer, a PDF file
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("no printer, en_US: Letter") << "en_US" << QPageSize() << QSizeF(612, 792);
+    QTest::newRow("no printer, de_DE: A4") << "de_DE" << QPageSize() << QSizeF(595, 842);
+    QTest::newRow("no printer, en_CA: A4") << "en_CA" << QPageSize() << QSizeF(595, 842);
+    QTest::newRow("a printer's A5, en_US") << "en_US" << QPageSize(QPageSize::A5) << QSizeF(420, 595);
+    QTest::newRow("a printer's Letter, de_DE") << "de_DE" << QPageSize(QPageSize::Letter) << QSizeF(612, 792);
+}
+
+void TstPrintCommands::paperIsThePrintersElseTheLocales() {
+    QFETCH(QString, locale);
+    QFETCH(QPageSize, printerDefault);
+    QFETCH(QSizeF, points);
+    QLocale::setDefault(QLocale(locale));
+    m_print->paper = printerDefault;
+    MakeWindow();
+    m_print->pdf = Path(QStringLiteral("paper.pdf"));
+    m_modal->Add(Options(false, QDate(2000, 3, 1), QDate(2000, 4, 1)));
+    QVERIFY(m_frame->GetRouter()->Send(kCmdFilePrint));
+    QVERIFY(m_view->GetPrintError().isEmpty());
+    const QList<QSizeF> sizes = PdfPageSizes(m_print->pdf);
+    QCOMPARE(sizes.size(), 2);
+    for (const QSizeF& size : sizes) {
+        QVERIFY2(qAbs(size.width() - points.width()) < 1 && qAbs(size.height() - points.height()) < 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
 }
 
 void TstPrintCommands::previewGivesTheMainWindowABorder() {

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 
 Q_DECLARE_METATYPE(SMargins)
 
@@ -159,6 +161,8 @@ private Q_SLOTS:
     void fontHeightFollowsTheDevice_data();
     void fontHeightFollowsTheDevice();
     void printerFontInTheProfile();
+    void fontThatCannotBeMadeLeavesTheDevicesFont_data();
+    void fontThatCannotBeMadeLeavesTheDevicesFont();
     void marginsReadRule_data();
     void marginsReadRule();
     void marginsAreWrittenWithSixDecimals();
@@ -262,6 +266,49 @@ void TstPrintPage::printerFontInTheProfile() {
     QCOMPARE(from.height, -9);
     QCOMPARE(from.faceName, QStringLiteral("DejaVu Sans"));
     QCOMPARE(ChooserFont(from).pointSize(), 9);
+}
+
+void TstPrintPage::fontThatCannotBeMadeLeavesTheDevicesFont_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("made"); // the stored font draws the page
+    QTest::newRow("20 pt") << -20 << true;
+    QTest::newRow("a character as tall as the page") << -(kPageHeight * 72 / kDpi) << true;
+    QTest::newRow("a character taller than the page") << -(kPageHeight * 72 / kDpi + 1) << false;
+    QTest::newRow("-100000") << -100000 << false;
+    QTest::newRow("the smallest int") << std::numeric_limits<int>::min() << false;
+    QTest::newRow("the largest int") << std::numeric_limits<int>::max() << false;
+}
+
+void TstPrintPage::fontThatCannotBeMadeLeavesTheDevicesFont() {
+    QFETCH(int, height);
+    QFETCH(bool, made);
+    SPrinterFont font;
+    font.height = height;
+    CRecordingDevice device(kPageWidth, kPageHeight, kDpi);
+    // The font every page starts with stands in for one that cannot be made.
+    const QFontMetrics standard(QFont(), &device);
+    CVantryDoc doc;
+    doc.AddEvent(Event(QStringLiteral("Dentist"), Day(2000, 3, 14), 9));
+    CPrintJob job(doc, Range(Day(2000, 3, 14), Day(2000, 3, 14), kPrintDaily), font, QStringLiteral("a.orv"));
+    job.SetMargins(Inches(0.5, 0.5, 0.5, 0.5));
+    const QList<SRecordedPage> pages = Render(job, device);
+    QVERIFY(!pages.isEmpty());
+    const QStringList texts = pages.first().Texts();
+    QVERIFY2(texts.contains(QStringLiteral("a.orv")), qPrintable(texts.join(u'|')));
+    if (made) {
+        QVERIFY(MakePageFont(font, kDpi, kPageHeight));
+        return;
+    }
+    QCOMPARE(pages.size(), 1);
+    // Every line of the page in the standard font, on the page.
+    QVERIFY2(texts.contains(QStringLiteral("- 1 -")), qPrintable(texts.join(u'|')));
+    QVERIFY(std::any_of(texts.cbegin(), texts.cend(),
+                        [](const QString& t) { return t.startsWith(QLatin1String("Dentist")); }));
+    for (const SRecordedText& t : pages.first().texts) {
+        QVERIFY2(qAbs(t.height - (standard.ascent() + standard.descent())) <= 1, qPrintable(t.text));
+        QVERIFY2(t.baseline.y() > 0 && t.baseline.y() < kPageHeight, qPrintable(t.text));
+    }
+    QVERIFY(!MakePageFont(font, kDpi, kPageHeight));
 }
 
 void TstPrintPage::marginsReadRule_data() {

@@ -360,13 +360,15 @@ const std::vector<SNamedId>& NamedStrings() {
 
 const std::vector<SNamedId>& NamedHelpContexts() {
     static const std::vector<SNamedId> ids = {
-        NAMED_ID(kHelpDeleteExpired), NAMED_ID(kHelpEndBeforeBegin),  NAMED_ID(kHelpAfter2100),
-        NAMED_ID(kHelpAfterToDate),   NAMED_ID(kHelpNotPasted),       NAMED_ID(kHelpPastedIndefinitely),
-        NAMED_ID(kHelpNoDaySelected), NAMED_ID(kHelpInvalidDate),     NAMED_ID(kHelpToBeforeStart),
-        NAMED_ID(kHelpToBeforeNext),  NAMED_ID(kHelpFromAfterTo),     NAMED_ID(kHelpNoEventsFound),
-        NAMED_ID(kHelpNoStartupFile), NAMED_ID(kHelpNoSoundFile),     NAMED_ID(kHelpBlank),
-        NAMED_ID(kHelpRange),         NAMED_ID(kHelpConfirmDeletion), NAMED_ID(kHelpPrintPreview),
-        NAMED_ID(kHelpAddEvent),      NAMED_ID(kHelpModifyEvent),     NAMED_ID(kHelpUsingHelp),
+        NAMED_ID(kHelpDeleteExpired), NAMED_ID(kHelpEndBeforeBegin),   NAMED_ID(kHelpAfter2100),
+        NAMED_ID(kHelpAfterToDate),   NAMED_ID(kHelpNotPasted),        NAMED_ID(kHelpPastedIndefinitely),
+        NAMED_ID(kHelpNoDaySelected), NAMED_ID(kHelpInvalidDate),      NAMED_ID(kHelpToBeforeStart),
+        NAMED_ID(kHelpToBeforeNext),  NAMED_ID(kHelpFromAfterTo),      NAMED_ID(kHelpNoEventsFound),
+        NAMED_ID(kHelpNoStartupFile), NAMED_ID(kHelpNoSoundFile),      NAMED_ID(kHelpBlank),
+        NAMED_ID(kHelpRange),         NAMED_ID(kHelpConfirmDeletion),  NAMED_ID(kHelpPrintPreview),
+        NAMED_ID(kHelpAddEvent),      NAMED_ID(kHelpModifyEvent),      NAMED_ID(kHelpUsingHelp),
+        NAMED_ID(kHelpWeekView),      NAMED_ID(kHelpReminders),        NAMED_ID(kHelpSettings),
+        NAMED_ID(kHelpICalendar),     NAMED_ID(kHelpCommandLinePrint), NAMED_ID(kHelpUndo),
     };
     return ids;
 }
@@ -492,6 +494,7 @@ private Q_SLOTS:
     void namedStringHasText();
     void helpContextHasPage_data();
     void helpContextHasPage();
+    void topicsOfWindowsControlsAndCommandsHavePages();
     void namedCommandIsDefined_data();
     void namedCommandIsDefined();
     void everyCommandIsNamed();
@@ -661,6 +664,34 @@ void TstIds::helpContextHasPage() {
     QFETCH(int, id);
     QVERIFY(QFileInfo(QStringLiteral(ORVANA_HELP_DIR "/context-%1.html").arg(id)).isFile());
     CheckUnique(NamedHelpContexts());
+}
+
+void TstIds::topicsOfWindowsControlsAndCommandsHavePages() {
+    QSet<int> named;
+    for (const SNamedId& n : NamedHelpContexts())
+        named.insert(n.id);
+    QList<std::pair<QString, int>> topics;
+    for (const SDialogTemplate* t : AllTemplates()) {
+        topics.append({QStringLiteral("template %1").arg(t->id), t->helpContext});
+        for (const SControlTemplate& c : t->controls)
+            topics.append({QStringLiteral("control %1 of template %2").arg(c.id).arg(t->id), c.helpContext});
+    }
+    for (const SCommandInfo& c : CommandTable())
+        topics.append({QStringLiteral("command %1").arg(c.id), CommandHelpContext(c.id)});
+    for (const auto& [where, context] : topics) {
+        if (context == kHelpNone)
+            continue;
+        QVERIFY2(named.contains(context), qPrintable(where + QStringLiteral(": an unnamed topic")));
+        QVERIFY2(QFileInfo(QStringLiteral(ORVANA_HELP_DIR "/context-%1.html").arg(context)).isFile(),
+                 qPrintable(where + QStringLiteral(": no page")));
+    }
+    // The windows and features that have a topic of their own.
+    QCOMPARE(FindDialogTemplate(131)->helpContext, kHelpWeekView);
+    QCOMPARE(FindDialogTemplate(136)->helpContext, kHelpReminders);
+    for (int settingsPage : {160, 161, 163})
+        QCOMPARE(FindDialogTemplate(settingsPage)->helpContext, kHelpSettings);
+    QCOMPARE(CommandHelpContext(kCmdFileImportICalendar), kHelpICalendar);
+    QCOMPARE(CommandHelpContext(kCmdUndo), kHelpUndo);
 }
 
 void TstIds::namedCommandIsDefined_data() {

@@ -1,6 +1,7 @@
 // The calendar file: its bytes, round trips of every field, damaged input, file errors, files that are
-// not regular, reading only what the records need, and the ".BAK" backup with the safe replacement of
-// the old file, stopped at each of its steps.
+// not regular, reading only what the records need, the ".BAK" backup with the safe replacement of the
+// old file, stopped at each of its steps, the temporary files a stopped save leaves, and changes other
+// programs make to the file.
 #include "model/calendar.h"
 #include "platform/archive.h"
 #include "res/strings.h"
@@ -110,6 +111,20 @@ void FillSample(CVantryDoc& doc, int events = 3) {
             e->m_repeat.SetRule(int(RepeatKind::Daily), 1 + i % 5, 0, 0, {});
         doc.AddEvent(std::move(e));
     }
+}
+
+// Whether the file system of folder makes unnamed files (O_TMPFILE).
+bool TakesUnnamedFiles(const QString& folder) {
+#if defined(Q_OS_LINUX) && defined(O_TMPFILE)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
 }
 
 bool IsRoot() {
@@ -236,6 +251,9 @@ private Q_SLOTS:
     void sourcesThatGiveLittleOrFail();
     void saveIsCompleteAtEveryStep_data();
     void saveIsCompleteAtEveryStep();
+    void temporariesOfEndedSavesAreRemoved();
+    void changesOnDiskAreSeen_data();
+    void changesOnDiskAreSeen();
     void failedBackupCopyKeepsOldBackup();
     void backupAlreadyALinkOfTheFile();
     void nonRegularTargetsAreRefused_data();
@@ -1183,13 +1201,17 @@ void TstCalendarFile::sourcesThatGiveLittleOrFail() {
 void TstCalendarFile::saveIsCompleteAtEveryStep_data() {
     QTest::addColumn<bool>("backup");
     QTest::addColumn<bool>("noHardLinks");
+    QTest::addColumn<bool>("noUnnamedFiles");
     QTest::addColumn<QStringList>("steps");
     const QStringList all{"created",         "written",       "meta-written", "backup-made",
                           "backup-in-place", "meta-replaced", "replaced",     "synced"};
-    QTest::newRow("backup as a hard link") << true << false << all;
-    QTest::newRow("backup as a synced copy") << true << true << all;
-    QTest::newRow("no backup") << false << false << QStringList{"created",       "written",  "meta-written",
-                                                                "meta-replaced", "replaced", "synced"};
+    const QStringList noBackup{"created", "written", "meta-written", "meta-replaced", "replaced", "synced"};
+    QTest::newRow("backup as a hard link") << true << false << false << all;
+    QTest::newRow("backup as a synced copy") << true << true << false << all;
+    QTest::newRow("no backup") << false << false << false << noBackup;
+    QTest::newRow("named files, backup as a hard link") << true << false << true << all;
+    QTest::newRow("named files, backup as a synced copy") << true << true << true << all;
+    QTest::newRow("named files, no backup") << false << false << true << noBackup;
 }
 
 // The save is killed (SIGKILL, in a child process) at each of its steps: the path holds the complete old
@@ -1198,6 +1220,7 @@ void TstCalendarFile::saveIsCompleteAtEveryStep_data() {
 void TstCalendarFile::saveIsCompleteAtEveryStep() {
     QFETCH(bool, backup);
     QFETCH(bool, noHardLinks);
+    QFETCH(bool, noUnnamedFiles);
     QFETCH(QStringList, steps);
     CVantryDoc previous;
     FillSample(previous, 3);
@@ -1222,6 +1245,7 @@ void TstCalendarFile::saveIsCompleteAtEveryStep() {
         QStringList seen;
         SaveTestHooks().step = [&seen](const char* step) { seen << QString::fromLatin1(step); };
         SaveTestHooks().noHardLinks = noHardLinks;
+        SaveTestHooks().noUnnamedFiles = noUnnamedFiles;
         const SDocResult result = doc.OnSaveDocument(path, backup);
         SaveTestHooks() = SSaveTestHooks();
         QVERIFY(result.ok);
@@ -1250,6 +1274,7 @@ void TstCalendarFile::saveIsCompleteAtEveryStep() {
         if (child == 0) {
             const QByteArray stop = step.toLatin1();
             SaveTestHooks().noHardLinks = noHardLinks;
+            SaveTestHooks().noUnnamedFiles = noUnnamedFiles;
             SaveTestHooks().step = [stop](const char* reached) {
                 if (stop == reached)
                     ::kill(::getpid(), SIGKILL);
@@ -1269,11 +1294,16 @@ void TstCalendarFile::saveIsCompleteAtEveryStep() {
         QVERIFY(check.OnOpenDocument(path).ok);
         QCOMPARE(check.GetEventCount(), replaced ? 7 : 3);
         QVERIFY2(ReadAll(bak) == (backedUp ? oldBytes : older), qPrintable(step));
-        // Anything else left is a hidden temporary file beside them.
+        // Anything else left is a hidden temporary file beside them; written unnamed, only the backup's
+        // second name of the old file can be left.
+        QStringList left;
         for (const QString& name : FilesIn(dir.path()))
-            QVERIFY2(name == "home.orv" || name == "home.BAK" || name == "home.orv.meta" ||
-                         name.startsWith(".home."),
-                     qPrintable(name));
+            if (name != "home.orv" && name != "home.BAK" && name != "home.orv.meta")
+                left << name;
+        for (const QString& name : std::as_const(left))
+            QVERIFY2(name.startsWith(".home."), qPrintable(name));
+        if (!noUnnamedFiles && TakesUnnamedFiles(dir.path()))
+            QVERIFY2(left.isEmpty() || (step == "backup-made" && !noHardLinks), qPrintable(left.join(' ')));
         // Whatever pair is left, each event has a UID of its own, and those the sidecar written knows keep
         // it.
         const QStringList uids = UidTexts(check);
@@ -1291,6 +1321,150 @@ void TstCalendarFile::saveIsCompleteAtEveryStep() {
         QVERIFY(result.errors.isEmpty());
         QCOMPARE(ReadAll(path), again.SaveToBytes());
         QVERIFY(ReadAll(bak) == (backup ? (replaced ? newBytes : oldBytes) : older));
+        // The next save clears away what the killed one left.
+        QCOMPARE(FilesIn(dir.path()), QStringList({"home.BAK", "home.orv", "home.orv.meta"}));
+    }
+}
+
+// A save stopped half-way (its process still there) keeps its temporary files through another save
+// beside it; once its process has ended, the next save removes them, and leaves files of other names
+// alone.
+void TstCalendarFile::temporariesOfEndedSavesAreRemoved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    FillSample(doc, 3);
+    QVERIFY(doc.OnSaveDocument(path, true).ok);
+    QVERIFY(doc.OnSaveDocument(path, true).ok);
+    // An editor's file, and one of an earlier copy of this program, which names no process.
+    WriteAll(dir.filePath(".home.orv.swp"), "editor");
+    WriteAll(dir.filePath(".home.orv.a1B2c3"), "older copy");
+    const QStringList before = FilesIn(dir.path());
+    QCOMPARE(before.size(), 5);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SaveTestHooks().noUnnamedFiles = true;
+        SaveTestHooks().step = [](const char* reached) {
+            if (qstrcmp(reached, "meta-written") == 0)
+                ::raise(SIGSTOP);
+        };
+        static_cast<void>(doc.OnSaveDocument(path, true));
+        ::_exit(3);
+    }
+    struct SEnd {
+        pid_t pid;
+        ~SEnd() {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } end{child};
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, WUNTRACED), child);
+    QVERIFY(WIFSTOPPED(status));
+    const auto leftByChild = [&] {
+        QStringList left = FilesIn(dir.path());
+        for (const QString& name : before)
+            left.removeAll(name);
+        return left;
+    };
+    const QStringList stopped = leftByChild();
+    QCOMPARE(stopped.size(), 2); // the calendar's and the sidecar's
+    for (const QString& name : stopped)
+        QVERIFY2(name.startsWith(".home.orv."), qPrintable(name));
+
+    CVantryDoc other;
+    FillSample(other, 2);
+    QVERIFY(other.OnSaveDocument(path, true).ok);
+    QCOMPARE(leftByChild(), stopped);
+
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    end.pid = 0;
+    QVERIFY(other.OnSaveDocument(path, true).ok);
+    QCOMPARE(FilesIn(dir.path()), before);
+    QCOMPARE(ReadAll(path), other.SaveToBytes());
+}
+
+void TstCalendarFile::changesOnDiskAreSeen_data() {
+    QTest::addColumn<QString>("change");
+    // FileChange of the full check, and of the quick one, which reads nothing when size, time and node
+    // agree.
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<int>("quickSeen");
+    const int same = int(FileChange::Same);
+    const int changed = int(FileChange::Changed);
+    QTest::newRow("nothing") << "nothing" << same << same;
+    QTest::newRow("touched: the same bytes") << "touch" << same << same;
+    QTest::newRow("replaced by the same bytes") << "same bytes renamed" << same << same;
+    QTest::newRow("other bytes of the same size, the time put back")
+        << "same size and time" << changed << same;
+    QTest::newRow("other bytes, another size") << "grown" << changed << changed;
+    QTest::newRow("trailing bytes the records do not take") << "trailing" << changed << changed;
+    QTest::newRow("saved by another copy") << "another save" << changed << changed;
+    QTest::newRow("removed") << "removed" << int(FileChange::Missing) << int(FileChange::Missing);
+    QTest::newRow("a folder in its place") << "folder" << changed << changed;
+}
+
+// The document tells the file it read, or last wrote, from what another program put there since: by its
+// size, modification time and the digest of its bytes.
+void TstCalendarFile::changesOnDiskAreSeen() {
+    QFETCH(QString, change);
+    QFETCH(int, seen);
+    QFETCH(int, quickSeen);
+    for (const bool written : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("home.orv");
+        CVantryDoc doc;
+        FillSample(doc, 3);
+        QVERIFY(doc.OnSaveDocument(path, false).ok);
+        if (!written)
+            QVERIFY(doc.OnOpenDocument(path).ok);
+        QCOMPARE(int(doc.CheckDiskFile()), int(FileChange::Same));
+        const QByteArray bytes = ReadAll(path);
+        const QByteArray name = QFile::encodeName(path);
+        struct stat before {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
+        if (change == "touch") {
+            QCOMPARE(::utimensat(AT_FDCWD, name.constData(), nullptr, 0), 0);
+        } else if (change == "same bytes renamed") {
+            WriteAll(dir.filePath("copy"), bytes);
+            QCOMPARE(::rename(QFile::encodeName(dir.filePath("copy")).constData(), name.constData()), 0);
+        } else if (change == "same size and time") {
+            QByteArray other = bytes;
+            other[other.size() - 1] = char(other.back() ^ 1);
+            const int fd = ::open(name.constData(), O_WRONLY);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::pwrite(fd, other.constData(), size_t(other.size()), 0), ssize_t(other.size()));
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            QCOMPARE(::futimens(fd, times), 0);
+            ::close(fd);
+        } else if (change == "grown") {
+            CVantryDoc other;
+            FillSample(other, 4);
+            WriteAll(path, other.SaveToBytes());
+        } else if (change == "trailing") {
+            WriteAll(path, bytes + "tail");
+        } else if (change == "another save") {
+            CVantryDoc other;
+            FillSample(other, 2);
+            QVERIFY(other.OnSaveDocument(path, true).ok);
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(path));
+        } else if (change == "folder") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+        }
+        QCOMPARE(int(doc.CheckDiskFile()), seen);
+        QCOMPARE(int(doc.CheckDiskFile(true)), quickSeen);
+        // A save makes its own file the one the document knows.
+        if (change != "folder") {
+            QVERIFY(doc.OnSaveDocument(path, false).ok);
+            QCOMPARE(int(doc.CheckDiskFile()), int(FileChange::Same));
+        }
     }
 }
 

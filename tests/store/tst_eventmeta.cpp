@@ -135,7 +135,7 @@ void TestEventMeta::saveAndOpenKeepTheUids() {
     QVERIFY(doc.OnSaveDocument(path, true).ok);
     QVERIFY(QFile::exists(GetMetaName(path)));
     // The sidecar describes the fields as saved, changed or not.
-    const SEventMetaFile written = ReadEventMeta(ReadEventMetaFile(path));
+    const CEventMetaFile written = ReadEventMeta(ReadEventMetaFile(path));
     const EventList saved = doc.GetAllEvents();
     QCOMPARE(written.Count(), size_t(saved.size()));
     for (qsizetype i = 0; i < saved.size(); ++i)

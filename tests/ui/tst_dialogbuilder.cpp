@@ -10,11 +10,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 #include <memory>
+
+Q_DECLARE_METATYPE(SControlTemplate)
 
 namespace {
 
@@ -60,6 +65,8 @@ private Q_SLOTS:
     void lookupOfAMissingIdIsReported_data();
     void lookupOfAMissingIdIsReported();
     void probeAndFoundLookupSayNothing();
+    void captionsGetTheRoomTheyNeed_data();
+    void captionsGetTheRoomTheyNeed();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -128,8 +135,8 @@ void TstDialogBuilder::dialogUnitsRoundToTheNearestPixel() {
         t.id = 9001;
         t.w = units.width();
         t.h = units.height();
-        t.controls = {{40, CtlKind::Static, QStringLiteral("Text"), units.x(), units.y(), units.width(),
-                       units.height()}};
+        // A label without a caption: the builder fits captions to their text, which would widen it.
+        t.controls = {{40, CtlKind::Static, {}, units.x(), units.y(), units.width(), units.height()}};
         const QSize size = BuildDialog(&host, t);
         const auto x = [&](int u, bool whole = false) { return Pixels(u, baseX, 4, whole); };
         const auto y = [&](int u, bool whole = false) { return Pixels(u, baseY, 8, whole); };
@@ -255,6 +262,109 @@ void TstDialogBuilder::probeAndFoundLookupSayNothing() {
     QCOMPARE(GetDlgItem(m_host.get(), 10), FindDlgItem(m_host.get(), 10));
     // A control that exists but of another kind is not a missing one.
     QVERIFY(!GetDlgItemAs<QComboBox>(m_host.get(), 10));
+}
+
+namespace {
+
+// Where a caption's text stands: a label's by its alignment, a button's centred.
+QRect CaptionRect(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const int need = label ? label->sizeHint().width() : w->width();
+    const QRect g = w->geometry();
+    const int x = label && (label->alignment() & Qt::AlignRight) ? g.right() + 1 - need : g.left();
+    return QRect(x, g.top(), need, g.height());
+}
+
+} // namespace
+
+void TstDialogBuilder::captionsGetTheRoomTheyNeed_data() {
+    QTest::addColumn<QList<SControlTemplate>>("controls"); // the caption to fit is control 40
+    QTest::addColumn<QString>("expect"); // "grows right", "grows left", "others give" or "button"
+    const QString caption = QStringLiteral("A caption much wider than its box:");
+    const auto label = [](int id, const QString& text, int x, int w, unsigned style = CtlStyle::None) {
+        return SControlTemplate{id, CtlKind::Static, text, x, 10, w, 8, style};
+    };
+    const auto edit = [](int id, int x, int w) {
+        return SControlTemplate{id, CtlKind::Edit, {}, x, 8, w, 14};
+    };
+    QTest::newRow("free room to the right")
+        << QList<SControlTemplate>{label(40, caption, 4, 20), edit(41, 190, 100)} << "grows right";
+    QTest::newRow("a field right beside it: the room on the left")
+        << QList<SControlTemplate>{label(40, caption, 150, 20), edit(41, 171, 100)} << "grows left";
+    QTest::newRow("a right-aligned caption grows to the left")
+        << QList<SControlTemplate>{edit(41, 4, 100), label(40, caption, 200, 20, CtlStyle::Right)}
+        << "grows left";
+    QTest::newRow("no free room: a label with room to spare and a wide field give")
+        << QList<SControlTemplate>{label(42, QStringLiteral("Ab"), 2, 40),
+                                   label(40, QStringLiteral("A wider caption:"), 44, 20), edit(41, 66, 230)}
+        << "others give";
+    QTest::newRow("a label filled at run time moves aside whole")
+        << QList<SControlTemplate>{label(40, caption, 4, 20), label(43, {}, 26, 14), edit(41, 250, 48)}
+        << "moves aside";
+    QTest::newRow("a push button grows into the gaps beside it")
+        << QList<SControlTemplate>{{42, CtlKind::Button, QStringLiteral("&Left"), 4, 8, 40, 14},
+                                   {40, CtlKind::Button, caption, 100, 8, 30, 14},
+                                   {43, CtlKind::Button, QStringLiteral("&Right"), 256, 8, 40, 14}}
+        << "button";
+}
+
+void TstDialogBuilder::captionsGetTheRoomTheyNeed() {
+    QFETCH(QList<SControlTemplate>, controls);
+    QFETCH(QString, expect);
+    SDialogTemplate t;
+    t.id = 9002;
+    t.w = 300;
+    t.h = 30;
+    t.controls.assign(controls.begin(), controls.end());
+    QWidget host;
+    BuildDialog(&host, t);
+    const CDialogUnits du(&host);
+    QWidget* subject = GetDlgItem(&host, 40);
+    const int space = subject->fontMetrics().horizontalAdvance(u' ');
+    if (auto* button = qobject_cast<QPushButton*>(subject)) {
+        // The whole caption inside the button, which stays clear of the others.
+        QVERIFY(expect == QLatin1String("button"));
+        QVERIFY(button->width() > du.X(30));
+        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
+        QVERIFY2(text <= room, qPrintable(QStringLiteral("%1 of %2").arg(text).arg(room)));
+        for (int id : {42, 43})
+            QVERIFY(!GetDlgItem(&host, id)->geometry().intersects(button->geometry()));
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(subject);
+    QVERIFY(label);
+    // The whole text fits, a space's width from every other control and inside the host.
+    QVERIFY2(label->sizeHint().width() <= label->width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(label->sizeHint().width()).arg(label->width())));
+    const QRect text = CaptionRect(label);
+    QVERIFY(text.left() >= 0 && text.right() < host.width());
+    for (const SControlTemplate& c : t.controls) {
+        if (c.id == 40)
+            continue;
+        const QWidget* other = GetDlgItem(&host, c.id);
+        const QRect o = qobject_cast<const QLabel*>(other) && !c.caption.isEmpty() ? CaptionRect(other)
+                                                                                   : other->geometry();
+        QVERIFY2(!text.adjusted(-space, 0, space, 0).intersects(o), qPrintable(QString::number(c.id)));
+    }
+    const int templateLeft = du.X(controls.value(0).id == 40 ? controls[0].x : controls[1].x);
+    if (expect == QLatin1String("grows right"))
+        QCOMPARE(label->x(), templateLeft);
+    if (expect == QLatin1String("grows left"))
+        QVERIFY(label->x() < du.X(controls.last().id == 40 ? controls.last().x : controls.first().x));
+    if (expect == QLatin1String("others give")) {
+        // The label with room to spare keeps its text whole; the field gave a part of its width.
+        QVERIFY(GetDlgItemAs<QLabel>(&host, 42)->sizeHint().width() <= GetDlgItem(&host, 42)->width());
+        QVERIFY(GetDlgItem(&host, 42)->width() < du.X(40) || GetDlgItem(&host, 41)->width() < du.X(230));
+    }
+    if (expect == QLatin1String("moves aside")) {
+        // Its text comes later: the box stays whole, further right.
+        QCOMPARE(GetDlgItem(&host, 43)->width(), du.X(14));
+        QVERIFY(GetDlgItem(&host, 43)->x() > du.X(26));
+    }
 }
 
 QTEST_MAIN(TstDialogBuilder)

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -77,7 +78,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void firstOpenUsesTitleWidths();
+    void firstOpenFitsTitlesAndTexts();
     void storedSettings_data();
     void storedSettings();
     void zeroWidthHidesColumnUntilRestored();
@@ -152,16 +153,46 @@ void TestEventListCtrl::AddRows(CEventListCtrl* list) {
         list->AddEventRow(e.get(), false);
 }
 
-void TestEventListCtrl::firstOpenUsesTitleWidths() {
+void TestEventListCtrl::firstOpenFitsTitlesAndTexts() {
     CEventListCtrl* list = MakeList(kReminderSection, 7, 5);
     const QStringList titles = {"Description", "Begins", "Ends", "Priority", "Misc.", "Date", "Days Until"};
     QCOMPARE(list->GetColumnCount(), 7);
+    // The widest text each column shows: times with two-digit hours in the afternoon, a date of a
+    // two-digit month and day, the lowest priority, both flags, a day count of the whole tracked range.
+    auto widest = std::make_unique<CEventItem>();
+    widest->m_begin.Set(22, 58, true);
+    widest->m_end.Set(12, 58, true);
+    const QStringList texts = {QString(),
+                               widest->m_begin.Format(),
+                               widest->m_end.Format(),
+                               "10",
+                               "!R",
+                               FormatShortDate(COleDateTime(2028, 12, 28, 0, 0, 0)),
+                               "-73048"};
+    const int pad = list->fontMetrics().horizontalAdvance('*') / 2;
+    int others = 0;
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(list->model()->headerData(i, Qt::Horizontal).toString(), titles[i]);
-        const int expected = list->fontMetrics().horizontalAdvance(titles[i] + "XXX");
-        QCOMPARE(list->GetDefaultColumnWidth(i), expected);
-        QCOMPARE(list->GetColumnWidth(i), expected);
+        const int width = list->GetDefaultColumnWidth(i);
+        QCOMPARE(list->GetColumnWidth(i), width);
+        // At least the title with "XXX", and the title as the header draws it.
+        QVERIFY2(width >= list->fontMetrics().horizontalAdvance(titles[i] + "XXX"), qPrintable(titles[i]));
+        QVERIFY2(width >= list->header()->sectionSizeHint(i), qPrintable(titles[i]));
+        if (i == 0)
+            continue;
+        // The column's widest text shows uncut; a column with a short title takes no more than that.
+        QVERIFY2(width >= list->fontMetrics().horizontalAdvance(texts[i]) + 2 * pad, qPrintable(titles[i]));
+        QVERIFY2(width <= std::max({list->fontMetrics().horizontalAdvance(titles[i] + "XXX"),
+                                    list->header()->sectionSizeHint(i),
+                                    list->fontMetrics().horizontalAdvance(texts[i] + "XXXX") + 2 * pad}),
+                 qPrintable(titles[i]));
+        others += width;
     }
+    // The description takes the room the other columns leave in the list.
+    QVERIFY(list->GetDefaultColumnWidth(0) > list->fontMetrics().horizontalAdvance("DescriptionXXX"));
+    const int inside = list->width() - 2 * list->frameWidth();
+    QVERIFY(list->GetDefaultColumnWidth(0) + others <= inside);
+    QVERIFY(list->GetDefaultColumnWidth(0) + others >= inside - 40);
     QCOMPARE(list->GetSortColumn(), 5);
     QCOMPARE(list->GetSortDirection(), 1);
 }
@@ -461,6 +492,12 @@ void TestEventListCtrl::selectionOperations() {
 
     list->AddEventRow(elsewhere, true);
     QCOMPARE(list->GetSelectedRows(), std::vector<int>{3});
+    // Rows deleted at once, in any order: the others keep their order and selection.
+    list->SelectEvent(a, false);
+    list->DeleteRows({3, 1});
+    QCOMPARE(Column(*list, 0), (QStringList{"A", "C"}));
+    QCOMPARE(list->GetSelectedRows(), std::vector<int>{0});
+    QCOMPARE(list->GetFirstSelected(), a);
     list->DeleteAllRows();
     QCOMPARE(list->GetItemCount(), 0);
     QCOMPARE(list->GetSelectedCount(), 0);

@@ -73,11 +73,15 @@ private Q_SLOTS:
     void enableRules();
     void invalidYearDisablesEventCommands();
     void acceleratorsRunTheCommands();
+    void eventListKeys_data();
+    void eventListKeys();
     void undoAndRedoNameTheStep_data();
     void undoAndRedoNameTheStep();
     void removingNothingStoredIsNoStep_data();
     void removingNothingStoredIsNoStep();
     void viewFollowsTheStore();
+    void dayChangeShowsToday_data();
+    void dayChangeShowsToday();
 
 private:
     void Open(const QDateTime& now);
@@ -731,6 +735,51 @@ void TestEventCommands::acceleratorsRunTheCommands() {
     QVERIFY(m_services.Boxes().Shown().isEmpty());
 }
 
+void TestEventCommands::eventListKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected"); // the event is selected in the list
+    QTest::addColumn<QString>("sheet"); // the title of the sheet that opens, empty for none
+    QTest::addColumn<int>("left");      // events left afterwards
+    QTest::newRow("Delete deletes the selected event") << int(Qt::Key_Delete) << 0 << true << "" << 0;
+    QTest::newRow("Delete on the keypad")
+        << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << true << "" << 0;
+    QTest::newRow("Delete without a selection does nothing") << int(Qt::Key_Delete) << 0 << false << "" << 1;
+    QTest::newRow("Return modifies") << int(Qt::Key_Return) << 0 << true
+                                     << "Modify Event - Saturday, February 14, 2015" << 1;
+    QTest::newRow("Enter modifies") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
+                                    << "Modify Event - Saturday, February 14, 2015" << 1;
+    QTest::newRow("Return without a selection does nothing") << int(Qt::Key_Return) << 0 << false << "" << 1;
+    QTest::newRow("Insert adds on the selected day") << int(Qt::Key_Insert) << 0 << false << "Add Event" << 1;
+    QTest::newRow("Shift+Delete still cuts")
+        << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << true << "" << 0;
+}
+
+void TestEventCommands::eventListKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, selected);
+    QFETCH(QString, sheet);
+    QFETCH(int, left);
+    CEventItem* a = Add(MakeEvent("a", Day(2015, 2, 14), 8));
+    Open(QDateTime(QDate(2015, 2, 14), QTime(10, 0)));
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    CSettingsSection::WriteConfirmDeletions(false);
+    List()->setFocus();
+    if (selected)
+        Select({a});
+    else
+        List()->clearSelection();
+    QString title;
+    if (!sheet.isEmpty())
+        ScriptSheet([&title](CEventSheet& s) { title = s.windowTitle(); }, false);
+    QTest::keyClick(List(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(title, sheet);
+    QCOMPARE(m_services.Modal().Runs(), sheet.isEmpty() ? 0 : 1);
+    QCOMPARE(m_doc->GetEventCount(), left);
+}
+
 QTEST_MAIN(TestEventCommands)
 #include "tst_eventcommands.moc"
 
@@ -868,4 +917,61 @@ void TestEventCommands::viewFollowsTheStore() {
     QCOMPARE(ListTexts(), QStringList());
     QVERIFY(!Enabled(kCmdDelete));
     QTRY_VERIFY(cells.count > 0);
+}
+
+void TestEventCommands::dayChangeShowsToday_data() {
+    QTest::addColumn<QDateTime>("lastTick"); // the last tick of the old day
+    QTest::addColumn<ViewCommand>("look");   // what the user did before midnight
+    using Run = ViewCommand;
+    const Run stay([](TestEventCommands&) {});
+    QTest::newRow("today shown") << QDateTime(QDate(1999, 3, 1), QTime(23, 59, 59)) << stay;
+    QTest::newRow("another day of the month")
+        << QDateTime(QDate(1999, 3, 1), QTime(23, 59, 59))
+        << Run([](TestEventCommands& t) { t.m_view->SelectDay(20, true); });
+    QTest::newRow("another month") << QDateTime(QDate(1999, 3, 1), QTime(23, 59, 59))
+                                   << Run([](TestEventCommands& t) { t.m_view->OnNextMonth(); });
+    QTest::newRow("the last day of the month") << QDateTime(QDate(1999, 3, 31), QTime(23, 59, 59)) << stay;
+    QTest::newRow("the last day of the year") << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << stay;
+    QTest::newRow("a year being typed")
+        << QDateTime(QDate(1999, 3, 1), QTime(23, 59, 59)) << Run([](TestEventCommands& t) {
+               GetDlgItemAs<QLineEdit>(t.m_view, 1048)->setText("20");
+               QVERIFY(!t.m_view->IsCalendarEnabled());
+           });
+}
+
+void TestEventCommands::dayChangeShowsToday() {
+    QFETCH(QDateTime, lastTick);
+    QFETCH(ViewCommand, look);
+    const QDate newDay = lastTick.date().addDays(1);
+    const COleDateTime today = Day(newDay.year(), newDay.month(), newDay.day());
+    Add(MakeEvent("Yesterday's", DayOf(today - COleDateTimeSpan(1.0))));
+    Add(MakeEvent("Today's", today));
+    Open(lastTick);
+    m_view->OnTimerTick();
+    look(*this);
+    QCoreApplication::processEvents();
+    m_services.Clock().AddSecs(1);
+    m_view->OnTimerTick();
+    QCoreApplication::processEvents();
+
+    // The highlight, the caption and the list name today.
+    QCOMPARE(DateText(m_view->GetSelectedDate()), newDay.toString(Qt::ISODate));
+    CDayCell* cell = m_view->GetDayCell(m_view->GetSelectedCell());
+    QVERIFY(cell && cell->isEnabled());
+    QCOMPARE(SelectedDay(), newDay.day());
+    QCOMPARE(m_view->CellColourKind(*cell), DayCellKind::Selected);
+    QCOMPARE(GetDlgItemAs<QLineEdit>(m_view, 1048)->text(), QString::number(newDay.year()));
+    QCOMPARE(GetDlgItemAs<QComboBox>(m_view, 1035)->currentIndex(), newDay.month() - 1);
+    QCOMPARE(GetDlgItemAs<QGroupBox>(m_view, 1053)->title(), QString("E&vents on ") + FormatLongDate(today));
+    QCOMPARE(ListTexts(), QStringList({"Today's"}));
+    // So does Add.
+    QString proposed;
+    ScriptSheet([&](CEventSheet& sheet) {
+        proposed = DateText(sheet.WorkingCopy().GetStartDate());
+        GetDlgItemAs<QLineEdit>(sheet.Page(0), 1056)->setText("New");
+    });
+    QVERIFY(m_router->Send(kCmdAdd));
+    QCOMPARE(proposed, newDay.toString(Qt::ISODate));
+    QCOMPARE(DayTexts(today), QStringList({"New", "Today's"}));
+    QCOMPARE(SelectedDay(), newDay.day());
 }

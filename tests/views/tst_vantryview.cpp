@@ -796,14 +796,14 @@ void TestVantryView::timerTickFollowsDayChange() {
     QCOMPARE(ItemAs<QLabel>(1051)->text(), QString("[Saturday, February 28, 2015 11:59:58 PM]"));
     m_clock->AddSecs(2);
     m_view->OnTimerTick();
-    // Midnight: the grid shows March with today's brackets; no cell is clicked anew.
+    // Midnight: the grid shows March with today's brackets, and today's cell is selected.
     QCOMPARE(ItemAs<QLabel>(1051)->text(), QString("[Sunday, March 1, 2015 12:00:00 AM]"));
     QCOMPARE(Stamp(m_view->GetSelectedDate()), Stamp(Day(2015, 3, 1)));
     QCOMPARE(ItemAs<QComboBox>(1035)->currentIndex(), 2);
     QCOMPARE(Cell(2001)->text(), QString("[1]"));
     QCoreApplication::processEvents();
-    QCOMPARE(m_view->GetSelectedCell(), 2028);
-    QCOMPARE(Caption(), QString("E&vents on Saturday, February 28, 2015"));
+    QCOMPARE(m_view->GetSelectedCell(), 2001);
+    QCOMPARE(Caption(), QString("E&vents on Sunday, March 1, 2015"));
 }
 
 void TestVantryView::columnSettingsKeptInMainEventList() {

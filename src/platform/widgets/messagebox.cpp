@@ -5,6 +5,7 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include <QAbstractButton>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QShortcut>
@@ -72,6 +73,13 @@ MsgResult CQtMessageBoxes::Show(QWidget* parent, const SMessageBox& box) {
         mb.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    // The box's own captions, button by button in their order.
+    static const QList<QMessageBox::StandardButton> kOrder = {QMessageBox::Ok, QMessageBox::Yes,
+                                                              QMessageBox::No, QMessageBox::Cancel};
+    qsizetype caption = 0;
+    for (const QMessageBox::StandardButton which : kOrder)
+        if (QAbstractButton* button = mb.button(which); button && caption < box.captions.size())
+            button->setText(box.captions[caption++]);
     mb.setProperty("helpContext", box.helpContext);
     if (box.helpContext != 0) {
         // The help context is reached with F1, not with a button of its own.
@@ -137,5 +145,5 @@ QString ShortenForMessage(const QString& text) {
 MsgResult AfxMessageBox(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
                         int helpContext) {
     return Services().messageBoxes->Show(
-        parent, SMessageBox{ShortenForMessage(text), QString(), icon, buttons, helpContext});
+        parent, SMessageBox{ShortenForMessage(text), QString(), icon, buttons, helpContext, {}});
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,8 @@ struct SMessageBox {
     MsgIcon icon = MsgIcon::Warning;
     MsgButtons buttons = MsgButtons::Ok;
     int helpContext = 0;
+    // Captions of the box's own for its buttons, in their order (Yes, No, Cancel); empty: the standard ones.
+    QStringList captions;
 };
 
 class IMessageBoxes {

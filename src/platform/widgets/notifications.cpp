@@ -14,8 +14,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // A server that has not answered by then is taken as missing.
 constexpr int kCallTimeoutMs = 10000;
-// Urgency hint values: 0 low, 1 normal, 2 critical.
-constexpr uchar kUrgencyCritical = 2;
+// Urgency hint value: 0 low, 1 normal, 2 critical.
 constexpr uchar kUrgencyNormal = 1;
 
 QDBusMessage Call(const QString& method) {
@@ -95,8 +94,10 @@ void CDBusNotifications::Send(quint64 handle, const SDesktopNotification& n) {
     const QString body =
         m_capabilities.contains(QStringLiteral("body-markup")) ? n.body.toHtmlEscaped() : n.body;
     QVariantMap hints;
-    hints.insert(QStringLiteral("urgency"),
-                 QVariant::fromValue(n.critical ? kUrgencyCritical : kUrgencyNormal));
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal));
+    // Kept after an action, so that one notification serves until none of its reminders is left.
+    if (n.resident)
+        hints.insert(QStringLiteral("resident"), true);
     if (!n.appName.isEmpty())
         hints.insert(QStringLiteral("desktop-entry"), n.appName.toLower());
     QDBusMessage call = Call(QStringLiteral("Notify"));
@@ -149,11 +150,14 @@ void CDBusNotifications::CloseOnServer(uint serverId) {
 }
 
 void CDBusNotifications::OnActionInvoked(uint id, const QString& key) {
+    if (id == 0)
+        return;
     for (auto it = m_shown.begin(); it != m_shown.end(); ++it) {
-        if (it->second.serverId != id || id == 0)
+        if (it->second.serverId != id)
             continue;
+        // Still shown (a resident notification stays, another goes with NotificationClosed) until the
+        // program closes it, which the handler may do.
         const ActionHandler handler = it->second.onAction;
-        m_shown.erase(it);
         if (handler)
             handler(key);
         return;

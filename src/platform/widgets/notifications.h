@@ -22,14 +22,15 @@ struct SDesktopNotification {
     QString summary;
     QString body;                               // plain text; escaped for servers that read markup
     QList<std::pair<QString, QString>> actions; // key and label, offered where the server has actions
-    bool critical = false;
+    // Shown, at normal urgency, after an action was chosen too, until the program withdraws it.
+    bool resident = false;
     int timeoutMs = -1; // -1: the server's choice; 0: shown until closed
 };
 
 class INotifications {
 public:
-    // Runs with the key of the action the user chose; never when the notification expires or is
-    // closed without a choice.
+    // Runs with the key of the action the user chose (of a resident notification, each time); never
+    // when the notification expires or is closed without a choice.
     using ActionHandler = std::function<void(const QString& key)>;
     virtual ~INotifications() = default;
     // Sends a notification. Returns a handle for Close, 0 when nothing could be sent. A server that is
@@ -113,13 +114,15 @@ public:
         if (SRecord* r = Find(handle))
             r->closed = true;
     }
-    // The user chose an action of a notification still shown.
+    // The user chose an action of a notification still shown; as a server does, one that is not
+    // resident closes.
     bool Invoke(quint64 handle, const QString& key) {
         SRecord* r = Find(handle);
         if (!r || r->closed || !r->onAction)
             return false;
         const ActionHandler handler = r->onAction;
-        r->closed = true;
+        if (!r->notification.resident)
+            r->closed = true;
         handler(key);
         return true;
     }

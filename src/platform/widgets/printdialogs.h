@@ -2,6 +2,7 @@
 // preview, the font chooser, and finding a printer by name. Tests install their own.
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,12 +26,16 @@ public:
     // The font chooser started on font, listing the screen fonts, without effects (underline, strike-out,
     // colour) and without a Help button; false when cancelled, font holds the choice otherwise.
     virtual bool ChooseFont(QFont& font, QWidget* parent) = 0;
-    // Points printer at the printer of that name, or at the default printer for an empty name; false when
-    // there is no such printer.
+    // Points printer at the printer of that name, or at the default printer for an empty name, on that
+    // printer's default paper; false when there is no such printer.
     virtual bool SelectPrinter(QPrinter& printer, const QString& name) = 0;
+    // The default paper of the printer printer points at; an invalid size for none (a PDF file).
+    virtual QPageSize PrinterPaperSize(const QPrinter& printer);
 };
 
 // The real dialogs, each run through the modal service (RunModal), so a test script can work them too.
+// Each print dialog and preview starts on every page; the pages chosen in the print dialog (also the one
+// the preview's Print opens) reach the printer's page ranges, which PrintAllPages honours.
 class CDesktopPrintDialogs : public IPrintDialogs {
 public:
     bool RunPrintDialog(QPrinter& printer, QWidget* parent) override;
@@ -43,3 +48,6 @@ public:
 // The process-wide printing dialogs; the real ones unless replaced. Installing null restores them.
 IPrintDialogs& PrintDialogs();
 void InstallPrintDialogs(std::shared_ptr<IPrintDialogs> dialogs);
+
+// Puts a new printer on its printer's default paper (PrinterPaperSize), else on the locale's.
+void SetDefaultPaperSize(QPrinter& printer);

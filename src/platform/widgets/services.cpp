@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -28,31 +31,68 @@ QString HelpFolder() {
     return app.filePath(QStringLiteral("help"));
 }
 
-// The platform's own text for an address that no program could be started for; "%1" is the address.
+// The platform's own text for an address that no program could be started for, or whose opener failed;
+// "%1" is the address.
 const char* const kCannotOpen = "%1 could not be opened: no web browser could be started.\n\n"
                                 "Install a web browser and xdg-utils (the xdg-open command), then try again.";
 
-// Opens an address in the desktop's program for it; when none can be started, says so and goes on.
-void OpenWithDesktop(const QUrl& url) {
-    if (QDesktopServices::openUrl(url))
-        return;
+QString ShownAddress(const QUrl& url) {
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+}
+
+void ReportCannotOpen(const QUrl& url) {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    const QString shown = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    AfxMessageBox(parent, QString::fromUtf8(kCannotOpen).arg(shown));
+    AfxMessageBox(parent, QString::fromUtf8(kCannotOpen).arg(ShownAddress(url)));
 }
 
 class CDesktopShell final : public IShell {
 public:
-    void OpenUrl(const QString& url) override { OpenWithDesktop(QUrl(url)); }
+    explicit CDesktopShell(QString opener) : m_opener(std::move(opener)) {}
+    void OpenUrl(const QString& url) override { Open(QUrl(url)); }
     void ShowHelp(int helpContext) override {
         const QDir folder(HelpFolder());
         QString page = folder.filePath(QStringLiteral("context-%1.html").arg(helpContext));
         if (helpContext == 0 || !QFileInfo(page).isFile())
             page = folder.filePath(QStringLiteral("index.html"));
-        OpenWithDesktop(QUrl::fromLocalFile(page));
+        Open(QUrl::fromLocalFile(page));
     }
+
+private:
+    // Opens an address; when nothing could open it, says so and goes on. The opener is watched to its
+    // end, since it starts whatever it finds and answers for the browser only by its exit status.
+    void Open(const QUrl& url) {
+        const QString program = m_opener.isEmpty() ? QString() : QStandardPaths::findExecutable(m_opener);
+        if (program.isEmpty()) {
+            if (!QDesktopServices::openUrl(url))
+                ReportCannotOpen(url);
+            return;
+        }
+        // No parent: an opener still waiting for the browser it started is left running when the
+        // program ends, as a browser the desktop opened would be.
+        auto* process = new QProcess;
+        process->setProgram(program);
+        process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, url](int code, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             if (status != QProcess::NormalExit || code != 0)
+                                 ReportCannotOpen(url);
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [process, url](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             process->deleteLater();
+                             ReportCannotOpen(url);
+                         });
+        process->start();
+    }
+
+    QString m_opener;
 };
 
 void FillDefaults(SServices& s) {
@@ -65,12 +105,16 @@ void FillDefaults(SServices& s) {
     if (!s.sound)
         s.sound = MakeDesktopSound();
     if (!s.shell)
-        s.shell = std::make_shared<CDesktopShell>();
+        s.shell = MakeDesktopShell();
     if (!s.notifications)
         s.notifications = MakeDesktopNotifications();
 }
 
 } // namespace
+
+std::shared_ptr<IShell> MakeDesktopShell(const QString& opener) {
+    return std::make_shared<CDesktopShell>(opener);
+}
 
 int CExecModalRunner::Run(QDialog* dialog) {
     return dialog->exec();

@@ -80,6 +80,12 @@ public:
     virtual void ShowHelp(int helpContext) = 0;
 };
 
+// The desktop's shell: opens an address with the opener program (looked up on the PATH; xdg-open by
+// default) and says so in a message box when the opener cannot be started or ends with a failure; with
+// no such program (an empty name, or none installed), through the platform's own services. Help pages
+// are looked for beside the program, or in ORVANA_HELP_DIR.
+std::shared_ptr<IShell> MakeDesktopShell(const QString& opener = QStringLiteral("xdg-open"));
+
 struct SServices {
     std::shared_ptr<IMessageBoxes> messageBoxes;
     std::shared_ptr<IModalRunner> modal;

@@ -1,8 +1,10 @@
-// Session sockets: the private folder, the server each session runs and the finder a new session uses.
+// Session sockets: the private folder, the server each session runs and the finder a new session uses;
+// the claims on calendar files beside them.
 // Protocol: one request line ("TITLE" or "RAISE"), one answer line ("T <title>" or "OK"), UTF-8.
 #include "platform/widgets/sessions.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -247,4 +251,58 @@ bool CLocalSessionFinder::Publish(std::function<QString()> title, std::function<
         return false;
     }
     return true;
+}
+
+CCalendarClaim::CCalendarClaim(QString folder) : m_folder(std::move(folder)) {}
+
+CCalendarClaim::~CCalendarClaim() {
+    Release();
+}
+
+void CCalendarClaim::Release() {
+    // Closing the lock file lets go of the lock; the file stays for the next session.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_held = false;
+    m_path.clear();
+}
+
+void CCalendarClaim::SetCalendar(const QString& path) {
+    QString canonical;
+    if (!path.isEmpty()) {
+        const QFileInfo info(path);
+        canonical = info.canonicalFilePath();
+        if (canonical.isEmpty()) // not there (yet): the name as given
+            canonical = info.absoluteFilePath();
+    }
+    if (canonical == m_path && (m_fd >= 0 || canonical.isEmpty()))
+        return;
+    Release();
+    m_path = canonical;
+    if (canonical.isEmpty())
+        return;
+    const QString folder = m_folder.isEmpty() ? SessionFolder() : m_folder;
+    if (folder.isEmpty() || !IsPrivateFolder(folder))
+        return;
+    const QByteArray digest = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray name = QFile::encodeName(
+        QDir(folder).filePath(QStringLiteral("claim-%1.lock").arg(QString::fromLatin1(digest))));
+    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    Holds();
+}
+
+bool CCalendarClaim::Holds() {
+    if (m_path.isEmpty() || m_fd < 0)
+        return true;
+    if (!m_held) {
+        int result;
+        do
+            result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+        while (result != 0 && errno == EINTR);
+        if (result != 0 && errno != EWOULDBLOCK)
+            return true; // no locks here: this session alerts, as every one would without claims
+        m_held = result == 0;
+    }
+    return m_held;
 }

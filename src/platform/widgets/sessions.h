@@ -1,5 +1,6 @@
 // Other running sessions of the same user: each session serves a local socket in a folder only that
-// user can open; a new session lists them by title and can ask one to come forward.
+// user can open; a new session lists them by title and can ask one to come forward. Sessions with the
+// same calendar open settle there which one alerts its reminders.
 #pragma once
 
 #include <QList>
@@ -81,3 +82,32 @@ private:
 
 // Whether the peer of a connected local socket runs as this user (true where the platform cannot say).
 bool IsPeerSameUser(qintptr socketDescriptor);
+
+// Which of the sessions that have one calendar file open alerts its reminders: the first to claim the
+// file holds the claim until it opens another, lets go or ends (a lock on a file in the session folder,
+// which the system drops with the process); the others take it over then. Links are resolved, so every
+// name of the file is one claim.
+class CCalendarClaim {
+public:
+    // folder empty: SessionFolder().
+    explicit CCalendarClaim(QString folder = QString());
+    ~CCalendarClaim();
+    CCalendarClaim(const CCalendarClaim&) = delete;
+    CCalendarClaim& operator=(const CCalendarClaim&) = delete;
+
+    // The calendar this session has open (empty: none, or not yet saved); lets go of the one before and
+    // claims this one when it is free.
+    void SetCalendar(const QString& path);
+    // Whether this session is the one to alert the calendar's reminders, taking the claim when it has
+    // become free. True without a calendar file, and where no claim can be made (no session folder): then
+    // every session alerts.
+    bool Holds();
+
+private:
+    void Release();
+
+    QString m_folder;
+    QString m_path;
+    int m_fd = -1; // the open lock file of the calendar, -1 when it cannot be made
+    bool m_held = false;
+};
