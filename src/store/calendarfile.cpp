@@ -13,10 +13,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QtEndian>
 
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -427,26 +429,46 @@ bool DigestFile(int fd, qint64 size, CContentDigest& digest) {
 
 } // namespace
 
+namespace {
+
+// One word into the digest: a multiply and a shift mix every bit of it into the value.
+quint64 MixWord(quint64 value, quint64 word) {
+    value = (value ^ word) * 0x9E3779B97F4A7C15ULL;
+    return value ^ (value >> 29);
+}
+
+} // namespace
+
+CContentDigest::CContentDigest() {
+    // Seeded once per process: the digest is only ever compared within the session that made it.
+    static const quint64 seed = QRandomGenerator::global()->generate64();
+    m_value = seed;
+}
+
 void CContentDigest::Add(const char* data, qint64 size) {
-    // Whole blocks straight from data; what is left of it waits in the block.
-    if (!m_block.isEmpty()) {
-        const qint64 take = qMin<qint64>(size, kDigestBlock - m_block.size());
-        m_block.append(data, qsizetype(take));
-        data += take;
-        size -= take;
-        if (m_block.size() < kDigestBlock)
-            return;
-        m_value = qHash(QByteArrayView(m_block), size_t(m_value));
-        m_block.clear();
+    // The bytes as one stream of little words whatever the pieces: a word begun in one piece is
+    // finished by the next.
+    m_total += size;
+    while (size > 0 && m_pending > 0 && m_pending < 8) {
+        m_word |= quint64(quint8(*data++)) << (8 * m_pending++);
+        --size;
     }
-    for (; size >= kDigestBlock; data += kDigestBlock, size -= kDigestBlock)
-        m_value = qHash(QByteArrayView(data, kDigestBlock), size_t(m_value));
-    if (size > 0)
-        m_block.append(data, qsizetype(size));
+    if (m_pending == 8) {
+        m_value = MixWord(m_value, m_word);
+        m_word = 0;
+        m_pending = 0;
+    }
+    for (; size >= 8; data += 8, size -= 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data, 8);
+        m_value = MixWord(m_value, qFromLittleEndian(word));
+    }
+    for (; size > 0; --size)
+        m_word |= quint64(quint8(*data++)) << (8 * m_pending++);
 }
 
 quint64 CContentDigest::Value() const {
-    return m_block.isEmpty() ? m_value : quint64(qHash(QByteArrayView(m_block), size_t(m_value)));
+    return MixWord(MixWord(m_value, m_word), quint64(m_total));
 }
 
 FileChange CompareFileStamp(const QString& path, const SFileStamp& stamp, bool quick) {

@@ -11,16 +11,19 @@
 
 class CArchive;
 
-// A digest of a file's bytes as they pass, in blocks of a fixed size whatever the pieces given: equal bytes
-// give equal values within this process (the digest is seeded per process and never stored).
+// A digest of a file's bytes as they pass, the same whatever pieces they come in, without copying them:
+// equal bytes give equal values within this process (the digest is seeded per process and never stored).
 class CContentDigest {
 public:
+    CContentDigest();
     void Add(const char* data, qint64 size);
     quint64 Value() const;
 
 private:
-    QByteArray m_block; // the bytes of the block not yet full
     quint64 m_value = 0;
+    quint64 m_word = 0; // the bytes of a word not yet complete, lowest first
+    int m_pending = 0;  // how many bytes m_word holds (0 to 7)
+    qint64 m_total = 0;
 };
 
 // What a calendar file on disk held when this program read or wrote it, to tell later whether another

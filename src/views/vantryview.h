@@ -103,8 +103,6 @@ public:
     void OnEditCopy();
     void OnEditPaste();
     // Undo and redo of the commands on events.
-    void OnEditUndo();
-    void OnEditRedo();
     // Their enable rules for the menu, toolbar, accelerators and context menus.
     bool CanAddEvent() const;
     bool CanActOnOneEvent() const;

@@ -37,8 +37,6 @@ void CVantryView::RegisterEventCommands() {
         {kCmdCut, &CVantryView::OnEditCut, &CVantryView::CanActOnEvents},
         {kCmdCopy, &CVantryView::OnEditCopy, &CVantryView::CanActOnEvents},
         {kCmdPaste, &CVantryView::OnEditPaste, &CVantryView::CanPasteEvents},
-        {kCmdUndo, &CVantryView::OnEditUndo, nullptr},
-        {kCmdRedo, &CVantryView::OnEditRedo, nullptr},
     };
     for (const SCommand& c : commands) {
         m_router->SetHandler(c.id, this, [this, h = c.handler] { (this->*h)(); });
@@ -46,24 +44,7 @@ void CVantryView::RegisterEventCommands() {
             m_router->SetUpdater(c.id, this, [this, e = c.enabled](CCmdUI& ui) { ui.Enable((this->*e)()); });
     }
     // "&Undo Delete": the step's name joins the menu text, and the command is enabled only with a step.
-    const auto stepText = [](const QString& verb, const QString& step) {
-        return step.isEmpty() ? verb : verb + u' ' + step;
-    };
-    m_router->SetUpdater(kCmdUndo, this, [this, stepText](CCmdUI& ui) {
-        const QString step = m_commands ? m_commands->UndoName() : QString();
-        ui.Enable(!step.isEmpty());
-        ui.SetText(stepText(QStringLiteral("&Undo"), step));
-    });
-    m_router->SetUpdater(kCmdRedo, this, [this, stepText](CCmdUI& ui) {
-        const QString step = m_commands ? m_commands->RedoName() : QString();
-        ui.Enable(!step.isEmpty());
-        ui.SetText(stepText(QStringLiteral("&Redo"), step));
-    });
-    if (m_commands)
-        connect(m_commands, &CEventCommands::StepsChanged, this, [this] {
-            m_router->Update(kCmdUndo);
-            m_router->Update(kCmdRedo);
-        });
+    RegisterUndoCommands(*m_router, this, m_commands);
 }
 
 void CVantryView::OnEventsChanged() {
@@ -72,16 +53,6 @@ void CVantryView::OnEventsChanged() {
     if (!m_awaitingDay)
         RefreshDayEvents();
     UpdateCommands();
-}
-
-void CVantryView::OnEditUndo() {
-    if (m_commands && m_commands->CanUndo())
-        m_commands->Undo();
-}
-
-void CVantryView::OnEditRedo() {
-    if (m_commands && m_commands->CanRedo())
-        m_commands->Redo();
 }
 
 bool CVantryView::CanAddEvent() const {

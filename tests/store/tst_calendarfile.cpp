@@ -254,6 +254,7 @@ private Q_SLOTS:
     void temporariesOfEndedSavesAreRemoved();
     void changesOnDiskAreSeen_data();
     void changesOnDiskAreSeen();
+    void digestIsTheSameWhateverThePieces();
     void failedBackupCopyKeepsOldBackup();
     void backupAlreadyALinkOfTheFile();
     void nonRegularTargetsAreRefused_data();
@@ -1567,4 +1568,26 @@ void TstCalendarFile::nonRegularTargetsAreRefused() {
 }
 
 QTEST_GUILESS_MAIN(TstCalendarFile)
+// The digest of the bytes a reader takes is compared with one of the file read in other pieces: the
+// pieces never matter, and any changed byte or length does.
+void TstCalendarFile::digestIsTheSameWhateverThePieces() {
+    QByteArray bytes(100003, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(QRandomGenerator::global()->bounded(256));
+    const auto digestIn = [](const QByteArray& b, qsizetype piece) {
+        CContentDigest digest;
+        for (qsizetype at = 0; at < b.size(); at += piece)
+            digest.Add(b.constData() + at, qMin(piece, b.size() - at));
+        return digest.Value();
+    };
+    const quint64 whole = digestIn(bytes, bytes.size());
+    for (const qsizetype piece : {1, 3, 7, 8, 9, 4093, 65536})
+        QCOMPARE(digestIn(bytes, piece), whole);
+    QByteArray changed = bytes;
+    changed[50001] = char(changed[50001] ^ 1);
+    QVERIFY(digestIn(changed, 7) != whole);
+    QVERIFY(digestIn(bytes.left(bytes.size() - 1), 7) != whole);
+    QVERIFY(digestIn(bytes + QByteArray(1, '\0'), 7) != whole);
+}
+
 #include "tst_calendarfile.moc"
