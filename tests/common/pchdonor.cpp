@@ -1,2 +1,4 @@
 // Only makes the precompiled headers the tests share.
-int main() { return 0; }
+int main() {
+    return 0;
+}
