@@ -14,6 +14,7 @@
 
 class CCalendarClaim;
 class CMainFrame;
+class CNotificationAreaIcon;
 class CVantryDoc;
 class CVantryView;
 class ISessionFinder;
@@ -69,8 +70,18 @@ public:
     // The help context of the active window ("helpContext" property up its parents), 0 for none.
     static int ActiveHelpContext();
 
-    // Raises this session's window (its open modal dialog first), restoring it when minimised.
+    // Raises this session's window (its open modal dialog first), restoring it when minimised and showing
+    // it when it was closed into the notification area.
     void BringToFront();
+
+    // File > Exit (and Exit of the notification area's menu): the save prompt, then the session ends.
+    // False when the user cancelled.
+    bool OnAppExit();
+    // Puts the icon into the notification area or takes it away, as "KeepRunningInNotificationArea" and
+    // the desktop allow; true when it is there. Taken away, a window closed into it shows again.
+    bool UpdateNotificationArea();
+    // The icon while it is in the notification area; null otherwise.
+    CNotificationAreaIcon* GetNotificationAreaIcon() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,9 +120,11 @@ private:
     int m_shellRequest = -1;
     int m_exitCode = 0;
     bool m_sessionEnding = false;
+    bool m_exiting = false; // Exit is closing the window: it closes rather than hides
     std::unique_ptr<CVantryDoc> m_doc;
     QPointer<CMainFrame> m_frame;
     QPointer<CVantryView> m_view;
+    QPointer<CNotificationAreaIcon> m_notificationIcon;
     std::unique_ptr<CCalendarClaim> m_claim;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_outsideTimer = nullptr; // gathers the watcher's signals into one check
