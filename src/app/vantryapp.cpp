@@ -6,8 +6,8 @@
 #include "app/mainframe.h"
 #include "app/samplecalendar.h"
 #include "platform/commandline.h"
-#include "platform/widgets/notificationarea.h"
 #include "platform/widgets/messagebox.h"
+#include "platform/widgets/notificationarea.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/sessions.h"
 #include "profile/profile.h"
@@ -685,9 +685,10 @@ bool CVantryApp::UpdateNotificationArea() {
     if (wanted && !m_notificationIcon) {
         CNotificationAreaIcon::SCommands commands;
         commands.show = [this] { BringToFront(); };
+        // As the month view's Reminders button: the list opens also when it is empty.
         commands.displayReminders = [this] {
-            if (m_frame)
-                m_frame->GetRouter()->Send(kCmdDisplayReminders);
+            if (m_view)
+                m_view->OnDisplayReminders();
         };
         // As File > Exit, which no one reaches while a dialog is open.
         commands.canExit = [] { return QApplication::activeModalWidget() == nullptr; };

@@ -49,7 +49,9 @@ void CSettingsSheet::OnSheetOK() {
         {"DesktopNotifications",
          [this] { return S::WriteDesktopNotifications(m_reminders->DesktopNotifications()); }},
         {"KeepRunningInNotificationArea",
-         [this] { return S::WriteKeepRunningInNotificationArea(m_reminders->KeepRunningInNotificationArea()); }},
+         [this] {
+             return S::WriteKeepRunningInNotificationArea(m_reminders->KeepRunningInNotificationArea());
+         }},
         {"StartAtLogin", [this] { return S::WriteStartAtLogin(m_reminders->StartAtLogin()); }},
     };
     m_written.clear();
@@ -66,8 +68,9 @@ void CSettingsSheet::UpdateAutostartEntry(bool on) {
            : CAutostartEntry::Remove(&error))
         return;
     const QString name = QDir::toNativeSeparators(CAutostartEntry::FileName());
-    AfxMessageBox(this,
-                  FormatString(on ? SettingsIds::kStrAutostartNotWritten : SettingsIds::kStrAutostartNotRemoved,
-                               {name, error}),
-                  MsgIcon::Warning);
+    AfxMessageBox(
+        this,
+        FormatString(on ? SettingsIds::kStrAutostartNotWritten : SettingsIds::kStrAutostartNotRemoved,
+                     {name, error}),
+        MsgIcon::Warning);
 }

@@ -65,10 +65,10 @@ SDialogTemplate RemindersPage() {
     c.push_back({kDesktopNotifications, CtlKind::CheckBox, QStringLiteral("Show a desktop &notification"), 7,
                  142, kInnerWidth, 10});
     // Reminders with the window closed; the note shows where the desktop has no notification area.
-    c.push_back({kKeepInNotificationArea, CtlKind::CheckBox, LoadString(SettingsIds::kStrKeepInNotificationArea),
-                 7, 156, kInnerWidth, 10});
-    c.push_back({kNoNotificationArea, CtlKind::Static, LoadString(SettingsIds::kStrNoNotificationArea), 19, 168,
-                 kInnerWidth - 12, 10});
+    c.push_back({kKeepInNotificationArea, CtlKind::CheckBox,
+                 LoadString(SettingsIds::kStrKeepInNotificationArea), 7, 156, kInnerWidth, 10});
+    c.push_back({kNoNotificationArea, CtlKind::Static, LoadString(SettingsIds::kStrNoNotificationArea), 19,
+                 168, kInnerWidth - 12, 10});
     c.push_back({kStartAtLogin, CtlKind::CheckBox, LoadString(SettingsIds::kStrStartAtLogin), 7, 182,
                  kInnerWidth, 10});
     return t;

@@ -25,10 +25,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <algorithm>
@@ -540,8 +540,8 @@ void TestSettings::okWritesInOrder() {
                           "StartAtLogin"}));
     // A fresh profile gets every value at its default.
     const std::pair<const char*, int> ints[] = {
-        {"ConfirmDeletions", 1},          {"StartupFileRadioButton", 2},  {"SaveBackup", 1},
-        {"DisplayRemindersAtStartup", 1}, {"DisplayRemindersWhenDue", 1}, {"RemindersRadioButton", 0},
+        {"ConfirmDeletions", 1},          {"StartupFileRadioButton", 2},        {"SaveBackup", 1},
+        {"DisplayRemindersAtStartup", 1}, {"DisplayRemindersWhenDue", 1},       {"RemindersRadioButton", 0},
         {"DesktopNotifications", 1},      {"KeepRunningInNotificationArea", 0}, {"StartAtLogin", 0},
     };
     for (const auto& [name, value] : ints)
@@ -583,8 +583,8 @@ void TestSettings::notificationAreaSettings_data() {
     QTest::newRow("stored on, switched off")
         << true << QList<SStored>{{"KeepRunningInNotificationArea", 1}, {"StartAtLogin", 1}} << true << true
         << false << false;
-    QTest::newRow("a stray value reads as on") << true << QList<SStored>{{"KeepRunningInNotificationArea", 7}}
-                                               << false << false << true << false;
+    QTest::newRow("a stray value reads as on")
+        << true << QList<SStored>{{"KeepRunningInNotificationArea", 7}} << false << false << true << false;
     QTest::newRow("no notification area: the box is disabled and keeps its value")
         << false << QList<SStored>{{"KeepRunningInNotificationArea", 1}} << true << true << true << true;
 }
@@ -695,10 +695,13 @@ void TestSettings::autostartEntryThatCannotBeWritten() {
 void TestSettings::autostartEntryText_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("installed") << "/usr/bin/orvana" << R"(Exec="/usr/bin/orvana" --hidden)";
-    QTest::newRow("a space") << "/home/ann/my build/orvana" << R"(Exec="/home/ann/my build/orvana" --hidden)";
+    QTest::newRow("installed") << "/usr/bin/orvana"
+                               << R"(Exec="/usr/bin/orvana" --hidden)";
+    QTest::newRow("a space") << "/home/ann/my build/orvana"
+                             << R"(Exec="/home/ann/my build/orvana" --hidden)";
     QTest::newRow("quote, dollar, backquote, backslash and percent")
-        << R"(/o/a"b$c`d\e%f/orvana)" << R"(Exec="/o/a\\"b\\$c\\`d\\\\e%%f/orvana" --hidden)";
+        << R"(/o/a"b$c`d\e%f/orvana)"
+        << R"(Exec="/o/a\\"b\\$c\\`d\\\\e%%f/orvana" --hidden)";
 }
 
 void TestSettings::autostartEntryText() {

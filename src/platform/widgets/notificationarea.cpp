@@ -1,6 +1,7 @@
 // Orvana's icon in the notification area and its menu.
 #include "platform/widgets/notificationarea.h"
 
+#include "platform/widgets/resources.h"
 #include "res/ids_app.h"
 #include "res/stringids.h"
 #include "res/strings.h"
@@ -24,8 +25,10 @@ void SetNotificationAreaAvailable(std::optional<bool> available) {
 }
 
 CNotificationAreaIcon::CNotificationAreaIcon(SCommands commands, QObject* parent)
-    : QObject(parent), m_commands(std::move(commands)), m_menu(new QMenu),
-      m_icon(new QSystemTrayIcon(QApplication::windowIcon(), this)) {
+    : QObject(parent), m_commands(std::move(commands)), m_menu(new QMenu), m_icon(new QSystemTrayIcon(this)) {
+    InitOrvanaResources();
+    const QIcon shown = QApplication::windowIcon();
+    m_icon->setIcon(shown.isNull() ? QIcon(QStringLiteral(":/icons/orvana.svg")) : shown);
     using namespace NotificationAreaIds;
     m_menu->setObjectName(QStringLiteral("notificationAreaMenu"));
     m_show = m_menu->addAction(LoadString(kStrShowOrvana));
@@ -36,7 +39,12 @@ CNotificationAreaIcon::CNotificationAreaIcon(SCommands commands, QObject* parent
     auto later = [this](const std::function<void()>& command) {
         return [this, command] {
             QMetaObject::invokeMethod(
-                this, [command] { if (command) command(); }, Qt::QueuedConnection);
+                this,
+                [command] {
+                    if (command)
+                        command();
+                },
+                Qt::QueuedConnection);
         };
     };
     connect(m_show, &QAction::triggered, this, later(m_commands.show));
@@ -44,10 +52,11 @@ CNotificationAreaIcon::CNotificationAreaIcon(SCommands commands, QObject* parent
     connect(m_exit, &QAction::triggered, this, later(m_commands.exit));
     connect(m_menu, &QMenu::aboutToShow, this, &CNotificationAreaIcon::UpdateMenu);
     // A click on the icon itself shows the window.
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this, later](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            later(m_commands.show)();
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this, later](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    later(m_commands.show)();
+            });
     m_icon->setContextMenu(m_menu);
     m_icon->setToolTip(LoadString(kStrAppName));
     m_icon->show();
