@@ -1,14 +1,16 @@
 // Takes a picture of the X display's screen, cut to what differs from the empty background (the windows
-// shown), as PNG: the AppStream screenshot (scripts/screenshots.sh).   orvana_grabscreen OUT.png
+// shown), or to the rectangle given, as PNG: the screenshots of scripts/screenshots.sh.
+//   orvana_grabscreen OUT.png [X Y WIDTH HEIGHT]
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orvana_grabscreen OUT.png\n");
+    if (argc != 2 && argc != 6) {
+        std::fprintf(stderr, "usage: orvana_grabscreen OUT.png [X Y WIDTH HEIGHT]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -17,7 +19,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvana_grabscreen: no screen\n");
         return 1;
     }
-    const QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    if (argc == 6) {
+        const auto number = [&](int i) { return QString::fromLocal8Bit(argv[i]).toInt(); };
+        image = image.copy(number(2), number(3), number(4), number(5));
+    }
     // The background is the colour of the corner; the windows are the rectangle around the rest.
     const QRgb background = image.pixel(0, 0);
     int left = image.width(), top = image.height(), right = -1, bottom = -1;

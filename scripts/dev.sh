@@ -21,10 +21,12 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-s
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
     clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic
     dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth)
+# Only for `screenshots`: a StatusNotifierItem host (Xfce's panel) for the notification area's menu.
+screenshot_packages=(xfce4-panel xdotool)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -118,7 +120,7 @@ package)
     package
     ;;
 screenshots)
-    install_missing
+    install_missing "${screenshot_packages[@]}"
     configure_and_build
     exec "$here/scripts/screenshots.sh" "$build"
     ;;
