@@ -232,8 +232,15 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
     // there to bring it back), and this session findable by the next.
     m_frame->setAcceptDrops(true);
     m_frame->CenterOnScreen();
-    if (!UpdateNotificationArea() || !cmdInfo.m_hidden)
+    const bool inArea = UpdateNotificationArea();
+    if (cmdInfo.m_hidden && !inArea && CSettingsSection::GetKeepRunningInNotificationArea()) {
+        m_areaWait = new QTimer(this);
+        m_areaWait->setInterval(1000);
+        connect(m_areaWait, &QTimer::timeout, this, &CVantryApp::WaitForNotificationArea);
+        m_areaWait->start();
+    } else if (!inArea || !cmdInfo.m_hidden) {
         m_frame->show();
+    }
     m_frame->RecalcLayout();
     m_sessions->Publish([this] { return m_frame ? m_frame->GetTitleText() : QString(); },
                         [this] { BringToFront(); });
@@ -713,6 +720,21 @@ bool CVantryApp::UpdateNotificationArea() {
             BringToFront();
     }
     return wanted;
+}
+
+bool CVantryApp::WaitForNotificationArea() {
+    if (!m_areaWait)
+        return false;
+    const bool inArea = UpdateNotificationArea();
+    if (!inArea && ++m_areaWaitTries < kNotificationAreaWaitTries &&
+        CSettingsSection::GetKeepRunningInNotificationArea())
+        return true;
+    m_areaWait->stop();
+    m_areaWait->deleteLater(); // from inside its own timeout
+    m_areaWait = nullptr;
+    if (!inArea && m_frame)
+        m_frame->show();
+    return false;
 }
 
 CNotificationAreaIcon* CVantryApp::GetNotificationAreaIcon() const {

@@ -25,6 +25,9 @@ struct SDocResult;
 
 // The maker's web page, opened by "Visit Our Web Site".
 extern const char* const kMakerWebSite;
+// A hidden start before the desktop's notification area is up (the login start races the panel) looks
+// for it once a second this many times, then shows the window.
+constexpr int kNotificationAreaWaitTries = 30;
 
 class CVantryApp : public QObject {
     Q_OBJECT
@@ -82,6 +85,10 @@ public:
     bool UpdateNotificationArea();
     // The icon while it is in the notification area; null otherwise.
     CNotificationAreaIcon* GetNotificationAreaIcon() const;
+    // One look for the notification area while a hidden start waits for it (the timer's step): the icon
+    // goes there once it is up; after the last try, or with the setting switched off, the window shows.
+    // False once the wait is over.
+    bool WaitForNotificationArea();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +132,8 @@ private:
     QPointer<CMainFrame> m_frame;
     QPointer<CVantryView> m_view;
     QPointer<CNotificationAreaIcon> m_notificationIcon;
+    QTimer* m_areaWait = nullptr; // a hidden start waiting for the notification area
+    int m_areaWaitTries = 0;
     std::unique_ptr<CCalendarClaim> m_claim;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_outsideTimer = nullptr; // gathers the watcher's signals into one check

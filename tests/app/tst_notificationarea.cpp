@@ -50,6 +50,8 @@ private Q_SLOTS:
     void exitWaitsForAnOpenDialog();
     void hiddenStart_data();
     void hiddenStart();
+    void hiddenStartWaitsForTheNotificationArea_data();
+    void hiddenStartWaitsForTheNotificationArea();
     void settingTakesEffectAtOnce();
 
 private:
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<CShellFixture> m_fx;
     std::shared_ptr<CFakeClock> m_clock;
     std::shared_ptr<CRecordingSound> m_sound;
+    std::shared_ptr<CRecordingNotifications> m_notes;
     std::unique_ptr<CVantryApp> m_app;
 };
 
@@ -77,7 +80,8 @@ void TstNotificationArea::init() {
     m_sound = std::make_shared<CRecordingSound>();
     SServices s = Services();
     s.sound = m_sound;
-    s.notifications = std::make_shared<CRecordingNotifications>();
+    m_notes = std::make_shared<CRecordingNotifications>();
+    s.notifications = m_notes;
     InstallServices(s);
 }
 
@@ -208,6 +212,7 @@ void TstNotificationArea::remindersComeWhileHidden() {
     }
     QCOMPARE(shown, QStringLiteral("Display Reminders"));
     QCOMPARE(m_sound->Calls(), QStringList({"beep"}));
+    QCOMPARE(m_notes->Count(), 1);
     QVERIFY(!Frame()->isVisible());
 }
 
@@ -286,7 +291,7 @@ void TstNotificationArea::hiddenStart_data() {
     QTest::addColumn<bool>("shown");
     QTest::newRow("setting on: starts in the notification area") << true << true << false;
     QTest::newRow("setting off: the window shows") << false << true << true;
-    QTest::newRow("no notification area: the window shows") << true << false << true;
+    QTest::newRow("setting off, no notification area: the window shows") << false << false << true;
 }
 
 void TstNotificationArea::hiddenStart() {
@@ -303,6 +308,45 @@ void TstNotificationArea::hiddenStart() {
     QCOMPARE(m_app->GetDocument()->GetPathName(), path);
     // Published all the same: the next start can bring it forward.
     QVERIFY(m_fx->sessions->publishedRaise);
+}
+
+void TstNotificationArea::hiddenStartWaitsForTheNotificationArea_data() {
+    QTest::addColumn<int>("comesUp");     // the look at which the area is there; 0: never
+    QTest::addColumn<int>("switchedOff"); // the look before which the setting is switched off; 0: never
+    QTest::addColumn<int>("looks");       // looks until the wait is over
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the panel comes up at the third look: the icon, the window stays hidden")
+        << 3 << 0 << 3 << false;
+    QTest::newRow("no panel comes up: the window shows after the last look")
+        << 0 << 0 << kNotificationAreaWaitTries << true;
+    QTest::newRow("the setting switched off meanwhile: the window shows") << 0 << 2 << 2 << true;
+}
+
+void TstNotificationArea::hiddenStartWaitsForTheNotificationArea() {
+    QFETCH(int, comesUp);
+    QFETCH(int, switchedOff);
+    QFETCH(int, looks);
+    QFETCH(bool, shown);
+    // At login the autostart entry can start Orvana before the panel hosts the notification area.
+    Start(true, false, {QStringLiteral("orvana"), QStringLiteral("--hidden")});
+    QVERIFY(!Frame()->isVisible());
+    QVERIFY(!Icon());
+    int look = 0;
+    bool waiting = true;
+    while (waiting && look < kNotificationAreaWaitTries + 1) {
+        ++look;
+        if (look == comesUp)
+            SetNotificationAreaAvailable(true);
+        if (look == switchedOff)
+            QVERIFY(CSettingsSection::WriteKeepRunningInNotificationArea(false));
+        waiting = m_app->WaitForNotificationArea();
+        QCOMPARE(Frame()->isVisible(), !waiting && shown);
+    }
+    QCOMPARE(look, looks);
+    QCOMPARE(Frame()->isVisible(), shown);
+    QCOMPARE(Icon() != nullptr, !shown);
+    // Over: further looks change nothing.
+    QVERIFY(!m_app->WaitForNotificationArea());
 }
 
 void TstNotificationArea::settingTakesEffectAtOnce() {
