@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build folder's programs (cpack, no second build), checks its fields and that
 # every file is where it belongs (dpkg -c), unpacks it into a throwaway root (dpkg -x) and runs the
-# programs from there on a small calendar; validates the desktop entry and the AppStream metainfo.
+# programs from there on a small calendar; installs with another prefix into a staging root; validates the
+# desktop entry and the AppStream metainfo; runs lintian.
 #   check-package.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1
@@ -109,6 +110,17 @@ if "$root/usr/bin/orvana-cli" print "$source/tests/cli/data/golden.orv" --from 1
     pass "orvana-cli print finds orvana-cli-print in libexec/orvana"
 else
     fail "orvana-cli print from the package wrote no PDF"
+fi
+
+# cmake --install with another prefix into a staging root: the same tree, and print finds its helper.
+if DESTDIR=$work/dest cmake --install "$build" --prefix /opt/orvana >"$work/install.log" 2>&1 &&
+    [ -x "$work/dest/opt/orvana/libexec/orvana/orvana-cli-print" ] &&
+    "$work/dest/opt/orvana/bin/orvana-cli" print "$source/tests/cli/data/golden.orv" --from 1999-01-01 \
+        --to 1999-01-31 --format daily --pdf "$work/daily.pdf" && [ "$(head -c 5 "$work/daily.pdf")" = "%PDF-" ]; then
+    pass "DESTDIR and --prefix /opt/orvana"
+else
+    cat "$work/install.log"
+    fail "cmake --install with DESTDIR and --prefix /opt/orvana"
 fi
 
 # The desktop entry and the metainfo as the desktop and software centres read them.
