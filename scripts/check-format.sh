@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 format=${CLANG_FORMAT:-clang-format}
 command -v "$format" >/dev/null || { echo "check-format: $format not found (apt-get install clang-format)" >&2; exit 2; }
 
-mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \
+mapfile -d '' files < <(find src tests bench fuzz packaging -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \
     -o -name '*.cc' \) -print0 | sort -z)
 bad=()
 for f in "${files[@]}"; do

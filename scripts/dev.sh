@@ -6,6 +6,9 @@
 #   scripts/dev.sh sanitize     build every library, program and test and the fuzz corpus replay with the
 #                               address and undefined behaviour sanitizers (in build-asan) and run them
 #   scripts/dev.sh format       check every C++ file against .clang-format
+#   scripts/dev.sh package      build, then build/orvana_<version>_amd64.deb, and check it with lintian,
+#                               appstreamcli and desktop-file-validate
+#   scripts/dev.sh screenshots  build, then take the AppStream screenshot of the real program under Xvfb
 #   scripts/dev.sh ci           test, sanitize and format; fails if any of them fails (what CI runs)
 # ORVANA_BUILD_DIR, ORVANA_SANITIZE_BUILD_DIR and ORVANA_JOBS override the build folders and job count.
 set -euo pipefail
@@ -16,11 +19,14 @@ asan_build=${ORVANA_SANITIZE_BUILD_DIR:-$here/build-asan}
 jobs=${ORVANA_JOBS:-$(nproc)}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
-    clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic)
+    clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic
+    dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth)
+# Only for `screenshots`: a StatusNotifierItem host (Xfce's panel) for the notification area's menu.
+screenshot_packages=(xfce4-panel xdotool)
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -52,6 +58,27 @@ sanitize() {
         ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1:strict_string_checks=1} \
         UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
         ctest --test-dir "$asan_build" --output-on-failure --parallel "$jobs" --timeout 900 --no-tests=error
+}
+
+# The .deb from the build's programs, and what Debian's checkers say of it.
+package() {
+    local deb root
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" || return 1
+    deb=$(ls "$build"/orvana_*_amd64.deb) || return 1
+    echo "=== $deb ($(du -k "$deb" | cut -f1) KB)"
+    dpkg-deb -I "$deb"
+    dpkg -c "$deb"
+    root=$(mktemp -d)
+    dpkg -x "$deb" "$root"
+    local status=0
+    echo "=== lintian"
+    lintian --display-info --tag-display-limit 0 "$deb" || status=1
+    echo "=== appstreamcli validate --strict"
+    appstreamcli validate --strict --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml || status=1
+    echo "=== desktop-file-validate"
+    desktop-file-validate "$root/usr/share/applications/orvana.desktop" && echo "passed" || status=1
+    rm -rf "$root"
+    return $status
 }
 
 # Runs one step, notes its time and whether it failed, and goes on with the next.
@@ -87,6 +114,16 @@ sanitize)
     install_missing
     sanitize
     ;;
+package)
+    install_missing
+    configure_and_build
+    package
+    ;;
+screenshots)
+    install_missing "${screenshot_packages[@]}"
+    configure_and_build
+    exec "$here/scripts/screenshots.sh" "$build"
+    ;;
 format)
     install_missing
     exec "$here/scripts/check-format.sh"
@@ -104,7 +141,7 @@ ci)
     echo "ci: all steps passed"
     ;;
 *)
-    echo "usage: scripts/dev.sh run [FILE] | test | sanitize | format | ci" >&2
+    echo "usage: scripts/dev.sh run [FILE] | test | sanitize | format | package | screenshots | ci" >&2
     exit 2
     ;;
 esac

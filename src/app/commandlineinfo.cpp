@@ -2,6 +2,7 @@
 #include "app/commandlineinfo.h"
 
 #include "platform/commandline.h"
+#include "res/ids_app.h"
 #include "res/stringids.h"
 #include "res/strings.h"
 
@@ -23,7 +24,8 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
     const QCommandLineOption print(QStringLiteral("print"));
     const QCommandLineOption printTo(QStringLiteral("print-to"), QString(), QStringLiteral("PRINTER"));
     const QCommandLineOption sample(QStringLiteral("sample"));
-    const QList<QCommandLineOption> options{help, version, print, printTo, sample};
+    const QCommandLineOption hidden(QStringLiteral("hidden"));
+    const QList<QCommandLineOption> options{help, version, print, printTo, sample, hidden};
 
     // The arguments are taken in order up to the first wrong option: --help or --version before it
     // still wins, and it is reported by its own text.
@@ -51,6 +53,7 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
     const bool printingTo = parser.isSet(printTo);
     const QStringList files = parser.positionalArguments();
     info.m_sample = parser.isSet(sample);
+    info.m_hidden = parser.isSet(hidden);
     if (printingTo)
         info.m_printerName = parser.value(printTo);
     if (printing && printingTo)
@@ -78,12 +81,14 @@ QString CCommandLineInfo::HelpText() {
                           "       orvana --print FILE\n"
                           "       orvana --print-to PRINTER FILE\n"
                           "       orvana --sample\n"
+                          "       orvana --hidden\n"
                           "\n") +
            LoadString(kStrUsageSummary) + QStringLiteral("\n\n  FILE                      ") +
            LoadString(kStrUsageFile) + QStringLiteral("\n  --print FILE              ") +
            LoadString(kStrUsagePrint) + QStringLiteral("\n  --print-to PRINTER FILE   ") +
            LoadString(kStrUsagePrintTo) + QStringLiteral("\n  --sample                  ") +
-           LoadString(kStrUsageSample) +
+           LoadString(kStrUsageSample) + QStringLiteral("\n  --hidden                  ") +
+           LoadString(NotificationAreaIds::kStrUsageHidden) +
            QStringLiteral("\n  --help                    Show this text and end."
                           "\n  --version                 Show the version and end.\n");
 }

@@ -1,5 +1,5 @@
 // CCommandLineInfo: the program's command line: a file to open, a file to print (on a printer), the
-// sample calendar, --help and --version.
+// sample calendar, a start hidden in the notification area, --help and --version.
 #pragma once
 
 #include <QString>
@@ -38,6 +38,7 @@ public:
     QString m_fileName;    // the file to open or print; empty for a new calendar
     QString m_printerName; // --print-to only
     bool m_sample = false; // open the sample calendar (m_fileName is filled in by the application)
+    bool m_hidden = false; // start in the notification area without showing the window
     CommandLineAction m_action = CommandLineAction::Run;
     QString m_error; // CommandLineAction::Error: what is wrong
 };

@@ -254,6 +254,11 @@ void CMainFrame::CenterOnScreen() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (hideOnClose && hideOnClose()) {
+        event->ignore();
+        hide();
+        return;
+    }
     if (canClose && !canClose()) {
         event->ignore();
         return;

@@ -37,6 +37,9 @@ public:
     // Centres the frame on its screen.
     void CenterOnScreen();
 
+    // Asked first when the frame is to close: true hides it instead (it keeps running in the notification
+    // area), without the save prompt.
+    std::function<bool()> hideOnClose;
     // Asked before the frame closes (the save prompt); false keeps it open.
     std::function<bool()> canClose;
     // Files dropped from the desktop, in order.

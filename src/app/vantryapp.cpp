@@ -7,6 +7,7 @@
 #include "app/samplecalendar.h"
 #include "platform/commandline.h"
 #include "platform/widgets/messagebox.h"
+#include "platform/widgets/notificationarea.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/sessions.h"
 #include "profile/profile.h"
@@ -115,6 +116,10 @@ CVantryApp::CVantryApp(std::shared_ptr<ISessionFinder> sessions, QObject* parent
 CVantryApp::~CVantryApp() {
     if (qApp)
         qApp->removeEventFilter(this);
+    if (m_notificationIcon) {
+        delete m_notificationIcon.data();
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
     // The view goes with the frame, before the store it shows.
     delete m_frame.data();
     m_doc.reset();
@@ -223,10 +228,19 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
         }
     }
 
-    // 10. Dropped files, the window, and this session findable by the next.
+    // 10. Dropped files, the window (not when started hidden into the notification area, which must be
+    // there to bring it back), and this session findable by the next.
     m_frame->setAcceptDrops(true);
     m_frame->CenterOnScreen();
-    m_frame->show();
+    const bool inArea = UpdateNotificationArea();
+    if (cmdInfo.m_hidden && !inArea && CSettingsSection::GetKeepRunningInNotificationArea()) {
+        m_areaWait = new QTimer(this);
+        m_areaWait->setInterval(1000);
+        connect(m_areaWait, &QTimer::timeout, this, &CVantryApp::WaitForNotificationArea);
+        m_areaWait->start();
+    } else if (!inArea || !cmdInfo.m_hidden) {
+        m_frame->show();
+    }
     m_frame->RecalcLayout();
     m_sessions->Publish([this] { return m_frame ? m_frame->GetTitleText() : QString(); },
                         [this] { BringToFront(); });
@@ -242,6 +256,10 @@ void CVantryApp::CreateDocTemplate() {
     m_view->SetShellRequest(m_shellRequest);
     m_frame->SetView(m_view);
     m_frame->canClose = [this] { return m_sessionEnding || SaveModified(); };
+    // Closing the window keeps the session in the notification area, unless it is Exit or the desktop
+    // session's end.
+    m_frame->hideOnClose = [this] { return !m_exiting && !m_sessionEnding && UpdateNotificationArea(); };
+    m_view->SetSettingsWritten([this] { UpdateNotificationArea(); });
     m_frame->filesDropped = [this](const QStringList& files) {
         for (const QString& file : files)
             if (OpenDocumentFileEx(file) == OpenResult::Cancelled)
@@ -284,7 +302,7 @@ void CVantryApp::RegisterCommands() {
             ui.SetText(i < count ? m_recentFiles.GetMenuText(i) : QStringLiteral("Recent File"));
         });
     }
-    r->SetHandler(kCmdExit, this, [this] { m_frame->close(); });
+    r->SetHandler(kCmdExit, this, [this] { OnAppExit(); });
     r->SetHandler(kCmdAbout, this, [this] { OnAppAbout(); });
     r->SetHandler(kCmdVisitWebSite, this, [this] { OnVisitWebSite(); });
     r->SetHandler(kCmdHelpTopics, this, [] { Services().shell->ShowHelp(kHelpNone); });
@@ -639,6 +657,8 @@ int CVantryApp::ActiveHelpContext() {
 void CVantryApp::BringToFront() {
     if (!m_frame)
         return;
+    if (m_frame->isHidden())
+        m_frame->show();
     if (m_frame->isMinimized())
         m_frame->showNormal();
     QWidget* target = QApplication::activeModalWidget();
@@ -648,6 +668,77 @@ void CVantryApp::BringToFront() {
         target->showNormal();
     target->raise();
     target->activateWindow();
+}
+
+bool CVantryApp::OnAppExit() {
+    if (!m_frame)
+        return true;
+    m_exiting = true;
+    const bool closed = m_frame->close();
+    m_exiting = false;
+    if (closed && m_notificationIcon) {
+        // A window closed while hidden is no last window whose closing ends the program.
+        delete m_notificationIcon.data();
+        QApplication::setQuitOnLastWindowClosed(true);
+        QCoreApplication::quit();
+    }
+    return closed;
+}
+
+bool CVantryApp::UpdateNotificationArea() {
+    const bool wanted = m_frame && m_shellRequest != int(ShellCommand::FilePrint) &&
+                        m_shellRequest != int(ShellCommand::FilePrintTo) &&
+                        CSettingsSection::GetKeepRunningInNotificationArea() && NotificationAreaAvailable();
+    if (wanted && !m_notificationIcon) {
+        CNotificationAreaIcon::SCommands commands;
+        commands.show = [this] { BringToFront(); };
+        // As the month view's Reminders button: the list opens also when it is empty.
+        commands.displayReminders = [this] {
+            if (m_view)
+                m_view->OnDisplayReminders();
+        };
+        // As File > Exit, which no one reaches while a dialog is open.
+        commands.canExit = [] { return QApplication::activeModalWidget() == nullptr; };
+        commands.exit = [this, canExit = commands.canExit] {
+            if (canExit())
+                OnAppExit();
+            else
+                BringToFront();
+        };
+        m_notificationIcon = new CNotificationAreaIcon(std::move(commands), this);
+        m_notificationIcon->SetToolTip(m_frame->GetTitleText());
+        connect(m_doc.get(), &CVantryDoc::PathChanged, m_notificationIcon, [this] {
+            if (m_frame)
+                m_notificationIcon->SetToolTip(m_frame->GetTitleText());
+        });
+        // While the icon is there, the session ends only through Exit (or the desktop's end).
+        QApplication::setQuitOnLastWindowClosed(false);
+    } else if (!wanted && m_notificationIcon) {
+        delete m_notificationIcon.data();
+        QApplication::setQuitOnLastWindowClosed(true);
+        if (m_frame && m_frame->isHidden() && !m_exiting)
+            BringToFront();
+    }
+    return wanted;
+}
+
+bool CVantryApp::WaitForNotificationArea() {
+    if (!m_areaWait)
+        return false;
+    const bool inArea = UpdateNotificationArea();
+    if (!inArea && ++m_areaWaitTries < kNotificationAreaWaitTries &&
+        CSettingsSection::GetKeepRunningInNotificationArea())
+        return true;
+    m_areaWait->stop();
+    m_areaWait->deleteLater(); // from inside its own timeout
+    m_areaWait = nullptr;
+    if (!inArea && m_frame)
+        m_frame->show();
+    return false;
+}
+
+CNotificationAreaIcon* CVantryApp::GetNotificationAreaIcon() const {
+    return m_notificationIcon;
 }
 
 bool CVantryApp::eventFilter(QObject* watched, QEvent* event) {

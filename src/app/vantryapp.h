@@ -14,6 +14,7 @@
 
 class CCalendarClaim;
 class CMainFrame;
+class CNotificationAreaIcon;
 class CVantryDoc;
 class CVantryView;
 class ISessionFinder;
@@ -24,6 +25,9 @@ struct SDocResult;
 
 // The maker's web page, opened by "Visit Our Web Site".
 extern const char* const kMakerWebSite;
+// A hidden start before the desktop's notification area is up (the login start races the panel) looks
+// for it once a second this many times, then shows the window.
+constexpr int kNotificationAreaWaitTries = 30;
 
 class CVantryApp : public QObject {
     Q_OBJECT
@@ -69,8 +73,22 @@ public:
     // The help context of the active window ("helpContext" property up its parents), 0 for none.
     static int ActiveHelpContext();
 
-    // Raises this session's window (its open modal dialog first), restoring it when minimised.
+    // Raises this session's window (its open modal dialog first), restoring it when minimised and showing
+    // it when it was closed into the notification area.
     void BringToFront();
+
+    // File > Exit (and Exit of the notification area's menu): the save prompt, then the session ends.
+    // False when the user cancelled.
+    bool OnAppExit();
+    // Puts the icon into the notification area or takes it away, as "KeepRunningInNotificationArea" and
+    // the desktop allow; true when it is there. Taken away, a window closed into it shows again.
+    bool UpdateNotificationArea();
+    // The icon while it is in the notification area; null otherwise.
+    CNotificationAreaIcon* GetNotificationAreaIcon() const;
+    // One look for the notification area while a hidden start waits for it (the timer's step): the icon
+    // goes there once it is up; after the last try, or with the setting switched off, the window shows.
+    // False once the wait is over.
+    bool WaitForNotificationArea();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,9 +127,13 @@ private:
     int m_shellRequest = -1;
     int m_exitCode = 0;
     bool m_sessionEnding = false;
+    bool m_exiting = false; // Exit is closing the window: it closes rather than hides
     std::unique_ptr<CVantryDoc> m_doc;
     QPointer<CMainFrame> m_frame;
     QPointer<CVantryView> m_view;
+    QPointer<CNotificationAreaIcon> m_notificationIcon;
+    QTimer* m_areaWait = nullptr; // a hidden start waiting for the notification area
+    int m_areaWaitTries = 0;
     std::unique_ptr<CCalendarClaim> m_claim;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_outsideTimer = nullptr; // gathers the watcher's signals into one check

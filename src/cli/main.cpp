@@ -34,16 +34,20 @@ int main(int argc, char** argv) {
     // signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
 #ifdef ORVANA_CLI_PRINT_PROGRAM
-    // Printing is the one command on Qt Gui: the program built with it takes over, from beside this one.
-    // Where it cannot be started the command goes on here and says that printing was not built in.
+    // Printing is the one command on Qt Gui: the program built with it takes over, from beside this one
+    // (the build folder) or from libexec/orvana/ (installed). Where it cannot be started the command goes
+    // on here and says that printing was not built in.
     if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
         char self[4096];
         const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
         if (length > 0) {
-            std::string program(self, size_t(length));
-            program.resize(program.rfind('/') + 1);
-            program += ORVANA_CLI_PRINT_PROGRAM;
-            ::execv(program.c_str(), argv);
+            std::string folder(self, size_t(length));
+            folder.resize(folder.rfind('/') + 1);
+            for (const char* place : {ORVANA_CLI_PRINT_PROGRAM, ORVANA_CLI_PRINT_INSTALLED}) {
+                const std::string program = folder + place;
+                if (::access(program.c_str(), X_OK) == 0)
+                    ::execv(program.c_str(), argv);
+            }
         }
     }
 #endif

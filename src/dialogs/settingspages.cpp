@@ -1,6 +1,7 @@
 // The Settings sheet's pages: filling their controls, the store-and-validate step and the file pickers.
 #include "dialogs/settingspages.h"
 
+#include "platform/widgets/notificationarea.h"
 #include "platform/widgets/services.h"
 #include "profile/settingssection.h"
 #include "res/helpids.h"
@@ -156,13 +157,21 @@ CSettingsRemindersPage::CSettingsRemindersPage()
                               CSettingsSection::GetWavFileName()),
       m_atStartup(CSettingsSection::GetDisplayRemindersAtStartup()),
       m_whenDue(CSettingsSection::GetDisplayRemindersWhenDue()),
-      m_desktopNotifications(CSettingsSection::GetDesktopNotifications()) {}
+      m_desktopNotifications(CSettingsSection::GetDesktopNotifications()),
+      m_keepInNotificationArea(CSettingsSection::GetKeepRunningInNotificationArea()),
+      m_startAtLogin(CSettingsSection::GetStartAtLogin()) {}
 
 void CSettingsRemindersPage::FillChecks() {
     using namespace SettingsRemindersIds;
     SetChecked(this, kAtStartup, m_atStartup);
     SetChecked(this, kWhenDue, m_whenDue);
     SetChecked(this, kDesktopNotifications, m_desktopNotifications);
+    SetChecked(this, kKeepInNotificationArea, m_keepInNotificationArea);
+    SetChecked(this, kStartAtLogin, m_startAtLogin);
+    // Without a notification area the window cannot close into one: the box is disabled, and says why.
+    const bool available = NotificationAreaAvailable();
+    GetDlgItem(this, kKeepInNotificationArea)->setEnabled(available);
+    GetDlgItem(this, kNoNotificationArea)->setVisible(!available);
 }
 
 void CSettingsRemindersPage::StoreChecks() {
@@ -170,6 +179,8 @@ void CSettingsRemindersPage::StoreChecks() {
     m_atStartup = IsChecked(this, kAtStartup);
     m_whenDue = IsChecked(this, kWhenDue);
     m_desktopNotifications = IsChecked(this, kDesktopNotifications);
+    m_keepInNotificationArea = IsChecked(this, kKeepInNotificationArea);
+    m_startAtLogin = IsChecked(this, kStartAtLogin);
 }
 
 CSettingsMiscPage::CSettingsMiscPage()

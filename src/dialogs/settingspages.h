@@ -86,8 +86,8 @@ class CSettingsRemindersPage : public CSettingsFileChoicePage {
     Q_OBJECT
 
 public:
-    // Reads "DisplayRemindersAtStartup", "DisplayRemindersWhenDue", "RemindersRadioButton", "WavFileName"
-    // and "DesktopNotifications".
+    // Reads "DisplayRemindersAtStartup", "DisplayRemindersWhenDue", "RemindersRadioButton", "WavFileName",
+    // "DesktopNotifications", "KeepRunningInNotificationArea" and "StartAtLogin".
     CSettingsRemindersPage();
 
     bool AtStartup() const { return m_atStartup; }
@@ -96,6 +96,8 @@ public:
     int SoundChoice() const { return Choice(); }
     const QString& WavFileName() const { return FileName(); }
     bool DesktopNotifications() const { return m_desktopNotifications; }
+    bool KeepRunningInNotificationArea() const { return m_keepInNotificationArea; }
+    bool StartAtLogin() const { return m_startAtLogin; }
 
 protected:
     void FillChecks() override;
@@ -105,6 +107,8 @@ private:
     bool m_atStartup;
     bool m_whenDue;
     bool m_desktopNotifications;
+    bool m_keepInNotificationArea;
+    bool m_startAtLogin;
 };
 
 class CSettingsMiscPage : public CPropertyPage {

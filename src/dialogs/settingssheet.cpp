@@ -2,11 +2,16 @@
 #include "dialogs/settingssheet.h"
 
 #include "dialogs/settingspages.h"
+#include "platform/autostart.h"
+#include "platform/widgets/messagebox.h"
 #include "platform/widgets/services.h"
 #include "profile/settingssection.h"
+#include "res/ids_settings.h"
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <functional>
 
@@ -43,10 +48,29 @@ void CSettingsSheet::OnSheetOK() {
         {"WavFileName", [this] { return S::WriteWavFileName(m_reminders->WavFileName()); }},
         {"DesktopNotifications",
          [this] { return S::WriteDesktopNotifications(m_reminders->DesktopNotifications()); }},
+        {"KeepRunningInNotificationArea",
+         [this] {
+             return S::WriteKeepRunningInNotificationArea(m_reminders->KeepRunningInNotificationArea());
+         }},
+        {"StartAtLogin", [this] { return S::WriteStartAtLogin(m_reminders->StartAtLogin()); }},
     };
     m_written.clear();
     for (const auto& [name, write] : writes) {
         write();
         m_written << QString::fromLatin1(name);
     }
+    UpdateAutostartEntry(m_reminders->StartAtLogin());
+}
+
+void CSettingsSheet::UpdateAutostartEntry(bool on) {
+    QString error;
+    if (on ? CAutostartEntry::Write(QCoreApplication::applicationFilePath(), &error)
+           : CAutostartEntry::Remove(&error))
+        return;
+    const QString name = QDir::toNativeSeparators(CAutostartEntry::FileName());
+    AfxMessageBox(
+        this,
+        FormatString(on ? SettingsIds::kStrAutostartNotWritten : SettingsIds::kStrAutostartNotRemoved,
+                     {name, error}),
+        MsgIcon::Warning);
 }

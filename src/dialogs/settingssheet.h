@@ -29,11 +29,15 @@ public:
 
 protected:
     // Writes "ConfirmDeletions", "StartupFileRadioButton", "StartupFileName", "SaveBackup",
-    // "DisplayRemindersAtStartup", "DisplayRemindersWhenDue", "RemindersRadioButton", "WavFileName", then
-    // "DesktopNotifications".
+    // "DisplayRemindersAtStartup", "DisplayRemindersWhenDue", "RemindersRadioButton", "WavFileName",
+    // "DesktopNotifications", "KeepRunningInNotificationArea", then "StartAtLogin"; and writes or removes
+    // the autostart entry to match the last.
     void OnSheetOK() override;
 
 private:
+    // Makes the autostart entry match the setting; a failure is said in a message box.
+    void UpdateAutostartEntry(bool on);
+
     CSettingsFilesPage* m_files;
     CSettingsRemindersPage* m_reminders;
     CSettingsMiscPage* m_misc;

@@ -81,6 +81,18 @@ bool CSettingsSection::GetDesktopNotifications() {
 bool CSettingsSection::WriteDesktopNotifications(bool on) {
     return WriteInt("DesktopNotifications", on ? 1 : 0);
 }
+bool CSettingsSection::GetKeepRunningInNotificationArea() {
+    return ReadFlag("KeepRunningInNotificationArea", false);
+}
+bool CSettingsSection::WriteKeepRunningInNotificationArea(bool on) {
+    return WriteInt("KeepRunningInNotificationArea", on ? 1 : 0);
+}
+bool CSettingsSection::GetStartAtLogin() {
+    return ReadFlag("StartAtLogin", false);
+}
+bool CSettingsSection::WriteStartAtLogin(bool on) {
+    return WriteInt("StartAtLogin", on ? 1 : 0);
+}
 bool CSettingsSection::GetConfirmDeletions() {
     return ReadFlag("ConfirmDeletions", true);
 }

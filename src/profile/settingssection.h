@@ -28,6 +28,12 @@ public:
     // One desktop notification for each batch of newly due reminders; default on.
     static bool GetDesktopNotifications();
     static bool WriteDesktopNotifications(bool on);
+    // Closing the window leaves the program in the notification area; default off.
+    static bool GetKeepRunningInNotificationArea();
+    static bool WriteKeepRunningInNotificationArea(bool on);
+    // An autostart entry starts the program at login (hidden in the notification area); default off.
+    static bool GetStartAtLogin();
+    static bool WriteStartAtLogin(bool on);
     static bool GetConfirmDeletions();
     static bool WriteConfirmDeletions(bool on);
     // Whether the week view shows Saturday and Sunday; default off.

@@ -17,3 +17,11 @@ constexpr int kGoToExisting = 1043;
 constexpr int kGoToNew = 1044;
 constexpr int kCancel = 2;
 } // namespace AlreadyRunningIds
+
+// The icon in the desktop's notification area, its menu and the option that starts there.
+namespace NotificationAreaIds {
+constexpr int kStrShowOrvana = 64310;
+constexpr int kStrMenuDisplayReminders = 64311;
+constexpr int kStrExit = 64312;
+constexpr int kStrUsageHidden = 64313;
+} // namespace NotificationAreaIds

@@ -26,6 +26,9 @@ constexpr int kSpecifyFile = 1028;
 constexpr int kFileName = 1034; // read-only: the wave file name
 constexpr int kNoSound = 1199;  // sound choice 2
 constexpr int kDesktopNotifications = 1200;
+constexpr int kKeepInNotificationArea = 1201;
+constexpr int kStartAtLogin = 1202;
+constexpr int kNoNotificationArea = 1203; // the note why kKeepInNotificationArea is disabled
 } // namespace SettingsRemindersIds
 
 // The Misc. page.
@@ -40,4 +43,10 @@ namespace SettingsIds {
 // The accessible names of the file name boxes, which have no caption of their own.
 constexpr int kStrStartupFileName = 16100;
 constexpr int kStrWavFileName = 16101;
+// The notification area and the login start (Reminders page).
+constexpr int kStrKeepInNotificationArea = 64300;
+constexpr int kStrStartAtLogin = 64301;
+constexpr int kStrNoNotificationArea = 64302;
+constexpr int kStrAutostartNotWritten = 64303;
+constexpr int kStrAutostartNotRemoved = 64304;
 } // namespace SettingsIds

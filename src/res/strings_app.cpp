@@ -2,6 +2,7 @@
 // framework's own prompts and file-dialog texts.
 #include "res/strings.h"
 
+#include "res/ids_app.h"
 #include "res/stringids.h"
 
 const std::vector<SStringEntry>& AppStrings() {
@@ -31,6 +32,10 @@ const std::vector<SStringEntry>& AppStrings() {
         {kStrReloadIt, "&Reload it"},
         {kStrCancelChoice, "Cancel"},
         {kStrReloadChanged, "%s was changed by another program. Reload it?"},
+        {NotificationAreaIds::kStrShowOrvana, "&Show Orvana"},
+        {NotificationAreaIds::kStrMenuDisplayReminders, "&Display Reminders"},
+        {NotificationAreaIds::kStrExit, "E&xit"},
+        {NotificationAreaIds::kStrUsageHidden, "Start in the notification area without showing the window."},
     };
     // clang-format on
     return strings;

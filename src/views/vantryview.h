@@ -119,6 +119,8 @@ public:
     void SetShellRequest(int request) { m_shellRequest = request; }
     // Asked before newly due reminders alert: false when another session alerts this calendar's.
     void SetReminderGate(std::function<bool()> mayAlert) { m_mayAlert = std::move(mayAlert); }
+    // Told after the Settings sheet wrote the profile (OK), for what must follow a setting at once.
+    void SetSettingsWritten(std::function<void()> written) { m_settingsWritten = std::move(written); }
     // The alert sound, desktop notifications and snoozes of the reminders.
     CReminderAlerts* GetReminderAlerts() const { return m_reminderAlerts; }
 
@@ -205,6 +207,7 @@ private:
     bool m_reminderTicked = false;
     int m_shellRequest = -1;
     std::function<bool()> m_mayAlert;
+    std::function<void()> m_settingsWritten;
     CReminderAlerts* m_reminderAlerts = nullptr;
     bool m_displayRemindersPosted = false; // an alert's Display Reminders waits in the event loop
     // The print settings, the printer font, the printer and the job in progress.

@@ -1,5 +1,6 @@
 // The month view's Settings command (Options menu): the Settings sheet, which writes the profile on OK;
-// every reader reads the profile again at its next use, so nothing is refreshed.
+// every reader reads the profile again at its next use. The application is told, for the icon in the
+// notification area, which shows or goes at once.
 #include "dialogs/settingssheet.h"
 #include "res/commandids.h"
 #include "ui/commandrouter.h"
@@ -10,6 +11,7 @@ void CVantryView::RegisterSettingsCommands() {
         return;
     m_router->SetHandler(kCmdSettings, this, [this] {
         CSettingsSheet sheet(window());
-        sheet.DoModal();
+        if (sheet.DoModal() == kIdOk && m_settingsWritten)
+            m_settingsWritten();
     });
 }

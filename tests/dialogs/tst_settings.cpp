@@ -1,11 +1,14 @@
 // Tests of the Settings sheet: its pages and captions, each page's controls from the profile, the
 // validation messages and their focus, the file pickers, nothing written on Cancel, the writes on OK in
-// their order (a page never opened writes back what it read), and the month view's command.
+// their order (a page never opened writes back what it read), the notification area and login start
+// settings with the autostart entry, and the month view's command.
 #include "testsupport.h"
 #include "viewsfixture.h"
 
 #include "dialogs/settingspages.h"
 #include "dialogs/settingssheet.h"
+#include "platform/autostart.h"
+#include "platform/widgets/notificationarea.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
 #include "res/commandids.h"
@@ -22,9 +25,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <algorithm>
 
@@ -80,6 +85,13 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void okWritesInOrder();
     void pageNeverOpenedWritesWhatItRead();
+    void notificationAreaSettings_data();
+    void notificationAreaSettings();
+    void startAtLoginFollowsTheAutostartEntry_data();
+    void startAtLoginFollowsTheAutostartEntry();
+    void autostartEntryThatCannotBeWritten();
+    void autostartEntryText_data();
+    void autostartEntryText();
     void monthViewCommand();
 
 private:
@@ -94,6 +106,9 @@ private:
 
     CServicesFixture m_services;
     std::shared_ptr<CFakeFilePicker> m_files;
+    // The user's configuration folder, where the autostart entry goes.
+    std::unique_ptr<QTemporaryDir> m_config;
+    QByteArray m_oldConfigHome;
 };
 
 void TestSettings::init() {
@@ -102,9 +117,16 @@ void TestSettings::init() {
     SServices s = Services();
     s.files = m_files;
     InstallServices(s);
+    m_config = std::make_unique<QTemporaryDir>();
+    m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+    SetNotificationAreaAvailable(true);
 }
 
 void TestSettings::cleanup() {
+    SetNotificationAreaAvailable(std::nullopt);
+    qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+    m_config.reset();
     m_files.reset();
     m_services.Cleanup();
 }
@@ -160,6 +182,9 @@ void TestSettings::sheetAndPages() {
         {1, SettingsRemindersIds::kFileName, ".WAV file"},
         {1, SettingsRemindersIds::kNoSound, "Make no sound"},
         {1, SettingsRemindersIds::kDesktopNotifications, "Show a desktop notification"},
+        {1, SettingsRemindersIds::kKeepInNotificationArea,
+         "Keep running in the notification area when the window is closed"},
+        {1, SettingsRemindersIds::kStartAtLogin, "Start Orvana when I log in"},
         {2, SettingsMiscIds::kConfirmDeletions, "Confirm deletions"},
     };
     for (const auto& n : named) {
@@ -511,12 +536,13 @@ void TestSettings::okWritesInOrder() {
     QCOMPARE(sheet->WrittenNames(),
              QStringList({"ConfirmDeletions", "StartupFileRadioButton", "StartupFileName", "SaveBackup",
                           "DisplayRemindersAtStartup", "DisplayRemindersWhenDue", "RemindersRadioButton",
-                          "WavFileName", "DesktopNotifications"}));
+                          "WavFileName", "DesktopNotifications", "KeepRunningInNotificationArea",
+                          "StartAtLogin"}));
     // A fresh profile gets every value at its default.
     const std::pair<const char*, int> ints[] = {
-        {"ConfirmDeletions", 1},          {"StartupFileRadioButton", 2},  {"SaveBackup", 1},
-        {"DisplayRemindersAtStartup", 1}, {"DisplayRemindersWhenDue", 1}, {"RemindersRadioButton", 0},
-        {"DesktopNotifications", 1},
+        {"ConfirmDeletions", 1},          {"StartupFileRadioButton", 2},        {"SaveBackup", 1},
+        {"DisplayRemindersAtStartup", 1}, {"DisplayRemindersWhenDue", 1},       {"RemindersRadioButton", 0},
+        {"DesktopNotifications", 1},      {"KeepRunningInNotificationArea", 0}, {"StartAtLogin", 0},
     };
     for (const auto& [name, value] : ints)
         QVERIFY2(CProfile::GetProfileInt(kSection, name, -99) == value, name);
@@ -543,6 +569,149 @@ void TestSettings::pageNeverOpenedWritesWhatItRead() {
     QCOMPARE(CProfile::GetProfileInt(kSection, "DisplayRemindersAtStartup", -99), 1);
     QCOMPARE(CProfile::GetProfileInt(kSection, "DesktopNotifications", -99), 0);
     QCOMPARE(CProfile::GetProfileInt(kSection, "ConfirmDeletions", -99), 0);
+}
+
+void TestSettings::notificationAreaSettings_data() {
+    QTest::addColumn<bool>("available"); // the desktop has a notification area
+    QTest::addColumn<QList<SStored>>("stored");
+    QTest::addColumn<bool>("clickKeep");  // the keep-running box is clicked
+    QTest::addColumn<bool>("clickLogin"); // the login box is clicked
+    QTest::addColumn<bool>("keep");       // what OK writes
+    QTest::addColumn<bool>("login");
+    QTest::newRow("fresh profile: both off") << true << QList<SStored>{} << false << false << false << false;
+    QTest::newRow("both switched on") << true << QList<SStored>{} << true << true << true << true;
+    QTest::newRow("stored on, switched off")
+        << true << QList<SStored>{{"KeepRunningInNotificationArea", 1}, {"StartAtLogin", 1}} << true << true
+        << false << false;
+    QTest::newRow("a stray value reads as on")
+        << true << QList<SStored>{{"KeepRunningInNotificationArea", 7}} << false << false << true << false;
+    QTest::newRow("no notification area: the box is disabled and keeps its value")
+        << false << QList<SStored>{{"KeepRunningInNotificationArea", 1}} << true << true << true << true;
+}
+
+void TestSettings::notificationAreaSettings() {
+    QFETCH(bool, available);
+    QFETCH(QList<SStored>, stored);
+    QFETCH(bool, clickKeep);
+    QFETCH(bool, clickLogin);
+    QFETCH(bool, keep);
+    QFETCH(bool, login);
+    SetNotificationAreaAvailable(available);
+    Store(stored);
+    auto sheet = Open();
+    CPropertyPage* page = ShowPage(*sheet, 1);
+    using namespace SettingsRemindersIds;
+    auto* keepBox = GetDlgItemAs<QCheckBox>(page, kKeepInNotificationArea);
+    auto* loginBox = GetDlgItemAs<QCheckBox>(page, kStartAtLogin);
+    auto* note = GetDlgItemAs<QLabel>(page, kNoNotificationArea);
+    QVERIFY(keepBox && loginBox && note);
+    QCOMPARE(keepBox->isEnabled(), available);
+    QVERIFY(loginBox->isEnabled());
+    QCOMPARE(note->isVisible(), !available);
+    QCOMPARE(note->text(), QString("This desktop has no notification area to keep running in."));
+    // The boxes sit below the desktop notification box, the note under the box it explains.
+    QVERIFY(keepBox->y() > GetDlgItem(page, kDesktopNotifications)->y());
+    QVERIFY(note->y() > keepBox->y() && loginBox->y() > note->y());
+    // A click works as the box's accessibility action does; a disabled box takes neither.
+    if (clickKeep)
+        keepBox->click();
+    if (clickLogin) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(loginBox);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(CSettingsSection::GetKeepRunningInNotificationArea(), keep);
+    QCOMPARE(CSettingsSection::GetStartAtLogin(), login);
+    QCOMPARE(CAutostartEntry::Exists(), login);
+}
+
+void TestSettings::startAtLoginFollowsTheAutostartEntry_data() {
+    QTest::addColumn<bool>("storedOn");
+    QTest::addColumn<bool>("entryBefore"); // an entry is there before the sheet opens
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("ok"); // OK, else Cancel
+    QTest::addColumn<bool>("entryAfter");
+    QTest::newRow("switched on: the entry is written") << false << false << true << true << true;
+    QTest::newRow("switched off: the entry is removed") << true << true << true << true << false;
+    QTest::newRow("left on: the entry is written again") << true << false << false << true << true;
+    QTest::newRow("left off: an entry left over goes") << false << true << false << true << false;
+    QTest::newRow("Cancel leaves the entry") << true << true << true << false << true;
+    QTest::newRow("Cancel makes none") << false << false << true << false << false;
+}
+
+void TestSettings::startAtLoginFollowsTheAutostartEntry() {
+    QFETCH(bool, storedOn);
+    QFETCH(bool, entryBefore);
+    QFETCH(bool, click);
+    QFETCH(bool, ok);
+    QFETCH(bool, entryAfter);
+    Store({{"StartAtLogin", storedOn ? 1 : 0}});
+    const QString name = CAutostartEntry::FileName();
+    QCOMPARE(name, m_config->filePath("autostart/orvana.desktop"));
+    if (entryBefore) {
+        QString error;
+        QVERIFY(CAutostartEntry::Write(QStringLiteral("/old/orvana"), &error));
+    }
+    auto sheet = Open();
+    if (click)
+        GetDlgItemAs<QCheckBox>(ShowPage(*sheet, 1), SettingsRemindersIds::kStartAtLogin)->click();
+    if (ok)
+        sheet->OkButton()->click();
+    else
+        sheet->CancelButton()->click();
+    QCOMPARE(QFileInfo::exists(name), entryAfter);
+    if (entryAfter && ok) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), CAutostartEntry::Text(QCoreApplication::applicationFilePath()));
+    }
+    QCOMPARE(m_services.Boxes().Shown().size(), 0);
+}
+
+void TestSettings::autostartEntryThatCannotBeWritten() {
+    // A file where the autostart folder belongs.
+    QFile blocker(m_config->filePath("autostart"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto sheet = Open();
+    GetDlgItemAs<QCheckBox>(ShowPage(*sheet, 1), SettingsRemindersIds::kStartAtLogin)->click();
+    m_services.Boxes().Answer(MsgResult::Ok);
+    sheet->OkButton()->click();
+    QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(m_services.Boxes().Shown().size(), 1);
+    const SMessageBox& box = m_services.Boxes().Shown().first();
+    QVERIFY2(box.text.startsWith(QStringLiteral("Orvana could not write %1 (")
+                                     .arg(m_config->filePath("autostart/orvana.desktop"))),
+             qPrintable(box.text));
+    QVERIFY(box.text.endsWith(QStringLiteral("), so it will not start when you log in.")));
+    QCOMPARE(box.icon, MsgIcon::Warning);
+    // The setting is kept: the next OK tries again.
+    QVERIFY(CSettingsSection::GetStartAtLogin());
+    QVERIFY(QFileInfo(m_config->filePath("autostart")).isFile());
+}
+
+void TestSettings::autostartEntryText_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("installed") << "/usr/bin/orvana"
+                               << R"(Exec="/usr/bin/orvana" --hidden)";
+    QTest::newRow("a space") << "/home/ann/my build/orvana"
+                             << R"(Exec="/home/ann/my build/orvana" --hidden)";
+    QTest::newRow("quote, dollar, backquote, backslash and percent")
+        << R"(/o/a"b$c`d\e%f/orvana)"
+        << R"(Exec="/o/a\\"b\\$c\\`d\\\\e%%f/orvana" --hidden)";
+}
+
+void TestSettings::autostartEntryText() {
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    const QStringList lines = QString::fromUtf8(CAutostartEntry::Text(program)).split(u'\n');
+    QCOMPARE(lines.first(), QString("[Desktop Entry]"));
+    QVERIFY(lines.contains("Type=Application"));
+    QVERIFY(lines.contains("Name=Orvana"));
+    QCOMPARE(lines.filter(QRegularExpression("^Exec=")), QStringList{exec});
 }
 
 void TestSettings::monthViewCommand() {
