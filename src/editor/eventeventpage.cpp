@@ -46,15 +46,6 @@ bool IsHourSpin(int spinId) {
     return spinId == kBeginHourSpin || spinId == kEndHourSpin;
 }
 
-// Line breaks as the calendar file keeps them: CR LF.
-QString WithCrLf(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(u'\r', u'\n');
-    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return out;
-}
-
 } // namespace
 
 CEventEventPage::CEventEventPage(CEventItem& work, bool modify)

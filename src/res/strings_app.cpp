@@ -31,6 +31,9 @@ const std::vector<SStringEntry>& AppStrings() {
         {kStrReloadIt, "&Reload it"},
         {kStrCancelChoice, "Cancel"},
         {kStrReloadChanged, "%s was changed by another program. Reload it?"},
+        {kStrCliAdded, "Added by orvana-cli: %s"},
+        {kStrCliChanged, "Changed by orvana-cli: %s"},
+        {kStrCliDeleted, "Deleted by orvana-cli: %d event(s)"},
     };
     // clang-format on
     return strings;
