@@ -1153,9 +1153,20 @@ CliStatus Reminders(const QStringList& args, CCliStream& out, const SFailure& fa
             writer.Int(event->GetPriority());
             writer.EndObject();
         } else {
-            out.AppendUtf8(IsoDate(when));
-            out.Append(' ');
-            out.AppendUtf8(QString::asprintf("%02d:%02d", when.GetHour(), when.GetMinute()));
+            // "YYYY-MM-DD HH:MM", made from the fields without a formatted text for each of many lines.
+            const SDateFields f = when.GetFields();
+            char text[16];
+            if (IsoDayBytes(f, text)) {
+                text[10] = ' ';
+                text[11] = char('0' + f.hour / 10);
+                text[12] = char('0' + f.hour % 10);
+                text[13] = ':';
+                text[14] = char('0' + f.minute / 10);
+                text[15] = char('0' + f.minute % 10);
+                out.Append(text, sizeof text);
+            } else {
+                out.AppendUtf8(IsoDate(when));
+            }
             out.Append("  ");
             AppendOneLine(out, event->GetDescription());
             out.Append("  (");
