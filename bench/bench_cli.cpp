@@ -55,7 +55,8 @@ void RunInProcess(benchmark::State& state, const char* command, const QStringLis
 void RunProcess(benchmark::State& state, const char* command, const QStringList& extra) {
     SFixture& f = Fixture();
     const QStringList args =
-        QStringList{QString::fromLatin1(command), f.path, QStringLiteral("--at"), QString::fromLatin1(kAt)} + extra;
+        QStringList{QString::fromLatin1(command), f.path, QStringLiteral("--at"), QString::fromLatin1(kAt)} +
+        extra;
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), args);

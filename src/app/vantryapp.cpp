@@ -30,8 +30,8 @@
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QSessionManager>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWhatsThis>
 #include <cstdio>

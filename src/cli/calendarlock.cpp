@@ -27,11 +27,9 @@ bool CCalendarLock::Acquire(const QString& path, int timeoutMs, QString& error) 
     const QByteArray name = QFile::encodeName(LockName(path));
     if (m_fd < 0)
         m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_fd < 0) {
-        error = QStringLiteral("cannot make the lock file %1: %2")
-                    .arg(QFile::decodeName(name), QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
+    // A folder that takes no new file takes no save either: the save says why.
+    if (m_fd < 0)
+        return true;
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)

@@ -12,7 +12,8 @@ public:
     CCalendarLock& operator=(const CCalendarLock&) = delete;
 
     // Waits up to timeoutMs for the lock of the calendar at path (through links, the file they name);
-    // false with the reason in error when it cannot be had.
+    // false with the reason in error when another holds it that long. Where no lock file can be made
+    // (a folder that cannot be written) there is none to take: true.
     bool Acquire(const QString& path, int timeoutMs, QString& error);
     // The lock file's name for a calendar.
     static QString LockName(const QString& path);

@@ -67,28 +67,29 @@ template <typename T> void LeaveAtExit(bool leave, T& value) {
         static_cast<void>(new T(std::move(value)));
 }
 
-const char* const kUsage = "usage: orvana-cli dump FILE\n"
-                           "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]\n"
-                           "       orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]\n"
-                           "       orvana-cli convert IN OUT [--meta]\n"
-                           "       orvana-cli export CAL.orv OUT.ics\n"
-                           "       orvana-cli import IN.ics CAL.orv\n"
-                           "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
-                           "                  --format month|daily --pdf OUT.pdf\n"
-                           "                  [--font-size PT] [--margins L,T,R,B]\n"
-                           "       orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]\n"
-                           "                  [--end HH:MM] [--details TEXT] [--priority 1..10]\n"
-                           "                  [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]\n"
-                           "       orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]\n"
-                           "                  [--begin HH:MM] [--end HH:MM|none] [--details TEXT]\n"
-                           "                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]\n"
-                           "                  [--until YYYY-MM-DD|none] [--json]\n"
-                           "       orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)\n"
-                           "       orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]\n"
-                           "                  [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]\n"
-                           "       orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]\n"
-                           "       orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]\n"
-                           "       orvana-cli --version | --help\n";
+const char* const kUsage =
+    "usage: orvana-cli dump FILE\n"
+    "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]\n"
+    "       orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]\n"
+    "       orvana-cli convert IN OUT [--meta]\n"
+    "       orvana-cli export CAL.orv OUT.ics\n"
+    "       orvana-cli import IN.ics CAL.orv\n"
+    "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
+    "                  --format month|daily --pdf OUT.pdf\n"
+    "                  [--font-size PT] [--margins L,T,R,B]\n"
+    "       orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]\n"
+    "                  [--end HH:MM] [--details TEXT] [--priority 1..10]\n"
+    "                  [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]\n"
+    "       orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]\n"
+    "                  [--begin HH:MM] [--end HH:MM|none] [--details TEXT]\n"
+    "                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]\n"
+    "                  [--until YYYY-MM-DD|none] [--json]\n"
+    "       orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)\n"
+    "       orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]\n"
+    "                  [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]\n"
+    "       orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]\n"
+    "       orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]\n"
+    "       orvana-cli --version | --help\n";
 
 const char* const kHelp =
     "\n"
@@ -591,8 +592,8 @@ const SValueOption kFieldOptions[] = {
 };
 
 // Splits the arguments of a command with the value options and flags given, as ParsePrintArguments does.
-bool ParseOptionLine(const QStringList& args, const QList<SValueOption>& valueOptions, const QStringList& flags,
-                     SOptionLine& line, QString& problem) {
+bool ParseOptionLine(const QStringList& args, const QList<SValueOption>& valueOptions,
+                     const QStringList& flags, SOptionLine& line, QString& problem) {
     QList<QCommandLineOption> options;
     for (const SValueOption& o : valueOptions)
         options.append(
@@ -629,7 +630,8 @@ QString ClockText(const CEventTime& time) {
 
 // A moment from "YYYY-MM-DDTHH:MM" (or a date alone, at midnight).
 bool ParseMoment(const QString& option, const QString& text, COleDateTime& moment, QString& problem) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}):(\\d{2}))?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}):(\\d{2}))?$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
         problem = QStringLiteral("%1 expects a moment as YYYY-MM-DDTHH:MM, not '%2'").arg(option, text);
@@ -650,12 +652,12 @@ bool ParseMoment(const QString& option, const QString& text, COleDateTime& momen
 
 // A day as agenda takes it: YYYY-MM-DD, today, tomorrow, yesterday, +Nd or -Nd from today, or a weekday
 // name (that day on or after today).
-bool ParseRelativeDay(const QString& option, const QString& text, const COleDateTime& today, COleDateTime& day,
-                      QString& problem) {
+bool ParseRelativeDay(const QString& option, const QString& text, const COleDateTime& today,
+                      COleDateTime& day, QString& problem) {
     const QString word = text.trimmed().toLower();
     qint64 offset = 0;
     static const QRegularExpression relative(QStringLiteral("^([+-])(\\d{1,5})d?$"));
-    static const char* const kWeekdays[] = {"sunday", "monday", "tuesday", "wednesday",
+    static const char* const kWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
                                             "thursday", "friday", "saturday"};
     if (word == QLatin1String("today")) {
         offset = 0;
@@ -758,7 +760,8 @@ struct SOpenSession {
 QList<SOpenSession> SessionsWithCalendar(const QString& path) {
     QList<SOpenSession> found;
     // Qt's note on a missing XDG_RUNTIME_DIR would crowd the output; the folder is the same without it.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString folder = SessionFolder();
     qInstallMessageHandler(previous);
     if (folder.isEmpty())
@@ -1040,7 +1043,8 @@ CliStatus Search(const QStringList& args, CCliStream& out, const SFailure& fail,
          !ParseRelativeDay(QStringLiteral("--to"), line.Value("to"), today, to, problem)))
         return fail.Usage(QStringLiteral("search: ") + problem);
     if (from.IsValid() && from > to)
-        return fail.Usage(QStringLiteral("search: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+        return fail.Usage(
+            QStringLiteral("search: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
     QString text = SearchText(line.positional.mid(1));
     QStringList terms;
     if (!ParseSearchQuery(text, terms))
@@ -1197,8 +1201,8 @@ CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, b
         static const QRegularExpression number(QStringLiteral("^\\d{1,4}$"));
         count = number.match(line.Value("count")).hasMatch() ? line.Value("count").toInt() : 0;
         if (count < 1 || count > 1000)
-            return fail.Usage(
-                QStringLiteral("next: --count expects a number from 1 to 1000, not '%1'").arg(line.Value("count")));
+            return fail.Usage(QStringLiteral("next: --count expects a number from 1 to 1000, not '%1'")
+                                  .arg(line.Value("count")));
     }
     COleDateTime now = GetLocalNow();
     if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
@@ -1286,7 +1290,6 @@ CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, b
     LeaveAtExit(leaveAtExit, doc);
     return CliStatus::Ok;
 }
-
 
 // How agenda text looks: the terminal's width (0: lines as long as they are) and colour.
 struct STextLook {
@@ -1420,7 +1423,8 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
         const QString text = line.Value("days");
         const int days = number.match(text).hasMatch() ? text.toInt() : 0;
         if (days < 1 || days > 73415)
-            return fail.Usage(QStringLiteral("agenda: --days expects a number of days from 1, not '%1'").arg(text));
+            return fail.Usage(
+                QStringLiteral("agenda: --days expects a number of days from 1, not '%1'").arg(text));
         to = from + COleDateTimeSpan(double(days - 1));
         if (to.GetYear() > kLastTrackedYear)
             to = COleDateTime(kLastTrackedYear, 12, 31, 0, 0, 0);
@@ -1428,7 +1432,8 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
         return fail.Usage(QStringLiteral("agenda: ") + problem);
     }
     if (from > to)
-        return fail.Usage(QStringLiteral("agenda: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+        return fail.Usage(
+            QStringLiteral("agenda: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
     const bool json = line.Has("json");
     STextLook look;
     const int fd = out.Descriptor();
@@ -1441,8 +1446,8 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
             look.width = qEnvironmentVariableIntValue("COLUMNS");
     }
     const QByteArray term = qgetenv("TERM");
-    look.color = line.Has("color") || (terminal && qEnvironmentVariableIsEmpty("NO_COLOR") && !term.isEmpty() &&
-                                       term != "dumb");
+    look.color = line.Has("color") ||
+                 (terminal && qEnvironmentVariableIsEmpty("NO_COLOR") && !term.isEmpty() && term != "dumb");
 
     const QString& path = line.positional.front();
     if (!IsExactFileName(path))
@@ -1695,6 +1700,15 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
     QByteArray bytes;
     if (!ReadICalendarFile(in, bytes, problem))
         return fail.File(in, problem);
+    // One change at a time, as add, edit and delete; a session with changes of its own would have to
+    // choose between them and the file's.
+    CCalendarLock lock;
+    if (!lock.Acquire(calendar, 10000, problem))
+        return fail.File(calendar, problem);
+    for (const SOpenSession& session : SessionsWithCalendar(calendar))
+        if (session.modified)
+            return fail.File(calendar, QStringLiteral("%1 is open in Orvana with unsaved changes")
+                                           .arg(QFileInfo(calendar).fileName()));
     // A missing calendar is made; one that cannot be read stays as it is.
     CVantryDoc doc;
     const bool exists = QFileInfo::exists(calendar) || QFileInfo(calendar).isSymLink();
@@ -1717,7 +1731,6 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
     out.Append('\n');
     return CliStatus::Ok;
 }
-
 
 } // namespace
 

@@ -42,7 +42,8 @@ QString CheckEventRule(const CEventItem& event, bool toChecked, COleDateTime& ne
     if (toChecked && to < event.GetStartDate())
         return FormatString(kStrToBeforeStart, {FormatLongDate(event.GetStartDate())});
     if (next > to)
-        return toChecked ? FormatString(kStrToBeforeNextOccurrence, {FormatLongDate(next), FormatLongDate(next)})
-                         : FormatString(kStrNextAfterToDate, {FormatLongDate(next), FormatLongDate(to)});
+        return toChecked
+                   ? FormatString(kStrToBeforeNextOccurrence, {FormatLongDate(next), FormatLongDate(next)})
+                   : FormatString(kStrNextAfterToDate, {FormatLongDate(next), FormatLongDate(to)});
     return {};
 }

@@ -18,19 +18,19 @@ struct SName {
     int value;
 };
 const SName kDayNames[] = {
-    {"sun", 1}, {"sunday", 1},  {"mon", 2},    {"monday", 2},    {"tue", 3},   {"tues", 3},
-    {"tuesday", 3}, {"wed", 4}, {"wednesday", 4}, {"thu", 5},   {"thur", 5},   {"thurs", 5},
-    {"thursday", 5}, {"fri", 6}, {"friday", 6}, {"sat", 7},       {"saturday", 7},
+    {"sun", 1},      {"sunday", 1}, {"mon", 2},       {"monday", 2}, {"tue", 3},      {"tues", 3},
+    {"tuesday", 3},  {"wed", 4},    {"wednesday", 4}, {"thu", 5},    {"thur", 5},     {"thurs", 5},
+    {"thursday", 5}, {"fri", 6},    {"friday", 6},    {"sat", 7},    {"saturday", 7},
 };
 const SName kMonthNames[] = {
-    {"jan", 1},  {"january", 1}, {"feb", 2},       {"february", 2}, {"mar", 3},       {"march", 3},
-    {"apr", 4},  {"april", 4},   {"may", 5},       {"jun", 6},      {"june", 6},      {"jul", 7},
-    {"july", 7}, {"aug", 8},     {"august", 8},    {"sep", 9},      {"sept", 9},      {"september", 9},
-    {"oct", 10}, {"october", 10}, {"nov", 11},     {"november", 11}, {"dec", 12},     {"december", 12},
+    {"jan", 1},  {"january", 1},  {"feb", 2},    {"february", 2},  {"mar", 3},  {"march", 3},
+    {"apr", 4},  {"april", 4},    {"may", 5},    {"jun", 6},       {"june", 6}, {"jul", 7},
+    {"july", 7}, {"aug", 8},      {"august", 8}, {"sep", 9},       {"sept", 9}, {"september", 9},
+    {"oct", 10}, {"october", 10}, {"nov", 11},   {"november", 11}, {"dec", 12}, {"december", 12},
 };
 const SName kOrdinals[] = {
-    {"first", 0}, {"1st", 0}, {"second", 1}, {"2nd", 1}, {"third", 2},
-    {"3rd", 2},   {"fourth", 3}, {"4th", 3},  {"last", kOrdinalLast},
+    {"first", 0},  {"1st", 0}, {"second", 1},          {"2nd", 1}, {"third", 2}, {"3rd", 2},
+    {"fourth", 3}, {"4th", 3}, {"last", kOrdinalLast},
 };
 const char* const kOrdinalWords[] = {"first", "second", "third", "fourth", "last"};
 const char* const kDayWords[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
@@ -109,7 +109,9 @@ public:
         if (!ok)
             return false;
         if (!m_words.AtEnd())
-            return Fail(problem, QStringLiteral("%1 does not belong at the end of the rule").arg(Quoted(m_words.Peek())));
+            return Fail(
+                problem,
+                QStringLiteral("%1 does not belong at the end of the rule").arg(Quoted(m_words.Peek())));
         rule.SetRule(m_kind, m_first, m_second, m_third, m_weekdays);
         return true;
     }
@@ -143,14 +145,15 @@ private:
             return Monthly(interval, problem);
         if (unit == QLatin1String("year") || unit == QLatin1String("years")) {
             if (interval != 1)
-                return Fail(problem, QStringLiteral("a yearly rule has no interval: 'every %1 years'")
-                                         .arg(interval));
+                return Fail(problem,
+                            QStringLiteral("a yearly rule has no interval: 'every %1 years'").arg(interval));
             return Yearly(problem);
         }
         if (unit.isEmpty())
             return Fail(problem, QStringLiteral("'every' needs days, weeks or months after it"));
-        return Fail(problem, QStringLiteral("%1 after 'every' is not a number, days, weeks or months")
-                                 .arg(Quoted(unit)));
+        return Fail(
+            problem,
+            QStringLiteral("%1 after 'every' is not a number, days, weeks or months").arg(Quoted(unit)));
     }
 
     bool Daily(int interval, QString& problem) {
@@ -221,8 +224,9 @@ private:
                                                 "or weekend day)")
                                      .arg(Quoted(word)));
         else
-            return Fail(problem, QStringLiteral("%1 is not a day of the week, day, weekday or weekend day")
-                                     .arg(Quoted(what)));
+            return Fail(
+                problem,
+                QStringLiteral("%1 is not a day of the week, day, weekday or weekend day").arg(Quoted(what)));
         return true;
     }
 
@@ -241,15 +245,16 @@ private:
         if (interval < 1 || interval > 99)
             return OutOfRange(problem, interval, kStrMonthsRange);
         m_words.Accept({"on"});
-        if (!StartsPosition() && (m_words.AtEnd() || m_words.Peek() == QLatin1String("day") ||
-                                  ReadNumber(m_words.Peek()) >= 0)) {
+        if (!StartsPosition() &&
+            (m_words.AtEnd() || m_words.Peek() == QLatin1String("day") || ReadNumber(m_words.Peek()) >= 0)) {
             m_words.Accept({"day"});
             int day = m_start.GetDay();
             if (!m_words.AtEnd()) {
                 const QString word = m_words.Take();
                 day = ReadNumber(word);
                 if (day < 0)
-                    return Fail(problem, QStringLiteral("%1 is not a day of the month (1 to 31)").arg(Quoted(word)));
+                    return Fail(problem,
+                                QStringLiteral("%1 is not a day of the month (1 to 31)").arg(Quoted(word)));
             }
             if (day < 1 || day > 31)
                 return OutOfRange(problem, day, kStrDayRange);
@@ -259,9 +264,10 @@ private:
             return true;
         }
         if (!StartsPosition())
-            return Fail(problem, QStringLiteral("%1 is not a day of the month or first, second, third, fourth "
-                                                "or last")
-                                     .arg(Quoted(m_words.Peek())));
+            return Fail(problem,
+                        QStringLiteral("%1 is not a day of the month or first, second, third, fourth "
+                                       "or last")
+                            .arg(Quoted(m_words.Peek())));
         int ordinal = 0;
         int kind = 0;
         if (!Position(ordinal, kind, problem))
@@ -319,19 +325,21 @@ private:
                 const QString word = m_words.Take();
                 day = ReadNumber(word);
                 if (day < 0)
-                    return Fail(problem, word.isEmpty()
-                                             ? QStringLiteral("the month needs a day after it (1 to 31)")
-                                             : QStringLiteral("%1 is not a day of the month (1 to 31)")
-                                                   .arg(Quoted(word)));
+                    return Fail(
+                        problem,
+                        word.isEmpty()
+                            ? QStringLiteral("the month needs a day after it (1 to 31)")
+                            : QStringLiteral("%1 is not a day of the month (1 to 31)").arg(Quoted(word)));
             }
             if (day < 1 || day > 31)
                 return OutOfRange(problem, day, kStrDayRange);
         }
         if (!IsValidMonthDay(month, day))
-            return Fail(problem, QStringLiteral("'%1 %2': %3")
-                                     .arg(QLatin1String(month >= 1 && month <= 12 ? kMonthWords[month - 1] : "?"))
-                                     .arg(day)
-                                     .arg(LoadString(kStrDateInvalid)));
+            return Fail(problem,
+                        QStringLiteral("'%1 %2': %3")
+                            .arg(QLatin1String(month >= 1 && month <= 12 ? kMonthWords[month - 1] : "?"))
+                            .arg(day)
+                            .arg(LoadString(kStrDateInvalid)));
         m_kind = int(RepeatKind::YearlyByDate);
         m_first = month;
         m_second = day;
@@ -380,7 +388,8 @@ QString RuleText(const CEventRepeat& rule) {
     case RepeatKind::Daily:
         if (rule.m_first < 1 || rule.m_first > 999)
             return {};
-        return rule.m_first == 1 ? QStringLiteral("daily") : QStringLiteral("every %1 days").arg(rule.m_first);
+        return rule.m_first == 1 ? QStringLiteral("daily")
+                                 : QStringLiteral("every %1 days").arg(rule.m_first);
     case RepeatKind::Weekly: {
         if (rule.m_first < 1 || rule.m_first > 99)
             return {};
@@ -408,7 +417,9 @@ QString RuleText(const CEventRepeat& rule) {
     case RepeatKind::YearlyByDate:
         if (!IsValidMonthDay(rule.m_first, rule.m_second))
             return {};
-        return QStringLiteral("yearly %1 %2").arg(QLatin1String(kMonthWords[rule.m_first - 1])).arg(rule.m_second);
+        return QStringLiteral("yearly %1 %2")
+            .arg(QLatin1String(kMonthWords[rule.m_first - 1]))
+            .arg(rule.m_second);
     case RepeatKind::YearlyByPosition: {
         const QString position = PositionText(rule.m_first, rule.m_second);
         if (position.isEmpty() || rule.m_third < 1 || rule.m_third > 12)

@@ -3,9 +3,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include <cerrno>
 #include <poll.h>

@@ -62,9 +62,10 @@ bool ReadRemind(const QString& text, CEventNotify& notify, QString& problem) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})([mhd])$"));
     const QRegularExpressionMatch match = pattern.match(text.toLower());
     if (!match.hasMatch())
-        return Fail(problem,
-                    QStringLiteral("--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not '%1'")
-                        .arg(text));
+        return Fail(
+            problem,
+            QStringLiteral("--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not '%1'")
+                .arg(text));
     struct SUnit {
         int min;
         int max;
@@ -72,7 +73,9 @@ bool ReadRemind(const QString& text, CEventNotify& notify, QString& problem) {
     };
     static const SUnit kUnits[3] = {
         {0, 59, kStrMinutesRange}, {1, 23, kStrHoursRange}, {1, 99, kStrDaysRange}};
-    const int unit = match.captured(2) == QLatin1String("m") ? 0 : match.captured(2) == QLatin1String("h") ? 1 : 2;
+    const int unit = match.captured(2) == QLatin1String("m")   ? 0
+                     : match.captured(2) == QLatin1String("h") ? 1
+                                                               : 2;
     const int amount = match.captured(1).toInt();
     if (amount < kUnits[unit].min || amount > kUnits[unit].max)
         return Fail(problem, QStringLiteral("--remind %1: %2").arg(text, LoadString(kUnits[unit].message)));
@@ -99,9 +102,9 @@ QByteArray RecordBytes(const CEventItem& event) {
 
 const QStringList& EventFieldNames() {
     static const QStringList names{
-        QStringLiteral("date"),     QStringLiteral("begin"),  QStringLiteral("end"),
+        QStringLiteral("date"),        QStringLiteral("begin"),   QStringLiteral("end"),
         QStringLiteral("description"), QStringLiteral("details"), QStringLiteral("priority"),
-        QStringLiteral("remind"),   QStringLiteral("repeat"), QStringLiteral("until")};
+        QStringLiteral("remind"),      QStringLiteral("repeat"),  QStringLiteral("until")};
     return names;
 }
 
@@ -138,7 +141,8 @@ bool ParseEventFields(const QHash<QString, QString>& options, SEventFields& fiel
         const QString text = value("priority");
         const int priority = number.match(text).hasMatch() ? text.toInt() : 0;
         if (priority < 1 || priority > 10)
-            return Fail(problem, QStringLiteral("--priority expects 1 (high) to 10 (low), not '%1'").arg(text));
+            return Fail(problem,
+                        QStringLiteral("--priority expects 1 (high) to 10 (low), not '%1'").arg(text));
         fields.priority = priority;
     }
     if (has("remind")) {

@@ -23,8 +23,8 @@ struct SEventFields {
     std::optional<QString> details;
     std::optional<int> priority;
     std::optional<CEventNotify> remind; // off: no reminder
-    std::optional<QString> repeat;      // the rule's text (model/ruletext.h); empty: the event does not repeat
-    std::optional<COleDateTime> until;  // null: effective indefinitely
+    std::optional<QString> repeat;     // the rule's text (model/ruletext.h); empty: the event does not repeat
+    std::optional<COleDateTime> until; // null: effective indefinitely
 };
 
 // The names of the field options, each taking one value: date, begin, end, description, details,
@@ -48,8 +48,8 @@ struct SChangeRequest {
         Delete,
     };
     Op op = Op::Add;
-    QList<CEventUid> uids;            // the event edited, the events deleted
-    QHash<QString, QString> options;  // the fields, as ParseEventFields reads them
+    QList<CEventUid> uids;           // the event edited, the events deleted
+    QHash<QString, QString> options; // the fields, as ParseEventFields reads them
 };
 
 // One line (no line break) and back; false for a line that is not a request.

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void changeReachesTheSession();
     void sessionUnderAWindowRefuses_data();
     void sessionUnderAWindowRefuses();
+    void importIntoCalendarWithUnsavedChangesIsRefused();
 
 private:
     std::unique_ptr<CVantryApp> Start();
@@ -96,7 +97,9 @@ std::unique_ptr<CVantryApp> TstCliSession::Start() {
 
 SCliRun TstCliSession::RunCli(const QStringList& args) {
     QStringList given = args;
-    given.replaceInStrings(QStringLiteral("CAL"), m_file);
+    for (QString& arg : given)
+        if (arg == QLatin1String("CAL"))
+            arg = m_file;
     QProcess process;
     process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), given);
     SCliRun run;
@@ -126,21 +129,23 @@ QString TstCliSession::LunchUid() const {
 
 void TstCliSession::changeReachesTheSession_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("unsaved");          // the session has a change of its own
-    QTest::addColumn<QStringList>("calendar");  // the session's events afterwards
-    QTest::addColumn<QString>("step");          // its undo step
-    QTest::addColumn<QString>("status");        // its status bar
+    QTest::addColumn<bool>("unsaved");         // the session has a change of its own
+    QTest::addColumn<QStringList>("calendar"); // the session's events afterwards
+    QTest::addColumn<QString>("step");         // its undo step
+    QTest::addColumn<QString>("status");       // its status bar
     const QStringList added{"Dentist", "Lunch"};
     QTest::newRow("add, nothing unsaved: saved") << "add" << false << added << "Add"
                                                  << "Added by orvana-cli: Dentist";
     QTest::newRow("add, changes unsaved: left unsaved")
-        << "add" << true << QStringList{"Dentist", "Lunch", "Mine"} << "Add" << "Added by orvana-cli: Dentist";
+        << "add" << true << QStringList{"Dentist", "Lunch", "Mine"} << "Add"
+        << "Added by orvana-cli: Dentist";
     QTest::newRow("edit: saved") << "edit" << false << QStringList{"Lunch with Ann"} << "Modify"
                                  << "Changed by orvana-cli: Lunch with Ann";
     QTest::newRow("delete: saved") << "delete" << false << QStringList{} << "Delete"
                                    << "Deleted by orvana-cli: 1 event(s)";
     QTest::newRow("delete, changes unsaved: left unsaved")
-        << "delete" << true << QStringList{"Mine"} << "Delete" << "Deleted by orvana-cli: 1 event(s)";
+        << "delete" << true << QStringList{"Mine"} << "Delete"
+        << "Deleted by orvana-cli: 1 event(s)";
 }
 
 void TstCliSession::changeReachesTheSession() {
@@ -160,9 +165,15 @@ void TstCliSession::changeReachesTheSession() {
 
     QStringList args{command, QStringLiteral("CAL")};
     if (command == QLatin1String("add"))
-        args << "--date" << "2015-02-12" << "--begin" << "14:00" << "--description" << "Dentist";
+        args << "--date"
+             << "2015-02-12"
+             << "--begin"
+             << "14:00"
+             << "--description"
+             << "Dentist";
     else if (command == QLatin1String("edit"))
-        args << uid << "--description" << "Lunch with Ann";
+        args << uid << "--description"
+             << "Lunch with Ann";
     else
         args << uid;
     const SCliRun run = RunCli(args);
@@ -170,9 +181,11 @@ void TstCliSession::changeReachesTheSession() {
     QCOMPARE(Descriptions(doc), calendar);
     QCOMPARE(doc.IsModified(), unsaved);
     QCOMPARE(DescriptionsIn(m_file), unsaved ? before : calendar);
-    QVERIFY2(run.err.contains(unsaved ? "not yet saved" : "saved by the running Orvana"), run.err.constData());
+    QVERIFY2(run.err.contains(unsaved ? "not yet saved" : "saved by the running Orvana"),
+             run.err.constData());
     if (command != QLatin1String("delete"))
-        QVERIFY2(run.out.contains(command == QLatin1String("add") ? "Dentist" : "Lunch with Ann"), run.out.constData());
+        QVERIFY2(run.out.contains(command == QLatin1String("add") ? "Dentist" : "Lunch with Ann"),
+                 run.out.constData());
     QCOMPARE(app->GetMainFrame()->statusBar()->currentMessage(), status);
 
     // One undo step takes it back.
@@ -187,7 +200,9 @@ void TstCliSession::sessionUnderAWindowRefuses_data() {
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("changes unsaved") << true << QByteArray("home.orv is open in Orvana with unsaved changes");
-    QTest::newRow("nothing unsaved") << false << QByteArray("home.orv is open in Orvana, which cannot take the change now");
+    QTest::newRow("nothing unsaved") << false
+                                     << QByteArray(
+                                            "home.orv is open in Orvana, which cannot take the change now");
 }
 
 // With a window at work on the events the session takes nothing; the file stays as it was.
@@ -216,6 +231,24 @@ void TstCliSession::sessionUnderAWindowRefuses() {
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
+}
+
+// import cannot be handed over: with the session's own changes unsaved it changes nothing.
+void TstCliSession::importIntoCalendarWithUnsavedChangesIsRefused() {
+    std::unique_ptr<CVantryApp> app = Start();
+    QVERIFY(app);
+    AddEvent(*app->GetDocument(), QStringLiteral("Mine"));
+    const QString ics = m_fx->Path(QStringLiteral("in.ics"));
+    QFile file(ics);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:a@example.org\r\n"
+               "DTSTART:20150211T080000\r\nSUMMARY:Imported\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    file.close();
+    const SCliRun run = RunCli({"import", ics, "CAL"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("home.orv is open in Orvana with unsaved changes"), run.err.constData());
+    QCOMPARE(DescriptionsIn(m_file), QStringList{"Lunch"});
+    QCOMPARE(Descriptions(*app->GetDocument()), QStringList({"Lunch", "Mine"}));
 }
 
 QTEST_MAIN(TstCliSession)

@@ -104,16 +104,20 @@ void TstCliEvents::addChecksAsTheEditorDoes_data() {
     QTest::newRow("blank description") << QStringList{"--date", "2030-03-04", "--description", " \t "} << 2
                                        << QByteArray("Description must not be blank");
     QTest::newRow("end before begin")
-        << QStringList{"--date", "2030-03-04", "--description", "x", "--begin", "10:00", "--end", "09:59"} << 2
-        << QByteArray("End time cannot be earlier than begin time");
-    QTest::newRow("end without begin") << QStringList{"--date", "2030-03-04", "--description", "x", "--end", "09:00"}
-                                       << 2 << QByteArray("an end time needs a begin time");
+        << QStringList{"--date", "2030-03-04", "--description", "x", "--begin", "10:00", "--end", "09:59"}
+        << 2 << QByteArray("End time cannot be earlier than begin time");
+    QTest::newRow("end without begin")
+        << QStringList{"--date", "2030-03-04", "--description", "x", "--end", "09:00"} << 2
+        << QByteArray("an end time needs a begin time");
     QTest::newRow("until before the start")
-        << QStringList{"--date", "2030-03-04", "--description", "x", "--repeat", "daily", "--until", "2030-03-01"}
-        << 2 << QByteArray("The \"To\" date cannot be earlier than the Start Date, which is Monday, March 4, 2030.");
+        << QStringList{"--date",   "2030-03-04", "--description", "x",
+                       "--repeat", "daily",      "--until",       "2030-03-01"}
+        << 2
+        << QByteArray(
+               "The \"To\" date cannot be earlier than the Start Date, which is Monday, March 4, 2030.");
     QTest::newRow("until before the first occurrence")
-        << QStringList{"--date", "2030-03-04", "--description", "x", "--repeat", "weekly fri", "--until",
-                       "2030-03-05"}
+        << QStringList{"--date",   "2030-03-04", "--description", "x",
+                       "--repeat", "weekly fri", "--until",       "2030-03-05"}
         << 2 << QByteArray("Friday, March 8, 2030");
     QTest::newRow("no occurrence up to 2100")
         << QStringList{"--date", "2100-12-01", "--description", "x", "--repeat", "yearly feb 29"} << 2
@@ -121,17 +125,19 @@ void TstCliEvents::addChecksAsTheEditorDoes_data() {
     QTest::newRow("remind hours out of range")
         << QStringList{"--date", "2030-03-04", "--description", "x", "--remind", "24h"} << 2
         << QByteArray("Hours must be between 1 and 23");
-    QTest::newRow("rule misspelt") << QStringList{"--date", "2030-03-04", "--description", "x", "--repeat",
-                                                  "monthly last fryday"}
+    QTest::newRow("rule misspelt") << QStringList{"--date", "2030-03-04", "--description",
+                                                  "x",      "--repeat",   "monthly last fryday"}
                                    << 2 << QByteArray("--repeat: 'fryday' is not a day of the week");
-    QTest::newRow("priority 11") << QStringList{"--date", "2030-03-04", "--description", "x", "--priority", "11"}
+    QTest::newRow("priority 11") << QStringList{"--date", "2030-03-04", "--description",
+                                                "x",      "--priority", "11"}
                                  << 2 << QByteArray("--priority expects 1 (high) to 10 (low)");
     QTest::newRow("30 February") << QStringList{"--date", "2030-02-30", "--description", "x"} << 2
                                  << QByteArray("--date 2030-02-30 is not a real date");
     QTest::newRow("no date") << QStringList{"--description", "x"} << 2 << QByteArray("add needs --date");
     QTest::newRow("start moved to the first occurrence")
         << QStringList{"--date", "2030-03-04", "--description", "x", "--repeat", "monthly last friday"} << 0
-        << QByteArray("2030-03-04 is not a day of the rule; the event starts on its first occurrence, 2030-03-29");
+        << QByteArray(
+               "2030-03-04 is not a day of the rule; the event starts on its first occurrence, 2030-03-29");
 }
 
 void TstCliEvents::addChecksAsTheEditorDoes() {
@@ -146,17 +152,21 @@ void TstCliEvents::addChecksAsTheEditorDoes() {
 }
 
 void TstCliEvents::addPrintsTheEventWithItsUid() {
-    const SRun run = Run({"add", Cal(), "--date", "2030-03-04", "--begin", "14:00", "--end", "15:30",
-                          "--description", "Dentist", "--details", "line one\nline two", "--priority", "2",
-                          "--remind", "2h", "--repeat", "every 2 weeks mon,thu", "--until", "2030-06-30"});
+    const SRun run =
+        Run({"add",        Cal(),       "--date",        "2030-03-04", "--begin",   "14:00",
+             "--end",      "15:30",     "--description", "Dentist",    "--details", "line one\nline two",
+             "--priority", "2",         "--remind",      "2h",         "--repeat",  "every 2 weeks mon,thu",
+             "--until",    "2030-06-30"});
     QCOMPARE(run.exitCode, 0);
     const QList<QByteArray> lines = run.out.split('\n');
     QVERIFY2(lines.size() >= 2, run.out.constData());
-    QVERIFY2(lines[0].endsWith("  2030-03-04  14:00 - 15:30  Dentist  (priority 2)  !R"), lines[0].constData());
+    QVERIFY2(lines[0].endsWith("  2030-03-04  14:00 - 15:30  Dentist  (priority 2)  !R"),
+             lines[0].constData());
     QCOMPARE(lines[1], QByteArray("  repeats every 2 weeks mon,thu until 2030-06-30"));
     const QString uid = QString::fromUtf8(lines[0].left(lines[0].indexOf(' ')));
 
-    // The sidecar keeps the UID; dump shows it with the record, the rule and details as the editor keeps them.
+    // The sidecar keeps the UID; dump shows it with the record, the rule and details as the editor keeps
+    // them.
     const SRun dump = Run({"dump", Cal()});
     const QJsonObject record =
         QJsonDocument::fromJson(dump.out).object().value("events").toArray().at(0).toObject();
@@ -174,8 +184,8 @@ void TstCliEvents::addPrintsTheEventWithItsUid() {
 }
 
 void TstCliEvents::editAndDeleteByUid() {
-    const QString uid = Add({"--date", "2030-03-04", "--begin", "09:00", "--description", "Standup", "--repeat",
-                             "weekly mon"});
+    const QString uid = Add(
+        {"--date", "2030-03-04", "--begin", "09:00", "--description", "Standup", "--repeat", "weekly mon"});
     const QString other = Add({"--date", "2030-03-04", "--description", "Other"});
     QVERIFY(!uid.isEmpty() && !other.isEmpty());
 
@@ -209,7 +219,8 @@ void TstCliEvents::deleteByMatchNeedsExactlyOne() {
     Add({"--date", "2030-03-01", "--description", "Team retro", "--repeat", "weekly mon"});
     SRun run = Run({"delete", Cal(), "--match", "team", "--date", "2030-03-04"});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("3 events on 2030-03-04 match 'team'; nothing was deleted"), run.err.constData());
+    QVERIFY2(run.err.contains("3 events on 2030-03-04 match 'team'; nothing was deleted"),
+             run.err.constData());
     QVERIFY(run.err.contains("Team lunch") && run.err.contains("Team retro"));
     QCOMPARE(Descriptions(Cal()).size(), 3);
     run = Run({"delete", Cal(), "--match", "dentist", "--date", "2030-03-04"});
@@ -227,7 +238,8 @@ void TstCliEvents::searchFindsWithTheMatchersRules_data() {
     QTest::newRow("every word") << QStringList{"team", "plan"} << QStringList{"Team plan review"};
     QTest::newRow("any word") << QStringList{"--any", "plan", "dentist"}
                               << QStringList{"Dentist", "Team plan review"};
-    QTest::newRow("a phrase as one argument") << QStringList{"plan review"} << QStringList{"Team plan review"};
+    QTest::newRow("a phrase as one argument")
+        << QStringList{"plan review"} << QStringList{"Team plan review"};
     QTest::newRow("a quoted phrase") << QStringList{"\"review team\""} << QStringList{};
     QTest::newRow("whole word") << QStringList{"--whole-word", "plan"} << QStringList{"Team plan review"};
     QTest::newRow("not a whole word") << QStringList{"--whole-word", "pla"} << QStringList{};
@@ -275,7 +287,8 @@ void TstCliEvents::remindersDueAtAMoment() {
 void TstCliEvents::nextOccurrences() {
     Add({"--date", "2030-03-04", "--begin", "14:00", "--description", "Dentist"});
     Add({"--date", "2030-03-04", "--begin", "09:00", "--description", "Past today"});
-    Add({"--date", "2030-03-01", "--begin", "08:30", "--description", "Standup", "--repeat", "weekly mon,wed"});
+    Add({"--date", "2030-03-01", "--begin", "08:30", "--description", "Standup", "--repeat",
+         "weekly mon,wed"});
     SRun run = Run({"next", Cal(), "--at", "2030-03-04T12:00"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("14:00 Dentist (in 2 h)\n"));
@@ -306,7 +319,8 @@ void TstCliEvents::agendaTakesRelativeDays() {
     QFETCH(int, exitCode);
     const QDate today = QDate::currentDate();
     Add({"--date", today.toString(Qt::ISODate), "--begin", "10:00", "--description", "Today's"});
-    Add({"--date", today.addDays(1).toString(Qt::ISODate), "--begin", "10:00", "--description", "Tomorrow's"});
+    Add({"--date", today.addDays(1).toString(Qt::ISODate), "--begin", "10:00", "--description",
+         "Tomorrow's"});
     Add({"--date", today.addDays(2).toString(Qt::ISODate), "--begin", "10:00", "--description", "Later"});
     const SRun run = Run(QStringList{"agenda", Cal()} + range);
     QCOMPARE(run.exitCode, exitCode);

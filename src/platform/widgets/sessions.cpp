@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr qsizetype kMaxLine = 4096;        // longest request or answer accepted
+constexpr qsizetype kMaxLine = 4096;          // longest request or answer accepted
 constexpr qsizetype kMaxChangeLine = 1 << 20; // longest change request accepted
-constexpr int kServerIdleMs = 3000;  // a client that says nothing is dropped after this
+constexpr int kServerIdleMs = 3000;           // a client that says nothing is dropped after this
 const char kSocketPrefix[] = "session-";
 const char kSocketSuffix[] = ".sock";
 
