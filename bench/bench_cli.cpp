@@ -52,14 +52,21 @@ void RunInProcess(benchmark::State& state, const char* command, const QStringLis
     bench::ReportPeakMemory(state);
 }
 
+// ORVANA_CLI names another orvana-cli to time in its place (a baseline build).
+QString CliProgram() {
+    const QString given = qEnvironmentVariable("ORVANA_CLI");
+    return given.isEmpty() ? QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli") : given;
+}
+
 void RunProcess(benchmark::State& state, const char* command, const QStringList& extra) {
     SFixture& f = Fixture();
+    const QString program = CliProgram();
     const QStringList args =
         QStringList{QString::fromLatin1(command), f.path, QStringLiteral("--at"), QString::fromLatin1(kAt)} +
         extra;
     for (auto _ : state) {
         QProcess process;
-        process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), args);
+        process.start(program, args);
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
             state.SkipWithError("orvana-cli failed");
     }
