@@ -1335,7 +1335,8 @@ void AppendTextDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day
         const CAgendaTexts::SText& flags = texts.Flags(*event, false);
         if (look.width > 0) {
             // The description is cut to what the terminal's line leaves it, never below ten characters.
-            const qsizetype rest = 2 + width + 2 + 12 + (event->GetPriority() >= 10 ? 1 : 0) +
+            // "  TIMES  " before it, "  (priority N)" and "  FLAGS" after it; the last column left free.
+            const qsizetype rest = 2 + width + 2 + 2 + 12 + (event->GetPriority() >= 10 ? 1 : 0) +
                                    (flags.width > 0 ? 2 + flags.width : 0);
             const qsizetype room = std::max<qsizetype>(10, look.width - 1 - rest);
             QString description = event->GetDescription();

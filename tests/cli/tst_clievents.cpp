@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct SRun {
@@ -50,6 +55,8 @@ private Q_SLOTS:
     void agendaTakesRelativeDays_data();
     void agendaTakesRelativeDays();
     void agendaColourOnlyWhenAsked();
+    void agendaOnATerminal_data();
+    void agendaOnATerminal();
     void twoRunsAtOnceLoseNoChange();
 
 private:
@@ -345,6 +352,68 @@ void TstCliEvents::agendaColourOnlyWhenAsked() {
     run = Run(args + QStringList{"--color"}, {"NO_COLOR=1"});
     QVERIFY(run.out.contains("\033[1m"));
     QVERIFY(run.out.contains("\033[33m!\033[0m"));
+}
+
+void TstCliEvents::agendaOnATerminal_data() {
+    QTest::addColumn<QByteArray>("term");
+    QTest::addColumn<QByteArray>("noColor");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("xterm: colour") << QByteArray("xterm") << QByteArray() << true;
+    QTest::newRow("NO_COLOR: none") << QByteArray("xterm") << QByteArray("1") << false;
+    QTest::newRow("dumb terminal: none") << QByteArray("dumb") << QByteArray() << false;
+}
+
+// On a terminal 40 columns wide: the long description is cut to fit, with colour as the terminal allows.
+void TstCliEvents::agendaOnATerminal() {
+    QFETCH(QByteArray, term);
+    QFETCH(QByteArray, noColor);
+    QFETCH(bool, colour);
+    Add({"--date", "2030-03-04", "--begin", "10:00", "--description",
+         "A description far longer than the forty columns of this terminal"});
+    int master = -1;
+    winsize size{};
+    size.ws_col = 40;
+    size.ws_row = 24;
+    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::setenv("TERM", term.constData(), 1);
+        if (noColor.isEmpty())
+            ::unsetenv("NO_COLOR");
+        else
+            ::setenv("NO_COLOR", noColor.constData(), 1);
+        ::setenv("LC_ALL", "en_US.UTF-8", 1);
+        ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->filePath("run")).constData(), 1);
+        const QByteArray cal = QFile::encodeName(Cal());
+        ::execl(ORVANA_BINARY_DIR "/src/orvana-cli", "orvana-cli", "agenda", cal.constData(), "--from",
+                "2030-03-04", "--to", "2030-03-04", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    QByteArray out;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break; // EIO once the child has closed the terminal
+        out.append(buffer, n);
+    }
+    ::close(master);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(out.contains('\033'), colour);
+    // Without the colour codes every line fits the 40 columns (the last one left free, so that no
+    // terminal wraps), the description cut with an ellipsis.
+    QByteArray plain = out;
+    plain.replace("\033[1m", "").replace("\033[36m", "").replace("\033[33m", "").replace("\033[0m", "");
+    const QStringList lines = QString::fromUtf8(plain).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString& line : lines)
+        QVERIFY2(line.size() < 40, qPrintable(line));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("  10:00 AM  A descriptio")), qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QChar(0x2026)) && lines[1].endsWith(QStringLiteral("(priority 5)")),
+             qPrintable(lines[1]));
 }
 
 void TstCliEvents::twoRunsAtOnceLoseNoChange() {
