@@ -955,9 +955,10 @@ CliStatus Delete(const QStringList& args, CCliStream& out, QByteArray& err, cons
     request.op = SChangeRequest::Op::Delete;
     for (const QString& uid : line.positional.mid(1))
         request.uids.append(CEventUid::FromText(uid));
+    // The check runs later, inside ChangeCalendar: what it refers to lives to the end of this function.
+    const QString text = line.Value("match");
     CheckRequest check;
     if (byMatch) {
-        const QString text = line.Value("match");
         check = [&](CVantryDoc& doc, SChangeRequest& r, CliStatus& status) {
             EventList onDay;
             doc.GetEventsOnDay(day, onDay);

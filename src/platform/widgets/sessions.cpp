@@ -116,7 +116,7 @@ void CSessionServer::OnReadyRead(QLocalSocket* socket) {
             socket->abort();
         return;
     }
-    const QByteArray request = socket->readLine(limit + 1).trimmed();
+    const QByteArray request = socket->readLine(limit).trimmed();
     if (request == "TITLE") {
         socket->write("T " + OneLine(m_title ? m_title() : QString()).toUtf8() + '\n');
     } else if (request == "RAISE") {
