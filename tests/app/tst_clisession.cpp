@@ -53,6 +53,8 @@ private Q_SLOTS:
     void sessionUnderAWindowRefuses_data();
     void sessionUnderAWindowRefuses();
     void importIntoCalendarWithUnsavedChangesIsRefused();
+    void sessionAnswersWhatItCannotDo_data();
+    void sessionAnswersWhatItCannotDo();
 
 private:
     std::unique_ptr<CVantryApp> Start();
@@ -249,6 +251,41 @@ void TstCliSession::importIntoCalendarWithUnsavedChangesIsRefused() {
     QVERIFY2(run.err.contains("home.orv is open in Orvana with unsaved changes"), run.err.constData());
     QCOMPARE(DescriptionsIn(m_file), QStringList{"Lunch"});
     QCOMPARE(Descriptions(*app->GetDocument()), QStringList({"Lunch", "Mine"}));
+}
+
+void TstCliSession::sessionAnswersWhatItCannotDo_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("an event only in the file")
+        << QStringList{"edit", "CAL", "UID", "--priority", "1"} << QByteArray("no event has the UID");
+    QTest::newRow("the editor's check on the session's event")
+        << QStringList{"edit", "CAL", "LUNCH", "--begin", "10:00", "--end", "09:00"}
+        << QByteArray("End time cannot be earlier than begin time");
+}
+
+// The session finds the events in its own calendar and checks them there; what it refuses is told and
+// changes nothing.
+void TstCliSession::sessionAnswersWhatItCannotDo() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    // A UID the session does not hold (an event saved to another file only).
+    std::unique_ptr<CVantryApp> app = Start();
+    QVERIFY(app);
+    const QString lunch = LunchUid();
+    CVantryDoc later;
+    QVERIFY(later.OnOpenDocument(m_file).ok);
+    AddEvent(later, QStringLiteral("Later"));
+    const QString laterUid = later.GetAllEvents().back()->m_uid.Text();
+    const QString copy = m_fx->Path(QStringLiteral("other.orv"));
+    QVERIFY(later.OnSaveDocument(copy, false).ok);
+    for (QString& arg : args)
+        arg = arg == QLatin1String("UID") ? laterUid : arg == QLatin1String("LUNCH") ? lunch : arg;
+    const SCliRun run = RunCli(args);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QCOMPARE(Descriptions(*app->GetDocument()), QStringList{"Lunch"});
+    QVERIFY(!app->GetDocument()->IsModified());
+    QVERIFY(!CEventCommands::For(app->GetDocument())->CanUndo());
 }
 
 QTEST_MAIN(TstCliSession)
