@@ -55,6 +55,7 @@ private Q_SLOTS:
     void importIntoCalendarWithUnsavedChangesIsRefused();
     void sessionAnswersWhatItCannotDo_data();
     void sessionAnswersWhatItCannotDo();
+    void desktopProgramTakesTheChange();
 
 private:
     std::unique_ptr<CVantryApp> Start();
@@ -286,6 +287,33 @@ void TstCliSession::sessionAnswersWhatItCannotDo() {
     QCOMPARE(Descriptions(*app->GetDocument()), QStringList{"Lunch"});
     QVERIFY(!app->GetDocument()->IsModified());
     QVERIFY(!CEventCommands::For(app->GetDocument())->CanUndo());
+}
+
+// The desktop program itself, as its own process, takes a change from orvana-cli and saves it.
+void TstCliSession::desktopProgramTakesTheChange() {
+    QProcess orvana;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_fx->Path(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_fx->Path(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    orvana.setProcessEnvironment(env);
+    orvana.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana"), {m_file});
+    QVERIFY(orvana.waitForStarted(10000));
+    const QDir folder(QDir(m_runtime->path()).filePath(QStringLiteral("orvana")));
+    QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList({QStringLiteral("session-*.sock")}, QDir::System).isEmpty(),
+                             20000);
+    const SCliRun run = RunCli({"add", "CAL", "--date", "2015-02-12", "--description", "Dentist"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("changed and saved by the running Orvana"), run.err.constData());
+    QCOMPARE(DescriptionsIn(m_file), QStringList({"Dentist", "Lunch"}));
+    // Nothing is left unsaved there: it ends without asking.
+    orvana.terminate();
+    if (!orvana.waitForFinished(10000)) {
+        orvana.kill();
+        orvana.waitForFinished();
+        QFAIL("the desktop program did not end");
+    }
 }
 
 QTEST_MAIN(TstCliSession)
