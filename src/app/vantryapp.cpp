@@ -17,9 +17,11 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 #include "store/docresult.h"
+#include "store/eventchange.h"
 #include "store/vantrydoc.h"
 #include "ui/commandrouter.h"
 #include "ui/dialoghelpers.h"
+#include "undo/eventcommands.h"
 #include "views/vantryview.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@
 #include <QKeyEvent>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWhatsThis>
 #include <cstdio>
@@ -242,6 +245,7 @@ bool CVantryApp::InitInstance(const QStringList& arguments) {
         m_frame->show();
     }
     m_frame->RecalcLayout();
+    m_sessions->SetRequestHandler([this](const QByteArray& request) { return AnswerCliRequest(request); });
     m_sessions->Publish([this] { return m_frame ? m_frame->GetTitleText() : QString(); },
                         [this] { BringToFront(); });
     return true;
@@ -624,6 +628,59 @@ void CVantryApp::CheckOutsideChange() {
     m_askingOutside = false;
     // What changed while the question was open is looked at now.
     m_outsideTimer->start();
+}
+
+QByteArray CVantryApp::AnswerCliRequest(const QByteArray& request) {
+    if (!m_doc)
+        return {};
+    const QString path = m_doc->GetPathName();
+    if (request == "CALENDAR") {
+        QString canonical = path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty() && !path.isEmpty())
+            canonical = QFileInfo(path).absoluteFilePath();
+        return QByteArray("C ") + (m_doc->IsModified() ? "1 " : "0 ") + canonical.toUtf8();
+    }
+    if (!request.startsWith("CHANGE "))
+        return {};
+    // Not under a window at work on the events, nor over a file another program has changed since.
+    if (path.isEmpty() || QApplication::activeModalWidget() || m_askingOutside ||
+        m_doc->CheckDiskFile(true) != FileChange::Same)
+        return "BUSY";
+    SChangeRequest change;
+    if (!DecodeChangeRequest(request.mid(7), change))
+        return "NO the change could not be read";
+    SPreparedChange prepared;
+    QString problem;
+    if (!PrepareChange(*m_doc, change, prepared, problem))
+        return "NO " + problem.simplified().toUtf8();
+    const bool wasModified = m_doc->IsModified();
+    CEventCommands* commands = CEventCommands::For(m_doc.get());
+    EventList changed;
+    QString told;
+    if (prepared.added) {
+        CEventItem* added = commands->Add(std::move(prepared.added));
+        changed = {added};
+        told = FormatString(kStrCliAdded, {added->GetDescription()});
+    } else if (prepared.target) {
+        commands->Modify(prepared.target, prepared.edited);
+        changed = {prepared.target};
+        told = FormatString(kStrCliChanged, {prepared.target->GetDescription()});
+    } else {
+        const int count = int(prepared.removed.size());
+        commands->Remove(prepared.removed, LoadString(kStrStepDelete));
+        told = FormatString(kStrCliDeleted, {count});
+    }
+    // Saved as the File Save command would, without its questions: a failure leaves it unsaved.
+    bool saved = false;
+    if (!wasModified) {
+        CWaitCursor wait;
+        saved = m_doc->OnSaveDocument(path, CSettingsSection::GetSaveBackup()).ok;
+    }
+    if (m_frame) {
+        m_frame->statusBar()->showMessage(told, 10000);
+        m_frame->UpdateTitle(m_doc->GetTitle());
+    }
+    return "OK " + EncodeChangeAnswer(prepared.notes, saved, changed);
 }
 
 bool CVantryApp::QueryEndSession() {

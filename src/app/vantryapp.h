@@ -121,6 +121,9 @@ private:
     void OnPathChanged();
     void WatchFile();
     void CheckOutsideChange();
+    // orvana-cli's requests over the session socket: "CALENDAR" (the open file and whether it has unsaved
+    // changes) and "CHANGE" (a change to apply as one undo step, saved when nothing else was unsaved).
+    QByteArray AnswerCliRequest(const QByteArray& request);
 
     std::shared_ptr<ISessionFinder> m_sessions;
     CRecentFileList m_recentFiles{4};

@@ -2,6 +2,7 @@
 // conversion and the printed pages as PDF, on the same store, file and page code as the desktop program.
 #include "cli/clicommands.h"
 
+#include "cli/calendarlock.h"
 #include "cli/clistream.h"
 #include "cli/jsonwriter.h"
 #include "interchange/icalexport.h"
@@ -9,12 +10,16 @@
 #include "interchange/icalimport.h"
 #include "model/calendar.h"
 #include "model/eventitem.h"
+#include "model/ruletext.h"
 #include "platform/commandline.h"
 #include "platform/localetexts.h"
+#include "platform/sessionfolder.h"
 #include "store/calendarfile.h"
 #include "store/calendarformat.h"
 #include "store/docresult.h"
+#include "store/eventchange.h"
 #include "store/eventmeta.h"
+#include "store/search.h"
 #include "store/vantrydoc.h"
 
 #ifdef ORVANA_CLI_PRINT
@@ -33,9 +38,12 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,22 +67,38 @@ template <typename T> void LeaveAtExit(bool leave, T& value) {
         static_cast<void>(new T(std::move(value)));
 }
 
-const char* const kUsage = "usage: orvana-cli dump FILE\n"
-                           "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json]\n"
-                           "       orvana-cli convert IN OUT [--meta]\n"
-                           "       orvana-cli export CAL.orv OUT.ics\n"
-                           "       orvana-cli import IN.ics CAL.orv\n"
-                           "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
-                           "                  --format month|daily --pdf OUT.pdf\n"
-                           "                  [--font-size PT] [--margins L,T,R,B]\n"
-                           "       orvana-cli --version | --help\n";
+const char* const kUsage =
+    "usage: orvana-cli dump FILE\n"
+    "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]\n"
+    "       orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]\n"
+    "       orvana-cli convert IN OUT [--meta]\n"
+    "       orvana-cli export CAL.orv OUT.ics\n"
+    "       orvana-cli import IN.ics CAL.orv\n"
+    "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
+    "                  --format month|daily --pdf OUT.pdf\n"
+    "                  [--font-size PT] [--margins L,T,R,B]\n"
+    "       orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]\n"
+    "                  [--end HH:MM] [--details TEXT] [--priority 1..10]\n"
+    "                  [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]\n"
+    "       orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]\n"
+    "                  [--begin HH:MM] [--end HH:MM|none] [--details TEXT]\n"
+    "                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]\n"
+    "                  [--until YYYY-MM-DD|none] [--json]\n"
+    "       orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)\n"
+    "       orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]\n"
+    "                  [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]\n"
+    "       orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]\n"
+    "       orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]\n"
+    "       orvana-cli --version | --help\n";
 
 const char* const kHelp =
     "\n"
     "Commands:\n"
     "  dump FILE        Print every event record of the calendar FILE as JSON, in file order.\n"
-    "  agenda FILE      List the events of each day from --from to --to (inclusive), ordered by\n"
-    "                   begin time; days without events are left out. --json prints JSON.\n"
+    "  agenda FILE      List the events of each day from --from to --to (inclusive), or of --days N\n"
+    "                   days from --from, ordered by begin time; days without events are left out.\n"
+    "                   --json prints JSON. On a terminal the lines fit its width and have colour\n"
+    "                   (not with NO_COLOR set); --color gives colour anywhere.\n"
     "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy; with --meta also\n"
     "                   OUT.meta, the sidecar that keeps each event's UID).\n"
     "  export CAL OUT   Write every event of the calendar CAL to the iCalendar file OUT.\n"
@@ -86,12 +110,42 @@ const char* const kHelp =
     "                   months), daily the events of each day as lines. --font-size (whole points) and\n"
     "                   --margins (inches) replace the printer font's size and the margins of the\n"
     "                   settings.\n"
+    "  add CAL          Add an event to the calendar CAL (made when missing) and print it with its UID\n"
+    "                   (--json: one object as dump prints it). Without --begin it has no time of day.\n"
+    "                   Checked as the event editor checks it; a repeating event starts on its first\n"
+    "                   occurrence on or after --date.\n"
+    "  edit CAL UID     Change the fields given of the event UID and print it (--json as add); none\n"
+    "                   clears --end, --remind, --repeat and --until.\n"
+    "  delete CAL       Delete the events UID...; or with --match TEXT --date D the one event of that\n"
+    "                   day whose description holds TEXT (more or none: they are listed, nothing\n"
+    "                   changes).\n"
+    "  search CAL       The events whose description holds every one of WORDS (words, or \"quoted\n"
+    "                   phrases\"; an argument with spaces is a phrase), each with its next occurrence\n"
+    "                   on or after today (--at sets today): --any one of them, --whole-word whole\n"
+    "                   words, --case the same case, --details in the details too, --from and --to\n"
+    "                   start dates in that range. --json prints JSON.\n"
+    "  reminders CAL    The reminders due at --at (default now), as Display Reminders lists them.\n"
+    "                   --json prints JSON.\n"
+    "  next CAL         The next --count (default 1) occurrences from --at (default now), one a line:\n"
+    "                   \"14:00 Dentist (in 2 h)\". --json prints JSON.\n"
     "  --version        Print the version.\n"
     "  --help           Print this help.\n"
     "\n"
-    "Dates are YYYY-MM-DD within the years 1900 to 2100. Dates, times and the first day of the week\n"
-    "follow the locale of LC_ALL, LC_TIME or LANG.\n"
-    "Exit status: 0 success, 1 a file could not be read or written, 2 wrong usage.\n";
+    "RULE (--repeat): daily | every N days | weekly [DAYS] | every N weeks [DAYS] |\n"
+    "  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |\n"
+    "  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS: mon,thu (sun to sat, also weekdays,\n"
+    "  weekends); ORDINAL: first, second, third, fourth, last (or 1st to 4th); KIND: a day of the week,\n"
+    "  day, weekday or weekend day; MONTH: jan to dec. Left out, DAYS, D and MONTH D are the start\n"
+    "  date's. Examples: \"every 2 weeks fri\", \"monthly last friday\", \"yearly 2nd sunday of may\".\n"
+    "\n"
+    "Dates are YYYY-MM-DD within the years 1900 to 2100; --from and --to of agenda and search also take\n"
+    "today, tomorrow, yesterday, +7d, -3d or a weekday name (that day on or after today). Dates, times\n"
+    "and the first day of the week follow the locale of LC_ALL, LC_TIME or LANG.\n"
+    "Changes are saved with the backup copy and the sidecar, under the lock file CAL.orv.lock beside\n"
+    "the calendar. When Orvana has the calendar open the change is handed to it (and saved there unless\n"
+    "it has other unsaved changes); where it cannot take it, nothing is changed and the status is 1.\n"
+    "Exit status: 0 success, 1 a file could not be read or written or a change could not be made,\n"
+    "2 wrong usage.\n";
 
 // Collects the error line and the status of a failed command.
 struct SFailure {
@@ -511,13 +565,754 @@ void AppendOneLine(CCliStream& out, const QString& text) {
     out.Append(bytes);
 }
 
+// The options of the commands that take named values and flags: each value option with its value,
+// each flag once or more.
+struct SOptionLine {
+    QStringList positional;
+    QHash<QString, QString> values;
+    QSet<QString> flags;
+    bool Has(const char* name) const {
+        return values.contains(QString::fromLatin1(name)) || flags.contains(QString::fromLatin1(name));
+    }
+    QString Value(const char* name) const { return values.value(QString::fromLatin1(name)); }
+};
+
+struct SValueOption {
+    const char* name;
+    const char* valueName;
+    const char* missing; // what the option needs when its value is missing
+};
+
+const SValueOption kFieldOptions[] = {
+    {"date", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
+    {"begin", "HH:MM", "needs a time (HH:MM)"},
+    {"end", "HH:MM", "needs a time (HH:MM) or none"},
+    {"description", "TEXT", "needs a text"},
+    {"details", "TEXT", "needs a text"},
+    {"priority", "1..10", "needs a priority from 1 to 10"},
+    {"remind", "15m|2h|1d", "needs a time in advance (15m, 2h, 1d) or none"},
+    {"repeat", "RULE", "needs a rule (see orvana-cli --help) or none"},
+    {"until", "YYYY-MM-DD", "needs a date (YYYY-MM-DD) or none"},
+};
+
+// Splits the arguments of a command with the value options and flags given, as ParsePrintArguments does.
+bool ParseOptionLine(const QStringList& args, const QList<SValueOption>& valueOptions,
+                     const QStringList& flags, SOptionLine& line, QString& problem) {
+    QList<QCommandLineOption> options;
+    for (const SValueOption& o : valueOptions)
+        options.append(
+            QCommandLineOption(QString::fromLatin1(o.name), QString(), QString::fromLatin1(o.valueName)));
+    for (const QString& flag : flags)
+        options.append(QCommandLineOption(flag));
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    const auto missing = [&valueOptions](const QString& name) {
+        for (const SValueOption& o : valueOptions)
+            if (name == QLatin1String(o.name))
+                return QString::fromLatin1(o.missing);
+        return QStringLiteral("needs a value");
+    };
+    if (!ParseInOrder(parser, args, options, flags, missing, problem))
+        return false;
+    line.positional = parser.positionalArguments();
+    for (const QString& name : parser.optionNames()) {
+        if (flags.contains(name))
+            line.flags.insert(name);
+        else
+            line.values.insert(name, parser.value(name));
+    }
+    return true;
+}
+
+QString IsoDate(const COleDateTime& date) {
+    return date.IsValid() ? IsoDay(date.GetFields()) : QString();
+}
+
+QString ClockText(const CEventTime& time) {
+    return QString::asprintf("%02d:%02d", time.GetHour(), time.GetMinute());
+}
+
+// A moment from "YYYY-MM-DDTHH:MM" (or a date alone, at midnight).
+bool ParseMoment(const QString& option, const QString& text, COleDateTime& moment, QString& problem) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}):(\\d{2}))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        problem = QStringLiteral("%1 expects a moment as YYYY-MM-DDTHH:MM, not '%2'").arg(option, text);
+        return false;
+    }
+    COleDateTime day;
+    if (!ParseDay(option, match.captured(1), day, problem))
+        return false;
+    const int hour = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
+    const int minute = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+    if (hour > 23 || minute > 59) {
+        problem = QStringLiteral("%1 %2 is not a time of day").arg(option, text);
+        return false;
+    }
+    moment = COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), hour, minute, 0);
+    return true;
+}
+
+// A day as agenda takes it: YYYY-MM-DD, today, tomorrow, yesterday, +Nd or -Nd from today, or a weekday
+// name (that day on or after today).
+bool ParseRelativeDay(const QString& option, const QString& text, const COleDateTime& today,
+                      COleDateTime& day, QString& problem) {
+    const QString word = text.trimmed().toLower();
+    qint64 offset = 0;
+    static const QRegularExpression relative(QStringLiteral("^([+-])(\\d{1,5})d?$"));
+    static const char* const kWeekdays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                            "thursday", "friday", "saturday"};
+    if (word == QLatin1String("today")) {
+        offset = 0;
+    } else if (word == QLatin1String("tomorrow")) {
+        offset = 1;
+    } else if (word == QLatin1String("yesterday")) {
+        offset = -1;
+    } else if (const QRegularExpressionMatch match = relative.match(word); match.hasMatch()) {
+        offset = match.captured(2).toLongLong() * (match.captured(1) == QLatin1String("-") ? -1 : 1);
+    } else {
+        int weekday = 0;
+        for (int i = 0; i < 7 && weekday == 0; ++i)
+            if (word.size() >= 3 && QLatin1String(kWeekdays[i]).startsWith(word))
+                weekday = i + 1;
+        if (weekday == 0)
+            return ParseDay(option, text, day, problem);
+        offset = (weekday - today.GetDayOfWeek() + 7) % 7;
+    }
+    day = today + COleDateTimeSpan(double(offset));
+    if (!day.IsValid() || day.GetYear() < kFirstTrackedYear || day.GetYear() > kLastTrackedYear) {
+        problem = QStringLiteral("%1 %2 lies outside the years %3 to %4")
+                      .arg(option, text)
+                      .arg(kFirstTrackedYear)
+                      .arg(kLastTrackedYear);
+        return false;
+    }
+    day = COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0);
+    return true;
+}
+
+COleDateTime Today(const COleDateTime& now) {
+    return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+}
+
+// One line for an event: its UID, start date, times, description, priority and flags, then its rule.
+void AppendEventLine(CCliStream& out, const CEventItem& event) {
+    out.AppendUtf8(event.m_uid.IsNull() ? QStringLiteral("-") : event.m_uid.Text());
+    out.Append("  ");
+    out.AppendUtf8(IsoDate(event.GetStartDate()));
+    if (event.m_begin.IsSet()) {
+        out.Append("  ");
+        out.AppendUtf8(ClockText(event.m_begin));
+        if (event.m_end.IsSet()) {
+            out.Append(" - ");
+            out.AppendUtf8(ClockText(event.m_end));
+        }
+    }
+    out.Append("  ");
+    AppendOneLine(out, event.GetDescription());
+    out.Append("  (priority ");
+    out.AppendInt(event.GetPriority());
+    out.Append(')');
+    if (!event.GetFlagsText().isEmpty()) {
+        out.Append("  ");
+        out.AppendUtf8(event.GetFlagsText());
+    }
+    out.Append('\n');
+    if (event.m_repeat.IsOn()) {
+        out.Append("  repeats ");
+        const QString rule = RuleText(event.m_repeat);
+        out.AppendUtf8(rule.isEmpty() ? QStringLiteral("(a rule the editor would not make)") : rule);
+        if (event.m_repeat.GetEndDate().IsValid()) {
+            out.Append(" until ");
+            out.AppendUtf8(IsoDate(event.m_repeat.GetEndDate()));
+        }
+        out.Append('\n');
+    }
+}
+
+void AppendNotes(QByteArray& err, const QString& path, const QStringList& notes) {
+    for (const QString& note : notes)
+        err += "orvana-cli: " + path.toUtf8() + ": " + note.toUtf8() + '\n';
+}
+
+// Prints the events a change added or edited: lines, or (json) one object in dump's form for one event
+// and an array for more.
+void PrintChanged(CCliStream& out, const std::vector<const CEventItem*>& events, bool json) {
+    if (!json) {
+        for (const CEventItem* event : events)
+            AppendEventLine(out, *event);
+        return;
+    }
+    CJsonWriter writer(out);
+    if (events.size() != 1)
+        writer.BeginArray();
+    for (const CEventItem* event : events)
+        WriteRecord(writer, *event);
+    if (events.size() != 1)
+        writer.EndArray();
+    writer.Finish();
+}
+
+// The sessions of the desktop program that have the calendar at path open, and whether each has
+// unsaved changes.
+struct SOpenSession {
+    QString socket;
+    bool modified = false;
+};
+
+QList<SOpenSession> SessionsWithCalendar(const QString& path) {
+    QList<SOpenSession> found;
+    // Qt's note on a missing XDG_RUNTIME_DIR would crowd the output; the folder is the same without it.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QString folder = SessionFolder();
+    qInstallMessageHandler(previous);
+    if (folder.isEmpty())
+        return found;
+    QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QFileInfo(path).absoluteFilePath();
+    for (const QString& socket : SessionSockets(folder)) {
+        QByteArray answer;
+        if (!AskSession(socket, "CALENDAR", answer, 1000) || !answer.startsWith("C ") || answer.size() < 4)
+            continue;
+        const QString open = QString::fromUtf8(answer.mid(4));
+        if (open.isEmpty())
+            continue;
+        const QString openCanonical = QFileInfo(open).canonicalFilePath();
+        if (open == canonical || (!openCanonical.isEmpty() && openCanonical == canonical))
+            found.append({socket, answer.at(2) == '1'});
+    }
+    return found;
+}
+
+// What a changing command gives after its request: the command's own checks of the calendar read.
+using CheckRequest = std::function<bool(CVantryDoc& doc, SChangeRequest& request, CliStatus& status)>;
+
+// Makes a change to the calendar at path: handed to the running session that has it open, or made in
+// the file under the calendar's lock, with the safe save, its backup and the sidecar. check (when
+// given) completes the request from the calendar read (delete --match) or refuses it.
+CliStatus ChangeCalendar(const QString& path, SChangeRequest request, bool createMissing, bool json,
+                         CCliStream& out, QByteArray& err, const SFailure& fail,
+                         const CheckRequest& check = {}) {
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
+    CCalendarLock lock;
+    QString problem;
+    if (!lock.Acquire(path, 10000, problem))
+        return fail.File(path, problem);
+
+    const QList<SOpenSession> sessions = SessionsWithCalendar(path);
+    if (!sessions.isEmpty()) {
+        if (check) {
+            // The events named are found in the file; the session finds them by UID in its own copy.
+            CVantryDoc doc;
+            const SDocResult opened = doc.OnOpenDocument(path);
+            if (!opened.ok)
+                return fail.File(path, opened);
+            CliStatus status = CliStatus::Ok;
+            if (!check(doc, request, status))
+                return status;
+        }
+        bool anyModified = false;
+        const QByteArray line = "CHANGE " + EncodeChangeRequest(request);
+        for (const SOpenSession& session : sessions) {
+            anyModified = anyModified || session.modified;
+            QByteArray answer;
+            if (!AskSession(session.socket, line, answer, 10000))
+                continue;
+            if (answer.startsWith("NO "))
+                return fail.File(path, QString::fromUtf8(answer.mid(3)));
+            SChangeAnswer taken;
+            if (!answer.startsWith("OK ") || !DecodeChangeAnswer(answer.mid(3), taken))
+                continue;
+            AppendNotes(err, path, taken.notes);
+            AppendNotes(err, path,
+                        {taken.saved ? QStringLiteral("changed and saved by the running Orvana")
+                                     : QStringLiteral("changed in the running Orvana, where it is not yet "
+                                                      "saved")});
+            std::vector<const CEventItem*> events;
+            for (const auto& event : taken.events)
+                events.push_back(event.get());
+            if (request.op != SChangeRequest::Op::Delete)
+                PrintChanged(out, events, json);
+            return CliStatus::Ok;
+        }
+        const QString name = QFileInfo(path).fileName();
+        if (anyModified)
+            return fail.File(path, QStringLiteral("%1 is open in Orvana with unsaved changes").arg(name));
+        return fail.File(path, QStringLiteral("%1 is open in Orvana, which cannot take the change now (a "
+                                              "window is open there); nothing was changed")
+                                   .arg(name));
+    }
+
+    // A program that saves without the lock (the desktop program) may replace the file meanwhile: the
+    // change is made again on what it wrote.
+    for (int attempt = 0;; ++attempt) {
+        CVantryDoc doc;
+        const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+        if (exists || !createMissing) {
+            const SDocResult opened = doc.OnOpenDocument(path);
+            if (!opened.ok)
+                return fail.File(path, opened);
+        }
+        CliStatus status = CliStatus::Ok;
+        if (check && !check(doc, request, status))
+            return status;
+        SPreparedChange change;
+        if (!PrepareChange(doc, request, change, problem))
+            return request.op == SChangeRequest::Op::Add ? fail.Usage(problem) : fail.File(path, problem);
+        const EventList changed = ApplyChange(doc, change);
+        if (exists && doc.CheckDiskFile() != FileChange::Same) {
+            if (attempt < 5)
+                continue;
+            return fail.File(path, QStringLiteral("the file keeps changing while it is written; nothing "
+                                                  "was changed"));
+        }
+        const SDocResult saved = doc.OnSaveDocument(path, true);
+        if (!saved.ok)
+            return fail.File(path, saved);
+        AppendNotes(err, path, change.notes);
+        if (request.op != SChangeRequest::Op::Delete)
+            PrintChanged(out, std::vector<const CEventItem*>(changed.cbegin(), changed.cend()), json);
+        return CliStatus::Ok;
+    }
+}
+
+QList<SValueOption> FieldOptions() {
+    return QList<SValueOption>(std::begin(kFieldOptions), std::end(kFieldOptions));
+}
+
+// The field options given, as the change request carries them.
+QHash<QString, QString> FieldValues(const SOptionLine& line) {
+    QHash<QString, QString> values;
+    for (const SValueOption& o : kFieldOptions)
+        if (line.Has(o.name))
+            values.insert(QString::fromLatin1(o.name), line.Value(o.name));
+    return values;
+}
+
+CliStatus Add(const QStringList& args, CCliStream& out, QByteArray& err, const SFailure& fail) {
+    SOptionLine line;
+    QString problem;
+    if (!ParseOptionLine(args, FieldOptions(), {QStringLiteral("json")}, line, problem))
+        return fail.Usage(QStringLiteral("add: ") + problem);
+    if (line.positional.size() != 1)
+        return fail.Usage(QStringLiteral("add takes one calendar file"));
+    if (!line.Has("date") || !line.Has("description"))
+        return fail.Usage(QStringLiteral("add needs --date and --description"));
+    SChangeRequest request;
+    request.op = SChangeRequest::Op::Add;
+    request.options = FieldValues(line);
+    // The fields are checked before any file is read.
+    SPreparedChange change;
+    CEventStore none;
+    if (!PrepareChange(none, request, change, problem))
+        return fail.Usage(QStringLiteral("add: ") + problem);
+    return ChangeCalendar(line.positional.front(), request, true, line.Has("json"), out, err, fail);
+}
+
+CliStatus Edit(const QStringList& args, CCliStream& out, QByteArray& err, const SFailure& fail) {
+    SOptionLine line;
+    QString problem;
+    if (!ParseOptionLine(args, FieldOptions(), {QStringLiteral("json")}, line, problem))
+        return fail.Usage(QStringLiteral("edit: ") + problem);
+    if (line.positional.size() != 2)
+        return fail.Usage(QStringLiteral("edit takes a calendar file and the UID of an event"));
+    SChangeRequest request;
+    request.op = SChangeRequest::Op::Edit;
+    request.options = FieldValues(line);
+    if (request.options.isEmpty())
+        return fail.Usage(QStringLiteral("edit needs at least one of the options that set a field"));
+    SEventFields fields;
+    if (!ParseEventFields(request.options, fields, problem))
+        return fail.Usage(QStringLiteral("edit: ") + problem);
+    request.uids = {CEventUid::FromText(line.positional[1])};
+    return ChangeCalendar(line.positional.front(), request, false, line.Has("json"), out, err, fail);
+}
+
+CliStatus Delete(const QStringList& args, CCliStream& out, QByteArray& err, const SFailure& fail) {
+    SOptionLine line;
+    QString problem;
+    const QList<SValueOption> options{{"match", "TEXT", "needs a text"},
+                                      {"date", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"}};
+    if (!ParseOptionLine(args, options, {}, line, problem))
+        return fail.Usage(QStringLiteral("delete: ") + problem);
+    if (line.positional.isEmpty())
+        return fail.Usage(QStringLiteral("delete takes a calendar file and the UIDs of events"));
+    const bool byMatch = line.Has("match") || line.Has("date");
+    if (byMatch && (!line.Has("match") || !line.Has("date")))
+        return fail.Usage(QStringLiteral("delete needs --match and --date together"));
+    if (byMatch == (line.positional.size() > 1))
+        return fail.Usage(byMatch ? QStringLiteral("delete takes UIDs or --match and --date, not both")
+                                  : QStringLiteral("delete needs the UIDs of events, or --match and --date"));
+    COleDateTime day;
+    if (byMatch && !ParseDay(QStringLiteral("--date"), line.Value("date"), day, problem))
+        return fail.Usage(QStringLiteral("delete: ") + problem);
+    const QString path = line.positional.front();
+    SChangeRequest request;
+    request.op = SChangeRequest::Op::Delete;
+    for (const QString& uid : line.positional.mid(1))
+        request.uids.append(CEventUid::FromText(uid));
+    // The check runs later, inside ChangeCalendar: what it refers to lives to the end of this function.
+    const QString text = line.Value("match");
+    CheckRequest check;
+    if (byMatch) {
+        check = [&](CVantryDoc& doc, SChangeRequest& r, CliStatus& status) {
+            EventList onDay;
+            doc.GetEventsOnDay(day, onDay);
+            CVantryDoc::SortByBeginTime(onDay);
+            EventList found;
+            for (CEventItem* event : onDay)
+                if (FindText(event->GetDescription(), text, false, false) >= 0)
+                    found.append(event);
+            if (found.size() == 1) {
+                r.uids = {found.front()->m_uid};
+                return true;
+            }
+            if (found.isEmpty()) {
+                status = fail.File(path, QStringLiteral("no event on %1 matches '%2'; nothing was deleted")
+                                             .arg(line.Value("date"), text));
+                return false;
+            }
+            status = fail.File(path, QStringLiteral("%1 events on %2 match '%3'; nothing was deleted. Name "
+                                                    "one by its UID:")
+                                         .arg(found.size())
+                                         .arg(line.Value("date"), text));
+            for (const CEventItem* event : found) {
+                CCliStream lines(err);
+                AppendEventLine(lines, *event);
+                lines.Flush();
+            }
+            return false;
+        };
+    }
+    return ChangeCalendar(path, request, false, false, out, err, fail, check);
+}
+
+// The words of search joined into one search text: an argument with white space is a phrase.
+QString SearchText(const QStringList& words) {
+    QStringList parts;
+    for (const QString& word : words) {
+        static const QRegularExpression space(QStringLiteral("\\s"));
+        if (word.contains(space) && !word.contains(u'"'))
+            parts << u'"' + word + u'"';
+        else
+            parts << word;
+    }
+    return parts.join(u' ');
+}
+
+// The occurrence of an event on or after day, invalid when it has none (the "To" date or the start
+// date passed).
+COleDateTime NextOccurrenceFrom(const CEventItem& event, const COleDateTime& day) {
+    if (!event.m_repeat.IsOn())
+        return event.GetStartDate() >= day ? event.GetStartDate() : COleDateTime::Invalid();
+    const COleDateTime from = event.GetStartDate() > day ? event.GetStartDate() : day;
+    COleDateTime d = from;
+    // Counted from the event's own start, as the store lists it.
+    const COleDateTime& to = event.m_repeat.GetEndDate();
+    const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
+    const int firstDayOfWeek = GetFirstDayOfWeek();
+    while (d <= last && !(to.IsValid() && d > to)) {
+        if (event.m_repeat.OccursOn(event.GetStartDate(), d, true, firstDayOfWeek))
+            return d;
+        d += COleDateTimeSpan(1.0);
+    }
+    return COleDateTime::Invalid();
+}
+
+CliStatus Search(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
+    SOptionLine line;
+    QString problem;
+    const QList<SValueOption> options{{"from", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
+                                      {"to", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
+                                      {"at", "YYYY-MM-DDTHH:MM", "needs a moment (YYYY-MM-DDTHH:MM)"}};
+    const QStringList flags{QStringLiteral("whole-word"), QStringLiteral("case"), QStringLiteral("details"),
+                            QStringLiteral("any"), QStringLiteral("json")};
+    if (!ParseOptionLine(args, options, flags, line, problem))
+        return fail.Usage(QStringLiteral("search: ") + problem);
+    if (line.positional.size() < 2)
+        return fail.Usage(QStringLiteral("search takes a calendar file and the words to find"));
+    COleDateTime now = GetLocalNow();
+    if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
+        return fail.Usage(QStringLiteral("search: ") + problem);
+    const COleDateTime today = Today(now);
+    if (line.Has("from") != line.Has("to"))
+        return fail.Usage(QStringLiteral("search needs --from and --to together"));
+    COleDateTime from = COleDateTime::Invalid();
+    COleDateTime to = COleDateTime::Invalid();
+    if (line.Has("from") &&
+        (!ParseRelativeDay(QStringLiteral("--from"), line.Value("from"), today, from, problem) ||
+         !ParseRelativeDay(QStringLiteral("--to"), line.Value("to"), today, to, problem)))
+        return fail.Usage(QStringLiteral("search: ") + problem);
+    if (from.IsValid() && from > to)
+        return fail.Usage(
+            QStringLiteral("search: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+    QString text = SearchText(line.positional.mid(1));
+    QStringList terms;
+    if (!ParseSearchQuery(text, terms))
+        return fail.Usage(QStringLiteral("search needs words to find"));
+
+    const QString& path = line.positional.front();
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
+    auto doc = std::make_unique<CVantryDoc>();
+    const SDocResult opened = doc->OnOpenDocument(path);
+    if (!opened.ok)
+        return fail.File(path, opened);
+    const bool json = line.Has("json");
+    CJsonWriter writer(out);
+    if (json)
+        writer.BeginArray();
+    for (const CEventItem* event : doc->GetAllEvents()) {
+        if (!MatchEvent(*event, terms, line.Has("whole-word"), line.Has("case"), line.Has("any"),
+                        line.Has("details"), from, to))
+            continue;
+        const COleDateTime next = NextOccurrenceFrom(*event, today);
+        if (json) {
+            writer.BeginObject(true);
+            writer.Key("uid");
+            writer.String(event->m_uid.Text());
+            writer.Key("description");
+            writer.String(event->GetDescription());
+            writer.Key("start");
+            WriteDate(writer, event->GetStartDate());
+            writer.Key("next");
+            WriteDate(writer, next.IsValid() ? next : COleDateTime::Null());
+            writer.Key("begin");
+            if (event->m_begin.IsSet())
+                writer.String(ClockText(event->m_begin));
+            else
+                writer.Null();
+            writer.EndObject();
+        } else {
+            out.AppendUtf8(next.IsValid() ? IsoDate(next) : QStringLiteral("-         "));
+            out.Append("  ");
+            out.AppendUtf8(event->m_begin.IsSet() ? ClockText(event->m_begin) : QStringLiteral("     "));
+            out.Append("  ");
+            AppendOneLine(out, event->GetDescription());
+            out.Append("  ");
+            out.AppendUtf8(event->m_uid.Text());
+            out.Append('\n');
+        }
+        if (out.Failed())
+            break;
+    }
+    if (json) {
+        writer.EndArray();
+        writer.Finish();
+    }
+    LeaveAtExit(leaveAtExit, doc);
+    return CliStatus::Ok;
+}
+
+qint64 MinutesBetween(const COleDateTime& now, const COleDateTime& when) {
+    return std::llround((when - now).GetTotalDays() * 24 * 60);
+}
+
+// "in 5 min", "in 2 h", "in 3 d"; "now" within the minute.
+QString InTime(const COleDateTime& now, const COleDateTime& when) {
+    const qint64 minutes = MinutesBetween(now, when);
+    if (minutes < 1)
+        return QStringLiteral("now");
+    if (minutes < 60)
+        return QStringLiteral("in %1 min").arg(qint64(minutes));
+    if (minutes < 24 * 60)
+        return QStringLiteral("in %1 h").arg(qint64(minutes / 60));
+    return QStringLiteral("in %1 d").arg(qint64(minutes / (24 * 60)));
+}
+
+CliStatus Reminders(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
+    SOptionLine line;
+    QString problem;
+    if (!ParseOptionLine(args, {{"at", "YYYY-MM-DDTHH:MM", "needs a moment (YYYY-MM-DDTHH:MM)"}},
+                         {QStringLiteral("json")}, line, problem))
+        return fail.Usage(QStringLiteral("reminders: ") + problem);
+    if (line.positional.size() != 1)
+        return fail.Usage(QStringLiteral("reminders takes one calendar file"));
+    COleDateTime now = GetLocalNow();
+    if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
+        return fail.Usage(QStringLiteral("reminders: ") + problem);
+    const QString& path = line.positional.front();
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
+    auto doc = std::make_unique<CVantryDoc>();
+    const SDocResult opened = doc->OnOpenDocument(path);
+    if (!opened.ok)
+        return fail.File(path, opened);
+    EventList due;
+    ListDueReminders(*doc, now, due);
+    const bool json = line.Has("json");
+    CJsonWriter writer(out);
+    if (json)
+        writer.BeginArray();
+    for (const CEventItem* event : due) {
+        const COleDateTime when = event->GetDueOccurrence();
+        if (json) {
+            writer.BeginObject(true);
+            writer.Key("uid");
+            writer.String(event->m_uid.Text());
+            writer.Key("description");
+            writer.String(event->GetDescription());
+            writer.Key("occurrence");
+            WriteDate(writer, when);
+            writer.Key("priority");
+            writer.Int(event->GetPriority());
+            writer.EndObject();
+        } else {
+            // "YYYY-MM-DD HH:MM", made from the fields without a formatted text for each of many lines.
+            const SDateFields f = when.GetFields();
+            char text[16];
+            if (IsoDayBytes(f, text)) {
+                text[10] = ' ';
+                text[11] = char('0' + f.hour / 10);
+                text[12] = char('0' + f.hour % 10);
+                text[13] = ':';
+                text[14] = char('0' + f.minute / 10);
+                text[15] = char('0' + f.minute % 10);
+                out.Append(text, sizeof text);
+            } else {
+                out.AppendUtf8(IsoDate(when));
+            }
+            out.Append("  ");
+            AppendOneLine(out, event->GetDescription());
+            out.Append("  (");
+            out.AppendUtf8(MinutesBetween(now, when) >= 0 ? InTime(now, when) : QStringLiteral("due"));
+            out.Append(")\n");
+        }
+    }
+    if (json) {
+        writer.EndArray();
+        writer.Finish();
+    }
+    LeaveAtExit(leaveAtExit, doc);
+    return CliStatus::Ok;
+}
+
+CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
+    SOptionLine line;
+    QString problem;
+    if (!ParseOptionLine(args,
+                         {{"count", "N", "needs a number"},
+                          {"at", "YYYY-MM-DDTHH:MM", "needs a moment (YYYY-MM-DDTHH:MM)"}},
+                         {QStringLiteral("json")}, line, problem))
+        return fail.Usage(QStringLiteral("next: ") + problem);
+    if (line.positional.size() != 1)
+        return fail.Usage(QStringLiteral("next takes one calendar file"));
+    int count = 1;
+    if (line.Has("count")) {
+        static const QRegularExpression number(QStringLiteral("^\\d{1,4}$"));
+        count = number.match(line.Value("count")).hasMatch() ? line.Value("count").toInt() : 0;
+        if (count < 1 || count > 1000)
+            return fail.Usage(QStringLiteral("next: --count expects a number from 1 to 1000, not '%1'")
+                                  .arg(line.Value("count")));
+    }
+    COleDateTime now = GetLocalNow();
+    if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
+        return fail.Usage(QStringLiteral("next: ") + problem);
+    const QString& path = line.positional.front();
+    if (!IsExactFileName(path))
+        return fail.InexactName(path);
+    auto doc = std::make_unique<CVantryDoc>();
+    const SDocResult opened = doc->OnOpenDocument(path);
+    if (!opened.ok)
+        return fail.File(path, opened);
+
+    // Day by day from today, a year at a time, until count occurrences that have not begun are found.
+    struct SOccurrence {
+        const CEventItem* event;
+        COleDateTime when;
+    };
+    std::vector<SOccurrence> found;
+    const COleDateTime today = Today(now);
+    const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
+    for (COleDateTime from = today; int(found.size()) < count && from <= last;) {
+        COleDateTime to = from + COleDateTimeSpan(IsSameDay(from, today) ? 6.0 : 365.0);
+        if (to > last)
+            to = last;
+        doc->ForEachDayWithEvents(from, to, [&](const COleDateTime& day, EventList& events) {
+            CVantryDoc::SortByBeginTime(events);
+            for (const CEventItem* event : events) {
+                const COleDateTime when(day.GetYear(), day.GetMonth(), day.GetDay(),
+                                        event->m_begin.IsSet() ? event->m_begin.GetHour() : 0,
+                                        event->m_begin.IsSet() ? event->m_begin.GetMinute() : 0, 0);
+                // An event of today without a begin time lasts the day.
+                if (when < now && event->m_begin.IsSet())
+                    continue;
+                if (when < now && !IsSameDay(day, today))
+                    continue;
+                found.push_back({event, when});
+                if (int(found.size()) == count)
+                    return false;
+            }
+            return true;
+        });
+        from = to + COleDateTimeSpan(1.0);
+    }
+    const bool json = line.Has("json");
+    CJsonWriter writer(out);
+    if (json)
+        writer.BeginArray();
+    for (const SOccurrence& o : found) {
+        if (json) {
+            writer.BeginObject(true);
+            writer.Key("uid");
+            writer.String(o.event->m_uid.Text());
+            writer.Key("description");
+            writer.String(o.event->GetDescription());
+            writer.Key("date");
+            WriteDate(writer, Today(o.when));
+            writer.Key("begin");
+            if (o.event->m_begin.IsSet())
+                writer.String(ClockText(o.event->m_begin));
+            else
+                writer.Null();
+            writer.Key("minutes");
+            writer.Int(std::max<qint64>(0, MinutesBetween(now, o.when)));
+            writer.EndObject();
+        } else {
+            if (!IsSameDay(o.when, today)) {
+                out.AppendUtf8(IsoDate(Today(o.when)));
+                out.Append(' ');
+            }
+            if (o.event->m_begin.IsSet()) {
+                out.AppendUtf8(ClockText(o.event->m_begin));
+                out.Append(' ');
+            }
+            AppendOneLine(out, o.event->GetDescription());
+            out.Append(" (");
+            out.AppendUtf8(o.event->m_begin.IsSet() || !IsSameDay(o.when, today) ? InTime(now, o.when)
+                                                                                 : QStringLiteral("today"));
+            out.Append(")\n");
+        }
+    }
+    if (json) {
+        writer.EndArray();
+        writer.Finish();
+    }
+    LeaveAtExit(leaveAtExit, doc);
+    return CliStatus::Ok;
+}
+
+// How agenda text looks: the terminal's width (0: lines as long as they are) and colour.
+struct STextLook {
+    qsizetype width = 0;
+    bool color = false;
+};
+
 void AppendTextDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day, const EventList& events,
-                   bool firstDay) {
+                   bool firstDay, const STextLook& look = {}) {
     if (!firstDay)
         out.Append('\n');
     // FormatLongDate, with the locale's picture read once.
     const QDate date = ToQDate(day);
+    if (look.color)
+        out.Append("\033[1m");
     out.AppendUtf8(date.isValid() ? LocaleTexts::DatePicture(date, texts.LongDatePicture()) : QString());
+    if (look.color)
+        out.Append("\033[0m");
     out.Append('\n');
     // The times column is as wide as the day's widest.
     const auto timesWidth = [&texts](const CEventItem& event) {
@@ -531,21 +1326,41 @@ void AppendTextDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day
         width = std::max(width, timesWidth(*event));
     for (const CEventItem* event : events) {
         out.Append("  ");
+        if (look.color)
+            out.Append("\033[36m");
         out.Append(texts.Clock(event->m_begin).bytes);
         if (event->m_end.IsSet()) {
             out.Append(" - ");
             out.Append(texts.Clock(event->m_end).bytes);
         }
+        if (look.color)
+            out.Append("\033[0m");
         out.Fill(' ', size_t(width - timesWidth(*event)));
         out.Append("  ");
-        AppendOneLine(out, event->GetDescription());
+        const CAgendaTexts::SText& flags = texts.Flags(*event, false);
+        if (look.width > 0) {
+            // The description is cut to what the terminal's line leaves it, never below ten characters.
+            // "  TIMES  " before it, "  (priority N)" and "  FLAGS" after it; the last column left free.
+            const qsizetype rest = 2 + width + 2 + 2 + 12 + (event->GetPriority() >= 10 ? 1 : 0) +
+                                   (flags.width > 0 ? 2 + flags.width : 0);
+            const qsizetype room = std::max<qsizetype>(10, look.width - 1 - rest);
+            QString description = event->GetDescription();
+            if (description.size() > room)
+                description = description.left(room - 1) + QChar(0x2026);
+            AppendOneLine(out, description);
+        } else {
+            AppendOneLine(out, event->GetDescription());
+        }
         out.Append("  (priority ");
         out.AppendInt(event->GetPriority());
         out.Append(')');
-        const CAgendaTexts::SText& flags = texts.Flags(*event, false);
         if (flags.width > 0) {
             out.Append("  ");
+            if (look.color)
+                out.Append("\033[33m");
             out.Append(flags.bytes);
+            if (look.color)
+                out.Append("\033[0m");
         }
         out.Append('\n');
     }
@@ -591,21 +1406,54 @@ void AppendJsonDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day
 }
 
 CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
-    SCommandLine line;
+    SOptionLine line;
     QString problem;
-    if (!ParseArguments(args, true, line, problem))
+    const QList<SValueOption> options{{"from", "DAY", "needs a date (YYYY-MM-DD)"},
+                                      {"to", "DAY", "needs a date (YYYY-MM-DD)"},
+                                      {"days", "N", "needs a number of days"}};
+    if (!ParseOptionLine(args, options, {QStringLiteral("json"), QStringLiteral("color")}, line, problem))
         return fail.Usage(QStringLiteral("agenda: ") + problem);
     if (line.positional.size() != 1)
         return fail.Usage(QStringLiteral("agenda takes one calendar file"));
-    if (!line.hasFrom || !line.hasTo)
+    if (line.Has("to") && line.Has("days"))
+        return fail.Usage(QStringLiteral("agenda takes --to or --days, not both"));
+    if (!line.Has("from") || (!line.Has("to") && !line.Has("days")))
         return fail.Usage(QStringLiteral("agenda needs --from and --to"));
+    const COleDateTime today = Today(GetLocalNow());
     COleDateTime from;
     COleDateTime to;
-    if (!ParseDay(QStringLiteral("--from"), line.from, from, problem) ||
-        !ParseDay(QStringLiteral("--to"), line.to, to, problem))
+    if (!ParseRelativeDay(QStringLiteral("--from"), line.Value("from"), today, from, problem))
         return fail.Usage(QStringLiteral("agenda: ") + problem);
+    if (line.Has("days")) {
+        static const QRegularExpression number(QStringLiteral("^\\d{1,5}$"));
+        const QString text = line.Value("days");
+        const int days = number.match(text).hasMatch() ? text.toInt() : 0;
+        if (days < 1 || days > 73415)
+            return fail.Usage(
+                QStringLiteral("agenda: --days expects a number of days from 1, not '%1'").arg(text));
+        to = from + COleDateTimeSpan(double(days - 1));
+        if (to.GetYear() > kLastTrackedYear)
+            to = COleDateTime(kLastTrackedYear, 12, 31, 0, 0, 0);
+    } else if (!ParseRelativeDay(QStringLiteral("--to"), line.Value("to"), today, to, problem)) {
+        return fail.Usage(QStringLiteral("agenda: ") + problem);
+    }
     if (from > to)
-        return fail.Usage(QStringLiteral("agenda: --from %1 is after --to %2").arg(line.from, line.to));
+        return fail.Usage(
+            QStringLiteral("agenda: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+    const bool json = line.Has("json");
+    STextLook look;
+    const int fd = out.Descriptor();
+    const bool terminal = fd >= 0 && ::isatty(fd) == 1;
+    if (terminal) {
+        winsize size{};
+        if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+            look.width = size.ws_col;
+        else
+            look.width = qEnvironmentVariableIntValue("COLUMNS");
+    }
+    const QByteArray term = qgetenv("TERM");
+    look.color = line.Has("color") ||
+                 (terminal && qEnvironmentVariableIsEmpty("NO_COLOR") && !term.isEmpty() && term != "dumb");
 
     const QString& path = line.positional.front();
     if (!IsExactFileName(path))
@@ -617,21 +1465,21 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
 
     // Each day is written as it is found; the first at once, the others as the buffer fills.
     CAgendaTexts texts;
-    if (line.json)
+    if (json)
         out.Append('[');
     bool firstDay = true;
     doc->ForEachDayWithEvents(from, to, [&](const COleDateTime& day, EventList& events) {
         CVantryDoc::SortByBeginTime(events);
-        if (line.json)
+        if (json)
             AppendJsonDay(out, texts, day, events, firstDay);
         else
-            AppendTextDay(out, texts, day, events, firstDay);
+            AppendTextDay(out, texts, day, events, firstDay, look);
         if (firstDay)
             out.Flush();
         firstDay = false;
         return !out.Failed();
     });
-    if (line.json)
+    if (json)
         out.Append(firstDay ? "]\n" : "\n]\n");
     LeaveAtExit(leaveAtExit, doc);
     return CliStatus::Ok;
@@ -858,6 +1706,15 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
     QByteArray bytes;
     if (!ReadICalendarFile(in, bytes, problem))
         return fail.File(in, problem);
+    // One change at a time, as add, edit and delete; a session with changes of its own would have to
+    // choose between them and the file's.
+    CCalendarLock lock;
+    if (!lock.Acquire(calendar, 10000, problem))
+        return fail.File(calendar, problem);
+    for (const SOpenSession& session : SessionsWithCalendar(calendar))
+        if (session.modified)
+            return fail.File(calendar, QStringLiteral("%1 is open in Orvana with unsaved changes")
+                                           .arg(QFileInfo(calendar).fileName()));
     // A missing calendar is made; one that cannot be read stays as it is.
     CVantryDoc doc;
     const bool exists = QFileInfo::exists(calendar) || QFileInfo(calendar).isSymLink();
@@ -919,6 +1776,18 @@ CliStatus RunCommand(const QStringList& arguments, CCliStream& out, QByteArray& 
         return Import(rest, out, fail);
     if (command == QLatin1String("print"))
         return Print(rest, fail);
+    if (command == QLatin1String("add"))
+        return Add(rest, out, err, fail);
+    if (command == QLatin1String("edit"))
+        return Edit(rest, out, err, fail);
+    if (command == QLatin1String("delete"))
+        return Delete(rest, out, err, fail);
+    if (command == QLatin1String("search"))
+        return Search(rest, out, fail, leaveAtExit);
+    if (command == QLatin1String("reminders"))
+        return Reminders(rest, out, fail, leaveAtExit);
+    if (command == QLatin1String("next"))
+        return Next(rest, out, fail, leaveAtExit);
     return fail.Usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 

@@ -46,6 +46,8 @@ public:
     // Hands on what the buffer holds; false once any write failed.
     bool Flush();
     bool Failed() const { return m_failed; }
+    // The descriptor written to; -1 when gathered in a QByteArray.
+    int Descriptor() const { return m_fd; }
 
 private:
     void Drain();

@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #ifdef ORVANA_CLI_PRINT
@@ -19,6 +22,27 @@
 #endif
 
 namespace {
+
+// A calendar of 100,000 events takes some 80 MB of small blocks; touched a 4 KB page at a time that is
+// 20,000 page faults, a third of a short run. The heap grows in large steps instead, and the step is
+// offered to the system for huge pages (where it gives them on request), so a status bar polling every
+// minute waits on the file's records rather than on the kernel.
+void PrepareHeap() {
+    constexpr long kStep = 128L << 20;
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    if (mallopt(M_TOP_PAD, int(kStep)) != 1)
+        return;
+    // A block below the mmap threshold (128 KB) and above what the young heap has free makes it grow by
+    // the step now.
+    void* volatile block = std::malloc(120 << 10);
+    const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    std::free(block);
+    if (end == std::uintptr_t(-1) || end < std::uintptr_t(kStep))
+        return;
+    const std::uintptr_t begin = (end - std::uintptr_t(kStep) + kHugePage - 1) & ~(kHugePage - 1);
+    if (begin < end)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
     if (bytes.isEmpty())
@@ -33,6 +57,7 @@ int main(int argc, char** argv) {
     // Over a file-size limit (ulimit -f) a write then fails with EFBIG and is reported, instead of the
     // signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    PrepareHeap();
 #ifdef ORVANA_CLI_PRINT_PROGRAM
     // Printing is the one command on Qt Gui: the program built with it takes over, from beside this one
     // (the build folder) or from libexec/orvana/ (installed). Where it cannot be started the command goes

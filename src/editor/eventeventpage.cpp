@@ -2,6 +2,7 @@
 #include "editor/eventeventpage.h"
 
 #include "model/calendar.h"
+#include "model/eventchecks.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/spinarrows.h"
 #include "res/helpids.h"
@@ -44,15 +45,6 @@ int BuddyOf(int spinId) {
 
 bool IsHourSpin(int spinId) {
     return spinId == kBeginHourSpin || spinId == kEndHourSpin;
-}
-
-// Line breaks as the calendar file keeps them: CR LF.
-QString WithCrLf(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(u'\r', u'\n');
-    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return out;
 }
 
 } // namespace
@@ -261,9 +253,8 @@ bool CEventEventPage::OnKillActive() {
     if (ends) {
         if (!ReadTime(kEndHour, kEndMinute, kEndAmPm, ev.m_end))
             return false;
-        if (CEventTime::IsEarlierThan(ev.m_end, ev.m_begin)) {
-            ShowValidationMessage(GetDlgItem(this, kEndHour), LoadString(kStrEndBeforeBegin),
-                                  kHelpEndBeforeBegin);
+        if (const QString problem = CheckEventTimes(ev); !problem.isEmpty()) {
+            ShowValidationMessage(GetDlgItem(this, kEndHour), problem, kHelpEndBeforeBegin);
             return false;
         }
     } else {
@@ -271,24 +262,16 @@ bool CEventEventPage::OnKillActive() {
     }
 
     if (ev.m_repeat.IsOn()) {
+        // No occurrence up to 2100, or the first one after the "To" date (orvana-cli checks the same).
         COleDateTime next;
+        QString problem;
         {
             const CWaitCursor wait;
-            next = ev.m_repeat.GetNextOccurrence(ev.m_startDate);
+            problem = CheckEventRule(ev, false, next);
         }
-        QWidget* startDate = GetDlgItem(this, kStartDate);
-        if (!next.IsValid()) {
-            ShowValidationMessage(
-                startDate,
-                FormatString(kStrNextAfterLastYear, {kLastTrackedYear, kFirstTrackedYear, kLastTrackedYear}),
-                kHelpAfter2100, false);
-            return false;
-        }
-        const COleDateTime& to = ev.m_repeat.GetEndDate();
-        if (to.IsValid() && next > to) {
-            ShowValidationMessage(
-                startDate, FormatString(kStrNextAfterToDate, {FormatLongDate(next), FormatLongDate(to)}),
-                kHelpAfterToDate, false);
+        if (!problem.isEmpty()) {
+            ShowValidationMessage(GetDlgItem(this, kStartDate), problem,
+                                  next.IsValid() ? kHelpAfterToDate : kHelpAfter2100, false);
             return false;
         }
     }

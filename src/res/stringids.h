@@ -187,6 +187,10 @@ constexpr int kStrStepPaste = 63006;
 constexpr int kStrStepAcknowledge = 63007;
 constexpr int kStrStepImport = 63008;
 constexpr int kStrStepDropCopy = 63009; // copies made by a drag and drop with Ctrl
+// What the status bar says when a change from orvana-cli was taken.
+constexpr int kStrCliAdded = 64400;   // "Added by orvana-cli: %s" with the description
+constexpr int kStrCliChanged = 64401; // "Changed by orvana-cli: %s" with the description
+constexpr int kStrCliDeleted = 64402; // "Deleted by orvana-cli: %d event(s)"
 
 // The text of a reminder's advance in the Display Event text, by unit: 0 minutes, 1 hours, 2 days;
 // 0 (no text) for any other unit.

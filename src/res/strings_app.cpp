@@ -36,6 +36,9 @@ const std::vector<SStringEntry>& AppStrings() {
         {NotificationAreaIds::kStrMenuDisplayReminders, "&Display Reminders"},
         {NotificationAreaIds::kStrExit, "E&xit"},
         {NotificationAreaIds::kStrUsageHidden, "Start in the notification area without showing the window."},
+        {kStrCliAdded, "Added by orvana-cli: %s"},
+        {kStrCliChanged, "Changed by orvana-cli: %s"},
+        {kStrCliDeleted, "Deleted by orvana-cli: %d event(s)"},
     };
     // clang-format on
     return strings;

@@ -128,16 +128,6 @@ bool ValidateIntField(QLineEdit* edit, int min, int max, int blankMessageId, int
                                 value);
 }
 
-QString StripBlanks(const QString& text) {
-    static const QString kBlanks = QStringLiteral(" \t\r\n\v\f");
-    qsizetype b = 0, e = text.size();
-    while (b < e && kBlanks.contains(text[b]))
-        ++b;
-    while (e > b && kBlanks.contains(text[e - 1]))
-        --e;
-    return text.mid(b, e - b);
-}
-
 bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId) {
     if (!StripBlanks(text).isEmpty())
         return true;

@@ -2,6 +2,8 @@
 // validation, and the two colour controls (highlight label, window-coloured edit).
 #pragma once
 
+#include "model/eventchecks.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,8 +23,6 @@ bool ValidateIntFieldText(QLineEdit* edit, int min, int max, const QString& blan
 // The decimal value of a text as the validation reads it: leading blanks, a sign, digits up to the first
 // other character; 0 without leading digits.
 int ParseLeadingInt(const QString& text);
-// The text without space, tab, CR, LF, vertical tab and form feed at both ends.
-QString StripBlanks(const QString& text);
 // Checks that a text edit holds more than white space; on failure empties it, shows the message
 // (warning, help context kHelpBlank), focuses it and returns false.
 bool ValidateNonBlank(QLineEdit* edit, const QString& text, int messageId);

@@ -1,6 +1,7 @@
 // Session sockets: the private folder, the server each session runs and the finder a new session uses;
 // the claims on calendar files beside them.
-// Protocol: one request line ("TITLE" or "RAISE"), one answer line ("T <title>" or "OK"), UTF-8.
+// Protocol: one request line ("TITLE" or "RAISE"), one answer line ("T <title>" or "OK"), UTF-8; the
+// request handler answers the others (a change from orvana-cli may take a longer line).
 #include "platform/widgets/sessions.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,9 @@
 
 namespace {
 
-constexpr qsizetype kMaxLine = 4096; // longest request or answer accepted
-constexpr int kServerIdleMs = 3000;  // a client that says nothing is dropped after this
+constexpr qsizetype kMaxLine = 4096;          // longest request or answer accepted
+constexpr qsizetype kMaxChangeLine = 1 << 20; // longest change request accepted
+constexpr int kServerIdleMs = 3000;           // a client that says nothing is dropped after this
 const char kSocketPrefix[] = "session-";
 const char kSocketSuffix[] = ".sock";
 
@@ -57,46 +59,6 @@ bool IsPeerSameUser(qintptr socketDescriptor) {
     Q_UNUSED(socketDescriptor);
     return true; // the private folder alone keeps other users out
 #endif
-}
-
-bool IsPrivateFolder(const QString& folder, QString* error) {
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(folder);
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    if (::lstat(native.constData(), &st) != 0)
-        return fail(QStringLiteral("%1 does not exist").arg(folder));
-    if (!S_ISDIR(st.st_mode))
-        return fail(QStringLiteral("%1 is not a folder").arg(folder));
-    if (st.st_uid != ::geteuid())
-        return fail(QStringLiteral("%1 belongs to another user").arg(folder));
-    if ((st.st_mode & 077) != 0)
-        return fail(QStringLiteral("%1 is open to other users").arg(folder));
-    return true;
-}
-
-QString SessionFolder(QString* error) {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no runtime folder");
-        return {};
-    }
-    const QString folder = QDir(base).filePath(QStringLiteral("orvana"));
-    const QByteArray native = QFile::encodeName(folder);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        if (error)
-            *error = QStringLiteral("cannot create %1").arg(folder);
-        return {};
-    }
-    if (!IsPrivateFolder(folder, error))
-        return {};
-    return folder;
 }
 
 CSessionServer::CSessionServer(std::function<QString()> title, std::function<void()> raise, QObject* parent)
@@ -148,12 +110,13 @@ void CSessionServer::OnNewConnection() {
 }
 
 void CSessionServer::OnReadyRead(QLocalSocket* socket) {
+    const qsizetype limit = m_handler && socket->peek(7) == "CHANGE " ? kMaxChangeLine : kMaxLine;
     if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxLine)
+        if (socket->bytesAvailable() > limit)
             socket->abort();
         return;
     }
-    const QByteArray request = socket->readLine(kMaxLine).trimmed();
+    const QByteArray request = socket->readLine(limit).trimmed();
     if (request == "TITLE") {
         socket->write("T " + OneLine(m_title ? m_title() : QString()).toUtf8() + '\n');
     } else if (request == "RAISE") {
@@ -163,8 +126,12 @@ void CSessionServer::OnReadyRead(QLocalSocket* socket) {
         if (m_raise)
             QTimer::singleShot(0, this, [this] { m_raise(); });
     } else {
-        socket->abort();
-        return;
+        const QByteArray answer = m_handler ? m_handler(request) : QByteArray();
+        if (answer.isEmpty()) {
+            socket->abort();
+            return;
+        }
+        socket->write(answer + '\n');
     }
     socket->flush();
     socket->disconnectFromServer();
@@ -246,11 +213,18 @@ bool CLocalSessionFinder::Publish(std::function<QString()> title, std::function<
     if (folder.isEmpty())
         return false;
     m_server = std::make_unique<CSessionServer>(std::move(title), std::move(raise));
+    m_server->SetRequestHandler(m_handler);
     if (!m_server->Listen(folder)) {
         m_server.reset();
         return false;
     }
     return true;
+}
+
+void CLocalSessionFinder::SetRequestHandler(std::function<QByteArray(const QByteArray& request)> handler) {
+    m_handler = std::move(handler);
+    if (m_server)
+        m_server->SetRequestHandler(m_handler);
 }
 
 CCalendarClaim::CCalendarClaim(QString folder) : m_folder(std::move(folder)) {}

@@ -3,6 +3,8 @@
 // same calendar open settle there which one alerts its reminders.
 #pragma once
 
+#include "platform/sessionfolder.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -28,17 +30,15 @@ public:
     // Makes this session findable: title() answers a title request, raise() a request to come forward.
     // Both run on the thread that called Publish.
     virtual bool Publish(std::function<QString()> title, std::function<void()> raise) = 0;
+    // Answers the requests other than a title and raise (orvana-cli's "CALENDAR" and "CHANGE"): the
+    // answer line, or empty to drop the connection. Runs on the thread that called Publish.
+    virtual void SetRequestHandler(std::function<QByteArray(const QByteArray& request)> handler) {
+        Q_UNUSED(handler);
+    }
 };
 
-// The folder of the session sockets: "orvana" under $XDG_RUNTIME_DIR (or Qt's runtime folder), made
-// with mode 0700. Empty, with the reason in error, when it cannot be made or is not this user's alone.
-QString SessionFolder(QString* error = nullptr);
-// Whether an existing folder belongs to this user alone (a real folder, owner us, no group or other
-// access); the reason in error when not.
-bool IsPrivateFolder(const QString& folder, QString* error = nullptr);
-
-// Serves one session's socket: answers "TITLE" with the title and "RAISE" by calling raise.
-// Connections from other users are closed unanswered.
+// Serves one session's socket: answers "TITLE" with the title and "RAISE" by calling raise, any other
+// request through the request handler. Connections from other users are closed unanswered.
 class CSessionServer : public QObject {
     Q_OBJECT
 
@@ -48,6 +48,9 @@ public:
     // Listens on a new socket in folder (which must be private). False when it cannot.
     bool Listen(const QString& folder);
     QString SocketPath() const;
+    void SetRequestHandler(std::function<QByteArray(const QByteArray& request)> handler) {
+        m_handler = std::move(handler);
+    }
 
 private:
     void OnNewConnection();
@@ -55,6 +58,7 @@ private:
 
     std::function<QString()> m_title;
     std::function<void()> m_raise;
+    std::function<QByteArray(const QByteArray& request)> m_handler;
     QLocalServer* m_server;
 };
 
@@ -67,6 +71,7 @@ public:
     QList<SSessionInfo> FindSessions() override;
     bool BringForward(const QString& id) override;
     bool Publish(std::function<QString()> title, std::function<void()> raise) override;
+    void SetRequestHandler(std::function<QByteArray(const QByteArray& request)> handler) override;
     // How long one session may take to connect and to answer.
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
@@ -78,6 +83,7 @@ private:
     QString m_folder;
     int m_timeoutMs = 500;
     std::unique_ptr<CSessionServer> m_server;
+    std::function<QByteArray(const QByteArray& request)> m_handler;
 };
 
 // Whether the peer of a connected local socket runs as this user (true where the platform cannot say).
