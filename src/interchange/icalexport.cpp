@@ -11,6 +11,8 @@
 #include "interchange/icalexport.h"
 
 #include "interchange/eventkey.h"
+#include "interchange/icalexact.h"
+#include "interchange/icalkept.h"
 #include "model/calendar.h"
 #include "model/rrule.h"
 #include "res/ids_interchange.h"
@@ -170,12 +172,22 @@ public:
             icalcomponent_add_property(
                 e, icalproperty_new_rrule(icalrecurrencetype_from_string(rrule.toLatin1().constData())));
 
+        // No SUMMARY for an event without description; a text the property cannot give back goes beside it
+        // whole (icalexact.h).
         const QByteArray summary = event.GetDescription().toUtf8();
-        icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
-        if (!event.GetDetails().isEmpty()) {
-            QString details = event.GetDetails();
+        if (!ReducedText(event.GetDescription()).isEmpty())
+            icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
+        if (!TextComesBack(event.GetDescription(), TextField::Summary))
+            AddExactText(e, event.GetDescription(), TextField::Summary);
+        // The lines that kept properties added to the details go back as those properties.
+        const SKeptForExport kept = KeptForExport(event.GetDetails(), event.m_kept);
+        if (!kept.details.isEmpty()) {
+            QString details = kept.details;
             details.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            icalcomponent_add_property(e, icalproperty_new_description(details.toUtf8().constData()));
+            if (!ReducedText(details).isEmpty())
+                icalcomponent_add_property(e, icalproperty_new_description(details.toUtf8().constData()));
+            if (!TextComesBack(kept.details, TextField::Description))
+                AddExactText(e, kept.details, TextField::Description);
         }
         const int priority = event.GetPriority();
         icalcomponent_add_property(e, icalproperty_new_priority(std::clamp(priority, 1, 9)));
@@ -214,7 +226,19 @@ public:
         }
 
         char* text = icalcomponent_as_ical_string_r(e);
-        out += text;
+        if (kept.properties.isEmpty()) {
+            out += text;
+        } else {
+            // The kept properties as they were written, before the VALARM (properties come first).
+            QByteArray written(text);
+            qsizetype at = written.indexOf("\r\nBEGIN:VALARM\r\n");
+            at = at >= 0 ? at + 2 : written.lastIndexOf("END:VEVENT");
+            QByteArray lines;
+            for (const QByteArray& property : kept.properties)
+                lines += FoldContentLine(property);
+            written.insert(at, lines);
+            out += written;
+        }
         icalmemory_free_buffer(text);
         return true;
     }
