@@ -1,5 +1,7 @@
 // iCalendar export. How each field is written:
-// - description: SUMMARY; details: DESCRIPTION, CR LF as LF.
+// - description: SUMMARY (none when empty); details: DESCRIPTION, CR LF as LF, without the lines kept
+//   properties added, which go back as those properties (icalkept.h); a text neither can give back also
+//   whole as X-ORVANA-SUMMARY / -DESCRIPTION (icalexact.h).
 // - priority: PRIORITY 1..9 (10 as 9) and X-ORVANA-PRIORITY with the exact value.
 // - start date and begin time: DTSTART as a floating DATE-TIME; an event with neither begin nor end time
 //   set as a DATE. End time: DTEND on the same day.

@@ -3,7 +3,10 @@
 // itself alone; libical parses every component on its own parser and every value in it.
 //
 // How each field reads (the inverse of icalexport.cpp):
-// - SUMMARY: description (line breaks become spaces); DESCRIPTION: details (LF as CR LF).
+// - SUMMARY: description (line breaks inside become spaces, those at the ends are dropped); DESCRIPTION:
+//   details (LF as CR LF); X-ORVANA-SUMMARY / -DESCRIPTION: their exact texts (icalexact.h).
+// - LOCATION, URL, CATEGORIES, ORGANIZER, ATTENDEE: lines after the details; they and every other
+//   property not read are kept as written with each event of the component (icalkept.h).
 // - X-ORVANA-PRIORITY 1..10 first; else PRIORITY 1..9 as it is, 0 or none as 5.
 // - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the file's
 //   VTIMEZONE, else the system's zone database through QTimeZone) converted; a DATE has no begin time set
