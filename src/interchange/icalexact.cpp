@@ -35,14 +35,26 @@ QString ReducedText(const QString& text) {
 }
 
 bool TextComesBack(const QString& text, TextField field) {
-    if (field == TextField::Summary)
-        return ReducedText(text) == text;
-    // The details come back with every line end as CR LF.
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (lines.contains(u'\r') || lines.count(u'\n') != text.count(QLatin1String("\r\n")))
+    // One pass without copies: export asks it of every text.
+    const qsizetype n = text.size();
+    if (n == 0)
+        return true;
+    if (IsBlank(text[0]) || IsBlank(text[n - 1]))
         return false;
-    return ReducedText(lines) == lines;
+    const bool summary = field == TextField::Summary;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20)
+            continue;
+        if (c == u'\b' || c == u'\f')
+            return false;
+        // A SUMMARY has no line break; the details come back with every line end as CR LF.
+        if (c == u'\r' && (summary || i + 1 == n || text[i + 1] != u'\n'))
+            return false;
+        if (c == u'\n' && (summary || i == 0 || text[i - 1] != u'\r'))
+            return false;
+    }
+    return true;
 }
 
 void AddExactText(icalcomponent* event, const QString& text, TextField field) {

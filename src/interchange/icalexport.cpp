@@ -177,18 +177,20 @@ public:
         // No SUMMARY for an event without description; a text the property cannot give back goes beside it
         // whole (icalexact.h).
         const QByteArray summary = event.GetDescription().toUtf8();
-        if (!ReducedText(event.GetDescription()).isEmpty())
+        const bool plainSummary = TextComesBack(event.GetDescription(), TextField::Summary);
+        if (plainSummary ? !summary.isEmpty() : !ReducedText(event.GetDescription()).isEmpty())
             icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
-        if (!TextComesBack(event.GetDescription(), TextField::Summary))
+        if (!plainSummary)
             AddExactText(e, event.GetDescription(), TextField::Summary);
         // The lines that kept properties added to the details go back as those properties.
         const SKeptForExport kept = KeptForExport(event.GetDetails(), event.m_kept);
         if (!kept.details.isEmpty()) {
             QString details = kept.details;
             details.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            if (!ReducedText(details).isEmpty())
+            const bool plain = TextComesBack(kept.details, TextField::Description);
+            if (plain || !ReducedText(details).isEmpty())
                 icalcomponent_add_property(e, icalproperty_new_description(details.toUtf8().constData()));
-            if (!TextComesBack(kept.details, TextField::Description))
+            if (!plain)
                 AddExactText(e, kept.details, TextField::Description);
         }
         const int priority = event.GetPriority();

@@ -596,7 +596,8 @@ private:
             ++begin;
         while (end > begin && blank(text[end - 1]))
             --end;
-        text = text.mid(begin, end - begin);
+        if (begin > 0 || end < text.size())
+            text = text.mid(begin, end - begin);
         if (text.contains(u'\n') || text.contains(u'\r')) {
             text.replace(QLatin1String("\r\n"), QLatin1String(" "));
             text.replace(u'\n', u' ');

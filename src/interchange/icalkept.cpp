@@ -87,7 +87,7 @@ std::vector<SKeptGroup> DecodeKept(const QByteArray& blob) {
     return groups;
 }
 
-bool IsReadProperty(const QByteArray& name) {
+bool IsReadProperty(QByteArrayView name) {
     static const QSet<QByteArray> kRead = {"UID",
                                            "DTSTAMP",
                                            "SEQUENCE",
@@ -107,7 +107,7 @@ bool IsReadProperty(const QByteArray& name) {
                                            "X-ORVANA-ACKNOWLEDGED",
                                            "X-ORVANA-SUMMARY",
                                            "X-ORVANA-DESCRIPTION"};
-    return kRead.contains(name);
+    return kRead.contains(QByteArray::fromRawData(name.data(), name.size()));
 }
 
 QString DetailsWithLines(const QString& details, const std::vector<SKeptGroup>& groups) {
@@ -186,12 +186,21 @@ QByteArray FoldContentLine(const QByteArray& line) {
 
 namespace {
 
-// The name of a content line, upper case.
-QByteArray NameOf(const char* line) {
-    const char* end = line;
-    while (*end && *end != ';' && *end != ':')
-        ++end;
-    return QByteArray(line, end - line).trimmed().toUpper();
+// The name of a content line, upper case, in buffer (called for every line of every event, so it does not
+// allocate); empty when it is longer than any name worth keeping apart.
+QByteArrayView NameOf(const char* line, char (&buffer)[64]) {
+    while (*line == ' ' || *line == '\t')
+        ++line;
+    qsizetype n = 0;
+    for (; line[n] && line[n] != ';' && line[n] != ':'; ++n) {
+        if (n == qsizetype(sizeof buffer))
+            return {};
+        const char c = line[n];
+        buffer[n] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    while (n > 0 && (buffer[n - 1] == ' ' || buffer[n - 1] == '\t'))
+        --n;
+    return QByteArrayView(buffer, n);
 }
 
 // Whether the value after the first ":" outside quotes is blank: such a line holds nothing.
@@ -266,9 +275,11 @@ std::vector<SKeptGroup> KeptOf(icalcomponent* event, const QList<const char*>& l
     std::vector<SKeptGroup> groups;
     SKeptGroup rest;
     QList<QByteArray> shownLines[std::size(kShown)];
+    char buffer[64];
     for (const char* line : lines) {
-        const QByteArray name = NameOf(line);
-        if (name.isEmpty() || IsReadProperty(name) || BlankValue(line))
+        const QByteArrayView name = NameOf(line, buffer);
+        // A name too long to know is kept as it is.
+        if ((!name.isEmpty() && IsReadProperty(name)) || BlankValue(line))
             continue;
         bool shown = false;
         for (size_t k = 0; k < std::size(kShown) && !shown; ++k) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <vector>
@@ -30,7 +31,7 @@ std::vector<SKeptGroup> KeptOf(icalcomponent_impl* event, const QList<const char
 
 // Whether the import reads the property itself (or it describes the component, as UID and DTSTAMP do),
 // so that it is not kept; name in upper case.
-bool IsReadProperty(const QByteArray& name);
+bool IsReadProperty(QByteArrayView name);
 
 // The details with the lines of the groups appended, each on a line of its own after the text.
 QString DetailsWithLines(const QString& details, const std::vector<SKeptGroup>& groups);
