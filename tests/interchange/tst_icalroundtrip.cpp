@@ -316,6 +316,7 @@ void TstIcalRoundTrip::roundTrip_data() {
     single->SetDetails(QStringLiteral("Bring the card\r\nSecond floor\r\n"));
     single->SetPriority(10);
     single->m_notify.SetReminder(int(NotifyUnit::Hours), 2);
+    single->m_notify.SetAcknowledged(At(2030, 3, 4, 7, 20));
     add("All day, no time 東京", Day(2030, 3, 5), -1)->SetDetails(QStringLiteral("  indented\r\n\r\n"));
     add("", Day(2030, 3, 6), 8)->SetDetails(QStringLiteral("No summary"));
     add("Trailing space ", Day(2030, 3, 7), 8)->SetDetails(QStringLiteral("ends in a space "));
