@@ -1302,7 +1302,8 @@ private:
             QStringList readNotes;
             const CEventUid uid = UidOf(e, writtenUid);
             const QList<const char*> ownLines = OwnLines(chunk, HasErrors(e));
-            AddValuesPastLimit(e, ownLines);
+            if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
+                notes << FormatString(kStrValuesNotRead, {notRead});
             std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
             AttachKept(e, ownLines, events);
             parsed.reset();

@@ -10,6 +10,8 @@ namespace {
 
 // libical's MAXIMUM_ALLOWED_MULTIPLE_VALUES.
 constexpr qsizetype kValuesPerParse = 500;
+// More values than the days of 1900 to 2100 (73,414) hold nothing new but the time of a day already there.
+constexpr qint64 kMaxValues = 100000;
 
 // Where the value starts: after the first ":" outside quotes; -1 when there is none.
 qsizetype ValueStart(const QByteArray& line) {
@@ -45,22 +47,41 @@ void MoveParsed(icalcomponent* event, QByteArray line, icalproperty_kind kind) {
 
 } // namespace
 
-void AddValuesPastLimit(icalcomponent* event, const QList<const char*>& lines) {
+qint64 AddValuesPastLimit(icalcomponent* event, const QList<const char*>& lines) {
+    qint64 notRead = 0;
     for (const char* text : lines) {
         const bool rdate = qstrnicmp(text, "RDATE", 5) == 0 && (text[5] == ';' || text[5] == ':');
         const bool exdate = qstrnicmp(text, "EXDATE", 6) == 0 && (text[6] == ';' || text[6] == ':');
         if (!rdate && !exdate)
             continue;
-        const QByteArray line(text);
+        const QByteArray line = QByteArray::fromRawData(text, qsizetype(std::strlen(text)));
         if (line.count(',') < kValuesPerParse)
             continue;
         const qsizetype start = ValueStart(line);
         if (start < 0)
             continue;
         const QByteArray head = line.left(start);
-        const QList<QByteArray> values = line.mid(start).split(',');
-        for (qsizetype k = kValuesPerParse; k < values.size(); k += kValuesPerParse)
-            MoveParsed(event, head + values.mid(k, kValuesPerParse).join(','),
-                       rdate ? ICAL_RDATE_PROPERTY : ICAL_EXDATE_PROPERTY);
+        const icalproperty_kind kind = rdate ? ICAL_RDATE_PROPERTY : ICAL_EXDATE_PROPERTY;
+        // Walked a part at a time, so that a long line costs no list of all its values.
+        qsizetype from = start;
+        qint64 values = 0;
+        for (qsizetype i = start; i <= line.size(); ++i) {
+            if (i < line.size() && line[i] != ',')
+                continue;
+            ++values;
+            const bool partEnds = values % kValuesPerParse == 0 || i == line.size();
+            if (!partEnds)
+                continue;
+            const qint64 first = (values - 1) / kValuesPerParse * kValuesPerParse; // of this part
+            if (first >= kValuesPerParse) {
+                if (first >= kMaxValues) {
+                    notRead += values - first;
+                } else {
+                    MoveParsed(event, head + line.mid(from, i - from), kind);
+                }
+            }
+            from = i + 1;
+        }
     }
+    return notRead;
 }

@@ -130,4 +130,5 @@ constexpr int kStrValueOther = 15323;       // "%s": libical's name of the kind
 constexpr int kStrAlarmAfterStart = 15324;  // "%s": the local moment of an absolute TRIGGER
 constexpr int kStrAlreadyNames = 15325;     // "%s": the summaries
 constexpr int kStrAlreadyNamesMore = 15326; // "%s", "%d": the summaries and how many more
+constexpr int kStrValuesNotRead = 15327;    // "%d": RDATE or EXDATE values past 100,000 on a line
 } // namespace InterchangeIds

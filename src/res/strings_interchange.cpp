@@ -114,6 +114,7 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrAlarmAfterStart, "the reminder at %s is after the start; the reminder is at the start"},
         {kStrAlreadyNames, "(%s)"},
         {kStrAlreadyNamesMore, "(%s and %d more)"},
+        {kStrValuesNotRead, "%d RDATE or EXDATE values past the first 100,000 of a line are not read"},
     };
     // clang-format on
     return strings;

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void alreadyThereNamesTheEvents();
     void manyDatesOnOneLine_data();
     void manyDatesOnOneLine();
+    void moreValuesThanDaysAreCut();
     void startLateIn2100_data();
     void startLateIn2100();
 };
@@ -1091,6 +1092,20 @@ void TstIcalImport::manyDatesOnOneLine() {
         result.lines,
         QStringList{
             QStringLiteral("line 4: Many days: RDATE: %1 more day(s) became events of their own").arg(days)});
+}
+
+// A line of more values than 1900 to 2100 has days: those past 100,000 are not read, and that is told.
+void TstIcalImport::moreValuesThanDaysAreCut() {
+    QByteArray rdate = "RDATE;VALUE=DATE:20300102";
+    for (int i = 1; i < 100600; ++i)
+        rdate += i % 2 ? ",20300103" : ",20300102";
+    const QByteArray bytes = Calendar({"BEGIN:VEVENT", "UID:cut@example.org", "DTSTART;VALUE=DATE:20300101",
+                                       "SUMMARY:Cut", QString::fromLatin1(rdate), "END:VEVENT"});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QCOMPARE(result.events.size(), size_t(3));
+    QCOMPARE(result.lines,
+             QStringList{"line 4: Cut: 600 RDATE or EXDATE values past the first 100,000 of a line "
+                         "are not read; RDATE: 2 more day(s) became events of their own"});
 }
 
 // A weekly rule that starts on the last day of 2100: no event is stored starting in 2101.
