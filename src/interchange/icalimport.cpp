@@ -1301,11 +1301,12 @@ private:
             bool skip = false;
             QStringList readNotes;
             const CEventUid uid = UidOf(e, writtenUid);
-            const QList<const char*> ownLines = OwnLines(chunk, HasErrors(e));
+            const bool damaged = HasErrors(e);
+            const QList<const char*> ownLines = OwnLines(chunk, damaged);
             if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
                 notes << FormatString(kStrValuesNotRead, {notRead});
             std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
-            AttachKept(e, ownLines, events);
+            AttachKept(e, ownLines, damaged, events);
             parsed.reset();
             if (skip) {
                 ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
@@ -1371,11 +1372,11 @@ private:
 
     // The properties no field holds go with each event of the component: shown ones as lines of its
     // details, all of them kept as written for export.
-    static void AttachKept(icalcomponent* e, const QList<const char*>& lines,
+    static void AttachKept(icalcomponent* e, const QList<const char*>& lines, bool damaged,
                            std::vector<std::unique_ptr<CEventItem>>& events) {
         if (events.empty())
             return;
-        const std::vector<SKeptGroup> groups = KeptOf(e, lines);
+        const std::vector<SKeptGroup> groups = KeptOf(e, lines, damaged);
         if (groups.empty())
             return;
         const QByteArray blob = EncodeKept(groups);

@@ -263,9 +263,24 @@ QString ShownValue(icalproperty* p, icalproperty_kind kind) {
     }
 }
 
+// The lines inside an empty VEVENT, parsed; the caller frees it. Null when libical gives nothing.
+icalcomponent* ParsedAlone(const QList<QByteArray>& lines) {
+    icalparser* parser = icalparser_new();
+    char begin[] = "BEGIN:VEVENT";
+    char end[] = "END:VEVENT";
+    icalparser_add_line(parser, begin);
+    for (QByteArray line : lines)
+        icalparser_add_line(parser, line.data());
+    icalcomponent* c = icalparser_add_line(parser, end);
+    if (!c)
+        c = icalparser_clean(parser);
+    icalparser_free(parser);
+    return c;
+}
+
 } // namespace
 
-std::vector<SKeptGroup> KeptOf(icalcomponent* event, const QList<const char*>& lines) {
+std::vector<SKeptGroup> KeptOf(icalcomponent* event, const QList<const char*>& lines, bool damaged) {
     using namespace InterchangeIds;
     static const SShown kShown[] = {{ICAL_LOCATION_PROPERTY, "LOCATION", kStrKeptLocation, "; "},
                                     {ICAL_URL_PROPERTY, "URL", kStrKeptUrl, " "},
@@ -294,13 +309,18 @@ std::vector<SKeptGroup> KeptOf(icalcomponent* event, const QList<const char*>& l
     for (size_t k = 0; k < std::size(kShown); ++k) {
         if (shownLines[k].isEmpty())
             continue;
+        // The event's properties are these lines, unless libical kept a damaged one that lines leave out:
+        // then the lines are read on their own.
+        icalcomponent* source = damaged ? ParsedAlone(shownLines[k]) : event;
         QStringList values;
-        for (icalproperty* p = icalcomponent_get_first_property(event, kShown[k].kind); p;
-             p = icalcomponent_get_next_property(event, kShown[k].kind)) {
+        for (icalproperty* p = source ? icalcomponent_get_first_property(source, kShown[k].kind) : nullptr; p;
+             p = icalcomponent_get_next_property(source, kShown[k].kind)) {
             const QString value = ShownValue(p, kShown[k].kind);
             if (!value.isEmpty() && !values.contains(value))
                 values << value;
         }
+        if (source && source != event)
+            icalcomponent_free(source);
         SKeptGroup group;
         if (!values.isEmpty())
             group.line = FormatString(kShown[k].id, {values.join(QLatin1String(kShown[k].sep))});

@@ -26,8 +26,9 @@ std::vector<SKeptGroup> DecodeKept(const QByteArray& blob);
 struct icalcomponent_impl;
 
 // The groups of a parsed VEVENT: lines are its own property lines as written (unfolded; not those of its
-// VALARMs, nor damaged ones). The shown properties first, in a fixed order, then the others in file order.
-std::vector<SKeptGroup> KeptOf(icalcomponent_impl* event, const QList<const char*>& lines);
+// VALARMs, nor damaged ones; damaged: the component had some). The shown properties first, in a fixed
+// order, then the others in file order.
+std::vector<SKeptGroup> KeptOf(icalcomponent_impl* event, const QList<const char*>& lines, bool damaged);
 
 // Whether the import reads the property itself (or it describes the component, as UID and DTSTAMP do),
 // so that it is not kept; name in upper case.

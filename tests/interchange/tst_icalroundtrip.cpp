@@ -105,6 +105,7 @@ private Q_SLOTS:
     void keptProperties_data();
     void keptProperties();
     void locationTellsEventsApart();
+    void damagedGuestIsLeftOut();
     void editedEventKeepsWhatStillApplies_data();
     void editedEventKeepsWhatStillApplies();
     void roundTrip_data();
@@ -235,6 +236,22 @@ void TstIcalRoundTrip::locationTellsEventsApart() {
     const SImportResult result = ImportICalendar(Calendar(GoogleMeeting() + second), {}, Options());
     QCOMPARE(result.events.size(), size_t(2));
     QCOMPARE(result.already, 0);
+}
+
+// A damaged ATTENDEE line is left out of the details' line as well as of the kept properties.
+void TstIcalRoundTrip::damagedGuestIsLeftOut() {
+    QStringList event = GoogleMeeting();
+    event[7] = QStringLiteral("ATTENDEE;=x;CN=Bo Lind:mailto:bo@example.com");
+    const QByteArray file = Calendar(event);
+    const SImportResult result = ImportICalendar(file, {}, Options());
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.events[0]->GetDetails(), QStringLiteral("Figures for March.\r\nLocation: Room 101\r\n"
+                                                            "Organizer: Ana Costa\r\nAttendees: Ana Costa"));
+    CVantryDoc doc;
+    doc.AddEvents(ImportICalendar(file, {}, Options()).events);
+    const QByteArray exported = Exported(doc);
+    QVERIFY(!exported.contains("bo@example.com"));
+    QCOMPARE(ImportICalendar(exported, doc.GetAllEvents(), Options()).already, 1);
 }
 
 void TstIcalRoundTrip::editedEventKeepsWhatStillApplies_data() {
