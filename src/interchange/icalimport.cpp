@@ -1351,21 +1351,27 @@ private:
         }
     }
 
-    // The component's own property lines (not those of its VALARMs), as written; without the damaged ones
-    // when it has damage.
+    // The component's own property lines (not those of its VALARMs) as written that may be kept, and its
+    // RDATE and EXDATE lines of many values; without the damaged ones when it has damage. Called for every
+    // event, so it allocates only for the lines it gives.
     QList<const char*> OwnLines(const SChunk& chunk, bool damaged) {
         QList<const char*> lines;
         int depth = 0;
         for (size_t i = chunk.first; i <= chunk.last; ++i) {
-            const char* text = m_text.Text(m_text.lines[i]);
-            const LineKind kind = Classify(text).kind;
-            if (kind == LineKind::Begin)
+            const SContentLine& line = m_text.lines[i];
+            const char* text = m_text.Text(line);
+            while (*text == ' ' || *text == '\t')
+                ++text;
+            if (!*text || line.hasNul)
+                continue;
+            if (StartsWithName(text, "BEGIN") && std::strchr(text, ':')) {
                 ++depth;
-            else if (kind == LineKind::End)
+            } else if (StartsWithName(text, "END") && std::strchr(text, ':')) {
                 --depth;
-            else if (kind == LineKind::Other && depth == 1 && !m_text.lines[i].hasNul &&
-                     (!damaged || !CheckLine(m_text, i)))
+            } else if (depth == 1 && (!IsReadLine(text) || line.length > 500) && // 500 values need 500 commas
+                       (!damaged || !CheckLine(m_text, i))) {
                 lines << text;
+            }
         }
         return lines;
     }

@@ -280,6 +280,12 @@ icalcomponent* ParsedAlone(const QList<QByteArray>& lines) {
 
 } // namespace
 
+bool IsReadLine(const char* line) {
+    char buffer[64];
+    const QByteArrayView name = NameOf(line, buffer);
+    return !name.isEmpty() && IsReadProperty(name);
+}
+
 std::vector<SKeptGroup> KeptOf(icalcomponent* event, const QList<const char*>& lines, bool damaged) {
     using namespace InterchangeIds;
     static const SShown kShown[] = {{ICAL_LOCATION_PROPERTY, "LOCATION", kStrKeptLocation, "; "},

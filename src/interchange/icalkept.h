@@ -30,6 +30,8 @@ struct icalcomponent_impl;
 // order, then the others in file order.
 std::vector<SKeptGroup> KeptOf(icalcomponent_impl* event, const QList<const char*>& lines, bool damaged);
 
+// Whether a content line is of a property the import reads (IsReadProperty), by its name as written.
+bool IsReadLine(const char* line);
 // Whether the import reads the property itself (or it describes the component, as UID and DTSTAMP do),
 // so that it is not kept; name in upper case.
 bool IsReadProperty(QByteArrayView name);
