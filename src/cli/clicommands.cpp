@@ -14,6 +14,8 @@
 #include "platform/commandline.h"
 #include "platform/localetexts.h"
 #include "platform/sessionfolder.h"
+#include "res/ids_interchange.h"
+#include "res/strings.h"
 #include "store/calendarfile.h"
 #include "store/calendarformat.h"
 #include "store/docresult.h"
@@ -1680,6 +1682,9 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
         return fail.InexactName(out);
     if (WouldReplaceCalendar(out, calendar))
         return fail.ReplacesInput(out, calendar);
+    // An iCalendar file holds at least one component: an empty calendar writes nothing, as in the desktop.
+    if (doc.GetEventCount() == 0)
+        return fail.File(calendar, LoadString(InterchangeIds::kStrNothingToExport));
     const SExportResult exported = ExportICalendar(doc.GetAllEvents());
     const SDocResult saved = WriteICalendarFile(out, exported.text);
     if (!saved.ok)

@@ -1,5 +1,7 @@
 // iCalendar export. How each field is written:
-// - description: SUMMARY; details: DESCRIPTION, CR LF as LF.
+// - description: SUMMARY (none when empty); details: DESCRIPTION, CR LF as LF, without the lines kept
+//   properties added, which go back as those properties (icalkept.h); a text neither can give back also
+//   whole as X-ORVANA-SUMMARY / -DESCRIPTION (icalexact.h).
 // - priority: PRIORITY 1..9 (10 as 9) and X-ORVANA-PRIORITY with the exact value.
 // - start date and begin time: DTSTART as a floating DATE-TIME; an event with neither begin nor end time
 //   set as a DATE. End time: DTEND on the same day.
@@ -11,6 +13,8 @@
 #include "interchange/icalexport.h"
 
 #include "interchange/eventkey.h"
+#include "interchange/icalexact.h"
+#include "interchange/icalkept.h"
 #include "model/calendar.h"
 #include "model/rrule.h"
 #include "res/ids_interchange.h"
@@ -170,12 +174,24 @@ public:
             icalcomponent_add_property(
                 e, icalproperty_new_rrule(icalrecurrencetype_from_string(rrule.toLatin1().constData())));
 
+        // No SUMMARY for an event without description; a text the property cannot give back goes beside it
+        // whole (icalexact.h).
         const QByteArray summary = event.GetDescription().toUtf8();
-        icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
-        if (!event.GetDetails().isEmpty()) {
-            QString details = event.GetDetails();
+        const bool plainSummary = TextComesBack(event.GetDescription(), TextField::Summary);
+        if (plainSummary ? !summary.isEmpty() : !ReducedText(event.GetDescription()).isEmpty())
+            icalcomponent_add_property(e, icalproperty_new_summary(summary.constData()));
+        if (!plainSummary)
+            AddExactText(e, event.GetDescription(), TextField::Summary);
+        // The lines that kept properties added to the details go back as those properties.
+        const SKeptForExport kept = KeptForExport(event.GetDetails(), event.m_kept);
+        if (!kept.details.isEmpty()) {
+            QString details = kept.details;
             details.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            icalcomponent_add_property(e, icalproperty_new_description(details.toUtf8().constData()));
+            const bool plain = TextComesBack(kept.details, TextField::Description);
+            if (plain || !ReducedText(details).isEmpty())
+                icalcomponent_add_property(e, icalproperty_new_description(details.toUtf8().constData()));
+            if (!plain)
+                AddExactText(e, kept.details, TextField::Description);
         }
         const int priority = event.GetPriority();
         icalcomponent_add_property(e, icalproperty_new_priority(std::clamp(priority, 1, 9)));
@@ -214,7 +230,19 @@ public:
         }
 
         char* text = icalcomponent_as_ical_string_r(e);
-        out += text;
+        if (kept.properties.isEmpty()) {
+            out += text;
+        } else {
+            // The kept properties as they were written, before the VALARM (properties come first).
+            QByteArray written(text);
+            qsizetype at = written.indexOf("\r\nBEGIN:VALARM\r\n");
+            at = at >= 0 ? at + 2 : written.lastIndexOf("END:VEVENT");
+            QByteArray lines;
+            for (const QByteArray& property : kept.properties)
+                lines += FoldContentLine(property);
+            written.insert(at, lines);
+            out += written;
+        }
         icalmemory_free_buffer(text);
         return true;
     }

@@ -3,7 +3,10 @@
 // itself alone; libical parses every component on its own parser and every value in it.
 //
 // How each field reads (the inverse of icalexport.cpp):
-// - SUMMARY: description (line breaks become spaces); DESCRIPTION: details (LF as CR LF).
+// - SUMMARY: description (line breaks inside become spaces, those at the ends are dropped); DESCRIPTION:
+//   details (LF as CR LF); X-ORVANA-SUMMARY / -DESCRIPTION: their exact texts (icalexact.h).
+// - LOCATION, URL, CATEGORIES, ORGANIZER, ATTENDEE: lines after the details; they and every other
+//   property not read are kept as written with each event of the component (icalkept.h).
 // - X-ORVANA-PRIORITY 1..10 first; else PRIORITY 1..9 as it is, 0 or none as 5.
 // - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the file's
 //   VTIMEZONE, else the system's zone database through QTimeZone) converted; a DATE has no begin time set
@@ -18,7 +21,11 @@
 #include "interchange/icalimport.h"
 
 #include "interchange/eventkey.h"
+#include "interchange/icalexact.h"
+#include "interchange/icalkept.h"
+#include "interchange/icalmulti.h"
 #include "interchange/icaltext.h"
+#include "interchange/icalwords.h"
 #include "model/calendar.h"
 #include "model/rrule.h"
 #include "res/ids_interchange.h"
@@ -512,18 +519,20 @@ public:
         }
 
         // Texts and priority.
-        if (icalproperty* summary = icalcomponent_get_first_property(e, ICAL_SUMMARY_PROPERTY)) {
-            QString text = QString::fromUtf8(icalproperty_get_summary(summary));
-            if (text.contains(u'\n') || text.contains(u'\r')) {
-                text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-                text.replace(u'\n', u' ');
-                text.replace(u'\r', u' ');
-                Note(LoadString(kStrSummaryLines));
-            }
-            base.SetDescription(text);
-        }
-        if (icalproperty* description = icalcomponent_get_first_property(e, ICAL_DESCRIPTION_PROPERTY)) {
-            const QString text = QString::fromUtf8(icalproperty_get_description(description));
+        icalproperty* summary = icalcomponent_get_first_property(e, ICAL_SUMMARY_PROPERTY);
+        const QString summaryRead =
+            summary ? QString::fromUtf8(icalproperty_get_summary(summary)) : QString();
+        if (const std::optional<QString> exact = ExactText(e, summaryRead, TextField::Summary))
+            base.SetDescription(*exact);
+        else if (summary)
+            base.SetDescription(SummaryLine(summaryRead));
+        icalproperty* description = icalcomponent_get_first_property(e, ICAL_DESCRIPTION_PROPERTY);
+        const QString descriptionRead =
+            description ? QString::fromUtf8(icalproperty_get_description(description)) : QString();
+        if (const std::optional<QString> exact = ExactText(e, descriptionRead, TextField::Description)) {
+            base.SetDetails(*exact);
+        } else if (description) {
+            const QString& text = descriptionRead;
             // Every line end (LF, CR LF or a lone CR) as CR LF, in one pass.
             QString details;
             details.reserve(text.size() + text.size() / 16 + 2);
@@ -577,6 +586,26 @@ public:
 
 private:
     void Note(const QString& text) { *m_notes << text; }
+
+    // A SUMMARY on one line: the line breaks (and blanks) at its ends dropped, those inside as spaces.
+    QString SummaryLine(QString text) {
+        qsizetype begin = 0;
+        qsizetype end = text.size();
+        const auto blank = [](QChar c) { return c == u'\r' || c == u'\n' || c == u' ' || c == u'\t'; };
+        while (begin < end && blank(text[begin]))
+            ++begin;
+        while (end > begin && blank(text[end - 1]))
+            --end;
+        if (begin > 0 || end < text.size())
+            text = text.mid(begin, end - begin);
+        if (text.contains(u'\n') || text.contains(u'\r')) {
+            text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            text.replace(u'\n', u' ');
+            text.replace(u'\r', u' ');
+            Note(LoadString(kStrSummaryLines));
+        }
+        return text;
+    }
 
     void Skip(bool& skip, int id) { Skip(skip, LoadString(id)); }
     void Skip(bool& skip, const QString& text) {
@@ -713,7 +742,9 @@ private:
             int amount = 0;
             bool exact = true;
             if (lead < 0) {
-                Note(FormatString(kStrTriggerAfter, {triggerText()}));
+                // An absolute TRIGGER is told as the local moment, not as its stamp.
+                Note(absolute ? FormatString(kStrAlarmAfterStart, {absoluteText})
+                              : FormatString(kStrTriggerAfter, {triggerText()}));
             } else {
                 const qint64 minutes = (lead + 59) / 60;
                 exact = lead % 60 == 0;
@@ -731,7 +762,8 @@ private:
                     unit = int(NotifyUnit::Days);
                     amount = 99;
                     exact = true;
-                    Note(FormatString(kStrLeadTooLong, {triggerText()}));
+                    if (!absolute) // told below, with the moment
+                        Note(FormatString(kStrLeadTooLong, {triggerText()}));
                 }
                 if (unit == int(NotifyUnit::Hours) && amount == 24) {
                     unit = int(NotifyUnit::Days);
@@ -960,6 +992,9 @@ private:
             if (first < sourceStart)
                 first += COleDateTimeSpan(7.0 * interval);
             first += COleDateTimeSpan(double(shift));
+            // A weekday first met after 2100 has no day the calendar holds (DTSTART late in 2100).
+            if (first.GetYear() > kLastTrackedYear)
+                continue;
             WeekdayFlags flags{};
             flags[size_t(((day - 1 + shift) % 7 + 7) % 7)] = 1;
             SPlaced p;
@@ -1217,7 +1252,7 @@ private:
         for (const size_t i : calendar.properties)
             if (const std::optional<SBadLine> bad = CheckLine(m_text, i);
                 bad && bad->type != ICAL_XLICERRORTYPE_PROPERTYPARSEERROR)
-                FileLine(LineNumber(i), FormatString(kStrCalendarLineIgnored, {bad->message}));
+                FileLine(LineNumber(i), FormatString(kStrCalendarLineIgnored, {DamageReason(bad->message)}));
 
         // The zones first, as events may come before the zones they name; each event is parsed when
         // it is read and freed after, so that a large file never holds all its trees at once.
@@ -1266,7 +1301,12 @@ private:
             bool skip = false;
             QStringList readNotes;
             const CEventUid uid = UidOf(e, writtenUid);
+            const bool damaged = HasErrors(e);
+            const QList<const char*> ownLines = OwnLines(chunk, damaged);
+            if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
+                notes << FormatString(kStrValuesNotRead, {notRead});
             std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
+            AttachKept(e, ownLines, damaged, events);
             parsed.reset();
             if (skip) {
                 ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
@@ -1299,12 +1339,56 @@ private:
                 m_fileUids.insert(uid);
             if (!added) {
                 ++m_result.already;
+                if (m_result.alreadyNames.size() < SImportResult::kNamedAlready)
+                    m_result.alreadyNames << (summary.simplified().isEmpty() ? LoadString(kStrNoSummary)
+                                                                             : summary.simplified());
             } else if (notes.isEmpty()) {
                 ++m_result.imported;
             } else {
                 ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
                 ++m_result.changed;
             }
+        }
+    }
+
+    // The component's own property lines (not those of its VALARMs) as written that may be kept, and its
+    // RDATE and EXDATE lines of many values; without the damaged ones when it has damage. Called for every
+    // event, so it allocates only for the lines it gives.
+    QList<const char*> OwnLines(const SChunk& chunk, bool damaged) {
+        QList<const char*> lines;
+        int depth = 0;
+        for (size_t i = chunk.first; i <= chunk.last; ++i) {
+            const SContentLine& line = m_text.lines[i];
+            const char* text = m_text.Text(line);
+            while (*text == ' ' || *text == '\t')
+                ++text;
+            if (!*text || line.hasNul)
+                continue;
+            if (StartsWithName(text, "BEGIN") && std::strchr(text, ':')) {
+                ++depth;
+            } else if (StartsWithName(text, "END") && std::strchr(text, ':')) {
+                --depth;
+            } else if (depth == 1 && (!IsReadLine(text) || line.length > 500) && // 500 values need 500 commas
+                       (!damaged || !CheckLine(m_text, i))) {
+                lines << text;
+            }
+        }
+        return lines;
+    }
+
+    // The properties no field holds go with each event of the component: shown ones as lines of its
+    // details, all of them kept as written for export.
+    static void AttachKept(icalcomponent* e, const QList<const char*>& lines, bool damaged,
+                           std::vector<std::unique_ptr<CEventItem>>& events) {
+        if (events.empty())
+            return;
+        const std::vector<SKeptGroup> groups = KeptOf(e, lines, damaged);
+        if (groups.empty())
+            return;
+        const QByteArray blob = EncodeKept(groups);
+        for (auto& event : events) {
+            event->SetDetails(DetailsWithLines(event->GetDetails(), groups));
+            event->m_kept = blob;
         }
     }
 
@@ -1354,6 +1438,8 @@ private:
                                                "RECURRENCE-ID",
                                                "X-ORVANA-PRIORITY",
                                                "X-ORVANA-ACKNOWLEDGED"};
+        // Shown in the details: the event is imported without them, and that is told.
+        static const QSet<QByteArray> kShown = {"LOCATION", "URL", "CATEGORIES", "ORGANIZER", "ATTENDEE"};
         QStringList leftOut;
         for (const SBadLine& bad : FindBadLines(m_text, chunk.first, chunk.last)) {
             if (bad.type == ICAL_XLICERRORTYPE_PROPERTYPARSEERROR && !m_text.lines[bad.index].hasNul)
@@ -1362,10 +1448,12 @@ private:
             const int number = LineNumber(bad.index);
             if (bad.type == ICAL_XLICERRORTYPE_COMPONENTPARSEERROR || kRead.contains(name) ||
                 m_text.lines[bad.index].hasNul) {
-                notes = QStringList{FormatString(kStrDamagedLine, {number, bad.message})};
+                notes = QStringList{FormatString(kStrDamagedLine, {number, DamageReason(bad.message)})};
                 return false;
             }
-            leftOut << FormatString(kStrLineLeftOut, {number, bad.message});
+            // Any other property changes nothing the calendar shows (a DTSTAMP, which is never read).
+            if (kShown.contains(name))
+                leftOut << FormatString(kStrLineLeftOut, {number, DamageReason(bad.message)});
         }
         notes += leftOut;
         return true;
@@ -1385,7 +1473,21 @@ private:
 
 QStringList SImportResult::CountLines() const {
     return {FormatString(kStrCountImported, {imported}), FormatString(kStrCountChanged, {changed}),
-            FormatString(kStrCountSkipped, {skipped}), FormatString(kStrCountAlready, {already})};
+            FormatString(kStrCountSkipped, {skipped}), AlreadyLine()};
+}
+
+QString SImportResult::AlreadyLine() const {
+    const QString count = FormatString(kStrCountAlready, {already});
+    return alreadyNames.isEmpty() ? count : count + u' ' + AlreadyNamesText();
+}
+
+QString SImportResult::AlreadyNamesText() const {
+    if (alreadyNames.isEmpty())
+        return {};
+    const int more = already - int(alreadyNames.size());
+    const QString names = alreadyNames.join(QLatin1String(", "));
+    return more > 0 ? FormatString(kStrAlreadyNamesMore, {names, more})
+                    : FormatString(kStrAlreadyNames, {names});
 }
 
 QString SImportResult::ReportText() const {

@@ -27,9 +27,16 @@ struct SImportResult {
     int changed = 0;
     int skipped = 0;
     int already = 0;
+    // The summaries of the first components already there, up to kNamedAlready.
+    static constexpr qsizetype kNamedAlready = 10;
+    QStringList alreadyNames;
 
-    // The four counts, one a line.
+    // The four counts, one a line; the last names the events already there.
     QStringList CountLines() const;
+    // "Already there: N (A, B and 2 more)", or the count alone when none is.
+    QString AlreadyLine() const;
+    // "(A, B and 2 more)": the names of the events already there; empty when none is.
+    QString AlreadyNamesText() const;
     // The lines, a blank line, then the counts.
     QString ReportText() const;
 };

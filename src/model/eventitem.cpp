@@ -39,6 +39,7 @@ void CEventItem::Copy(const CEventItem& source) {
     m_uid = source.m_uid;
     m_modifiedTime = source.m_modifiedTime;
     m_sequence = source.m_sequence;
+    m_kept = source.m_kept;
     m_savedFingerprint = source.m_savedFingerprint;
     m_changedSinceSaved = source.m_changedSinceSaved;
 }

@@ -7,6 +7,7 @@
 #include "model/eventuid.h"
 #include "model/oledatetime.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -72,6 +73,9 @@ public:
     std::int32_t m_sequence = 0; // revision count of the event's fields (iCalendar SEQUENCE)
     CEventUid m_uid;
     qint64 m_modifiedTime = 0; // last change, milliseconds since 1970 UTC; 0 unknown
+    // iCalendar properties of an imported event that no field holds (interchange/icalkept.h), kept in the
+    // sidecar with the identity so that an export gives them back; empty for most events.
+    QByteArray m_kept;
     // Run-time: the fields' fingerprint in the calendar file last read or written (0 none), and whether
     // the fields may have changed since; the store keeps both.
     quint64 m_savedFingerprint = 0;

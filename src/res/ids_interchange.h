@@ -104,4 +104,31 @@ constexpr int kStrExportRuleUnwritable = 15183;
 constexpr int kStrExportEndBeforeBegin = 15184;
 constexpr int kStrExportBadTime = 15185;
 constexpr int kStrExportBadReminder = 15186;
+
+// Lines of the details that properties no field holds became (interchange/icalkept.h).
+constexpr int kStrKeptLocation = 15300;   // "%s": the LOCATION
+constexpr int kStrKeptUrl = 15301;        // "%s": the URL
+constexpr int kStrKeptCategories = 15302; // "%s": the categories
+constexpr int kStrKeptOrganizer = 15303;  // "%s": the organizer's name
+constexpr int kStrKeptAttendees = 15304;  // "%s": the attendees' names
+
+// The report in the program's words: libical's parse errors, moments, the events already there.
+constexpr int kStrBadValue = 15310;          // "%s", "%s", "%s": the property, its value, the kind expected
+constexpr int kStrBadParameterName = 15311;  // "%s": the parameter as written
+constexpr int kStrBadParameterValue = 15312; // "%s": the parameter as written
+constexpr int kStrNoPropertyName = 15313;    // "%s": the line
+constexpr int kStrBadPropertyName = 15314;   // "%s": the line
+constexpr int kStrValueDateTime = 15315;
+constexpr int kStrValueDate = 15316;
+constexpr int kStrValueDuration = 15317;
+constexpr int kStrValueRule = 15318;
+constexpr int kStrValueInteger = 15319;
+constexpr int kStrValuePeriod = 15320;
+constexpr int kStrValueGeo = 15321;
+constexpr int kStrValueUtcOffset = 15322;
+constexpr int kStrValueOther = 15323;       // "%s": libical's name of the kind
+constexpr int kStrAlarmAfterStart = 15324;  // "%s": the local moment of an absolute TRIGGER
+constexpr int kStrAlreadyNames = 15325;     // "%s": the summaries
+constexpr int kStrAlreadyNamesMore = 15326; // "%s", "%d": the summaries and how many more
+constexpr int kStrValuesNotRead = 15327;    // "%d": RDATE or EXDATE values past 100,000 on a line
 } // namespace InterchangeIds

@@ -90,6 +90,31 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrExportEndBeforeBegin, "its end time is before its begin time; exported without it"},
         {kStrExportBadTime, "its begin or end time is not a time of day; exported without times"},
         {kStrExportBadReminder, "its reminder holds values the editor never stores; exported without it"},
+
+        {kStrKeptLocation, "Location: %s"},
+        {kStrKeptUrl, "URL: %s"},
+        {kStrKeptCategories, "Categories: %s"},
+        {kStrKeptOrganizer, "Organizer: %s"},
+        {kStrKeptAttendees, "Attendees: %s"},
+
+        {kStrBadValue, "%s holds \"%s\", which is not %s"},
+        {kStrBadParameterName, "the parameter \"%s\" has no name Orvana can read"},
+        {kStrBadParameterValue, "the parameter \"%s\" has a value Orvana cannot read"},
+        {kStrNoPropertyName, "\"%s\" is not a property"},
+        {kStrBadPropertyName, "\"%s\" has no property name Orvana can read"},
+        {kStrValueDateTime, "a date and time"},
+        {kStrValueDate, "a date"},
+        {kStrValueDuration, "a length of time"},
+        {kStrValueRule, "a repeat rule"},
+        {kStrValueInteger, "a whole number"},
+        {kStrValuePeriod, "a period of time"},
+        {kStrValueGeo, "a position"},
+        {kStrValueUtcOffset, "an offset from UTC"},
+        {kStrValueOther, "a %s value"},
+        {kStrAlarmAfterStart, "the reminder at %s is after the start; the reminder is at the start"},
+        {kStrAlreadyNames, "(%s)"},
+        {kStrAlreadyNamesMore, "(%s and %d more)"},
+        {kStrValuesNotRead, "%d RDATE or EXDATE values past the first 100,000 of a line are not read"},
     };
     // clang-format on
     return strings;

@@ -188,7 +188,17 @@ QByteArray WriteEventMeta(const QList<CEventItem*>& events, std::vector<quint64>
             std::memcpy(p, text.constData(), size_t(text.size()));
             p += text.size();
         }
-        put(quint32(0)); // no kept properties yet
+        const QByteArray& kept = event->m_kept;
+        if (!kept.isEmpty()) {
+            const qsizetype at = p - out.constData();
+            out.resize(out.size() + kept.size());
+            p = out.data() + at;
+        }
+        put(quint32(kept.size()));
+        if (!kept.isEmpty()) {
+            std::memcpy(p, kept.constData(), size_t(kept.size()));
+            p += kept.size();
+        }
     }
     Q_ASSERT(p == out.constData() + out.size());
     return out;
@@ -250,10 +260,17 @@ void CEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
     event.m_modifiedTime = qFromLittleEndian<qint64>(p + 16);
     event.m_sequence = qFromLittleEndian<qint32>(p + 24);
     p += kEntryHead;
-    if (p[-1] == 0)
+    if (p[-1] == 0) {
         event.m_uid = CEventUid(QUuid::fromRfc4122(QByteArrayView(p, 16)));
-    else
-        event.m_uid = CEventUid::FromText(QString::fromUtf8(p + 2, qFromLittleEndian<quint16>(p)));
+        p += 16;
+    } else {
+        const quint16 bytes = qFromLittleEndian<quint16>(p);
+        event.m_uid = CEventUid::FromText(QString::fromUtf8(p + 2, bytes));
+        p += 2 + bytes;
+    }
+    // The entry was checked to fit when the sidecar was read.
+    const quint32 kept = qFromLittleEndian<quint32>(p);
+    event.m_kept = kept ? QByteArray(p + 4, qsizetype(kept)) : QByteArray();
 }
 
 void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const CEventMetaFile& meta,

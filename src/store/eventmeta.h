@@ -15,7 +15,8 @@
 //     i64 modified     milliseconds since 1970 UTC (0: unknown)
 //     i32 sequence
 //     u8  uid kind     0: a UUID, 16 bytes follow; 1: a text, u16 byte count and its UTF-8 follow
-//     u32 kept         byte count of kept properties (UTF-8 iCalendar lines), then the bytes
+//     u32 kept         byte count of the iCalendar properties kept with the event (the blob of
+//                      interchange/icalkept.h), then the bytes; an older copy of the program skips them
 // A reader stops at the first entry that does not fit the file; what it read is used.
 #pragma once
 
@@ -49,7 +50,7 @@ public:
     qint64 CalendarModifiedNs() const { return m_calendarModifiedNs; }
     quint64 Fingerprint(size_t i) const;
     quint64 Previous(size_t i) const;
-    // Gives event the UID, modification time and sequence of entry i.
+    // Gives event the UID, modification time, sequence and kept properties of entry i.
     void AssignTo(CEventItem& event, size_t i) const;
 
 private:

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void fileThatCannotBeReadChangesNothing();
     void damageInTheMiddleSkipsThatEventOnly();
     void backupOfTheCalendarThatExisted();
+    void emptyCalendarIsNotExported();
+    void keptPropertiesThroughTheCalendarFile();
 
 private:
     SRun Run(const QStringList& args) const;
@@ -196,14 +198,16 @@ void TstCliIcal::importTwiceFindsEveryEventThere() {
     const QByteArray once = ReadBytes(Path("new.orv"));
     const SRun twice = Run({"import", "out.ics", "new.orv"});
     QCOMPARE(twice.exitCode, 0);
-    QCOMPARE(twice.out, QByteArray("Imported: 0\nImported with changes: 0\nSkipped: 0\nAlready there: 9\n"));
+    QVERIFY2(twice.out.startsWith("Imported: 0\nImported with changes: 0\nSkipped: 0\nAlready there: 9 ("),
+             twice.out.constData());
     // Nothing added: the calendar is not written again, and no backup is made.
     QCOMPARE(ReadBytes(Path("new.orv")), once);
     QVERIFY(!QFileInfo::exists(Path("new.BAK")));
     // Into the calendar it came from: every event is there already.
     const SRun back = Run({"import", "out.ics", "cal.orv"});
     QCOMPARE(back.exitCode, 0);
-    QVERIFY2(back.out.endsWith("Already there: 9\n"), back.out.constData());
+    QVERIFY2(back.out.startsWith("Imported: 0\n") && back.out.contains("\nAlready there: 9 ("),
+             back.out.constData());
 }
 
 // Another program's UID, SEQUENCE and LAST-MODIFIED go into the calendar (its sidecar) and come out of the
@@ -329,6 +333,47 @@ void TstCliIcal::backupOfTheCalendarThatExisted() {
     QStringList expected = FieldLines(Path("other.orv")) + FieldLines(Path("CAL.BAK"));
     expected.sort();
     QCOMPARE(FieldLines(Path("CAL.orv")), expected);
+}
+
+// An iCalendar file holds at least one component: an empty calendar is refused and nothing is written.
+void TstCliIcal::emptyCalendarIsNotExported() {
+    CVantryDoc doc;
+    QVERIFY(doc.OnSaveDocument(Path("empty.orv"), false).ok);
+    const SRun run = Run({"export", "empty.orv", "out.ics"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray("orvana-cli: empty.orv: There are no events to export.\n"));
+    QVERIFY(!QFileInfo::exists(Path("out.ics")));
+}
+
+// The place and guests of a Google event show in its details, stay in the sidecar, and go out again as
+// the properties they were, not as text of the DESCRIPTION.
+void TstCliIcal::keptPropertiesThroughTheCalendarFile() {
+    WriteBytes(Path("in.ics"),
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Google Inc//Google Calendar 70.9054//EN\r\n"
+               "BEGIN:VEVENT\r\nDTSTART:20300304T090000Z\r\nDTSTAMP:20300101T120000Z\r\n"
+               "ORGANIZER;CN=Ana Costa:mailto:ana.costa@example.com\r\nUID:kept@google.com\r\n"
+               "DESCRIPTION:Bring the figures.\r\nLOCATION:Room 101\r\nSTATUS:CONFIRMED\r\n"
+               "SUMMARY:Planning\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    QCOMPARE(Run({"import", "in.ics", "cal.orv"}).exitCode, 0);
+    const SRun dump = Run({"dump", "cal.orv"});
+    QVERIFY2(
+        dump.out.contains(R"("details": "Bring the figures.\r\nLocation: Room 101\r\nOrganizer: Ana Costa")"),
+        dump.out.constData());
+    QCOMPARE(Run({"export", "cal.orv", "out.ics"}).exitCode, 0);
+    const QByteArray out = ReadBytes(Path("out.ics"));
+    for (const char* line :
+         {"\r\nDESCRIPTION:Bring the figures.\r\n", "\r\nLOCATION:Room 101\r\n",
+          "\r\nORGANIZER;CN=Ana Costa:mailto:ana.costa@example.com\r\n", "\r\nSTATUS:CONFIRMED\r\n"})
+        QVERIFY2(out.contains(line), out.constData());
+    QVERIFY(!out.contains("Location:"));
+    // Without the sidecar the lines are text of the details, and the export writes them as such.
+    QVERIFY(QFile::remove(Path("cal.orv.meta")));
+    QCOMPARE(Run({"export", "cal.orv", "bare.ics"}).exitCode, 0);
+    QVERIFY(
+        ReadBytes(Path("bare.ics"))
+            .contains("\r\nDESCRIPTION:Bring the figures.\\nLocation: Room 101\\nOrganizer: Ana Costa\r\n"));
+    const SRun again = Run({"import", "bare.ics", "cal.orv"});
+    QVERIFY2(again.out.contains("Already there: 1 (Planning)"), again.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TstCliIcal)

@@ -118,6 +118,15 @@ private Q_SLOTS:
     void uidInCalendar_data();
     void uidInCalendar();
     void identityThroughSaveAndOpen();
+    void wording_data();
+    void wording();
+    void alreadyThereNamesTheEvents_data();
+    void alreadyThereNamesTheEvents();
+    void manyDatesOnOneLine_data();
+    void manyDatesOnOneLine();
+    void moreValuesThanDaysAreCut();
+    void startLateIn2100_data();
+    void startLateIn2100();
 };
 
 void TstIcalImport::initTestCase() {
@@ -255,8 +264,9 @@ void TstIcalImport::casesCountsAndOrder() {
         previous = number;
     }
     const QString text = result.ReportText();
-    QVERIFY(text.endsWith(
-        QStringLiteral("\n\nImported: 28\nImported with changes: 26\nSkipped: 6\nAlready there: 1")));
+    QVERIFY(text.endsWith(QStringLiteral(
+        "\n\nImported: 28\nImported with changes: 26\nSkipped: 6\nAlready there: 1 (Summary and "
+        "details)")));
 }
 
 void TstIcalImport::casesTexts() {
@@ -350,11 +360,13 @@ void TstIcalImport::otherPrograms() {
 void TstIcalImport::otherProgramsDetails() {
     const SImportResult result = ImportICalendar(ReadData("outlook.ics"), {}, Options(At(2023, 12, 1, 0, 0)));
     QCOMPARE(result.events.size(), size_t(2));
+    // LOCATION shows as a line of the details, after the text.
     QCOMPARE(result.events[0]->GetDetails(),
-             QStringLiteral("Quarterly figures, as agreed.\r\n\r\nBring the printouts.\r\n"));
+             QStringLiteral(
+                 "Quarterly figures, as agreed.\r\n\r\nBring the printouts.\r\n\r\nLocation: Board room"));
     const SImportResult google = ImportICalendar(ReadData("google.ics"), {}, Options(At(2023, 12, 1, 0, 0)));
     QCOMPARE(google.events[0]->GetDetails(),
-             QStringLiteral("Stand-up for the platform team.\r\nSame room as always."));
+             QStringLiteral("Stand-up for the platform team.\r\nSame room as always.\r\nLocation: Room 4"));
     // An empty DESCRIPTION is no damage.
     QCOMPARE(google.events[1]->GetDetails(), QString());
     QCOMPARE(google.imported + google.changed + google.skipped + google.already, 7);
@@ -451,32 +463,33 @@ void TstIcalImport::damaged_data() {
                                     "property\r\nEND:VEVENT"),
                      good})
         << QStringList{"Good"}
-        << QStringList{"line 4: Broken: line 7 cannot be read (Got a data line, but could not find a "
-                       "property name or "
-                       "component begin tag: this is no property); skipped"};
+        << QStringList{"line 4: Broken: line 7 cannot be read (\"this is no property\" is not a property); "
+                       "skipped"};
     QTest::newRow("a start that is no date")
         << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:2025031T100000\r\nSUMMARY:Broken\r\nEND:VEVENT"),
                      good})
         << QStringList{"Good"}
         << QStringList{
-               "line 4: Broken: line 5 cannot be read (Can't parse as DATE-TIME value in DTSTART property. "
-               "Removing entire property: 2025031T100000); skipped"};
+               "line 4: Broken: line 5 cannot be read (DTSTART holds \"2025031T100000\", which is not a "
+               "date and time); skipped"};
+    // What the calendar does not show is not worth a line: a damaged LAST-MODIFIED or DTSTAMP (never read).
     QTest::newRow("a damaged line the import does not read")
         << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250302T100000\r\nSUMMARY:Partly\r\nLAST-"
                                     "MODIFIED:yesterday\r\nEND:VEVENT")})
-        << QStringList{"Partly"}
-        << QStringList{"line 4: Partly: line 7 cannot be read (Can't parse as DATE-TIME value in "
-                       "LAST-MODIFIED property. "
-                       "Removing entire property: yesterday) and was left out"};
-    // DTSTAMP, which the import does not read, is still checked for damage.
+        << QStringList{"Partly"} << QStringList();
     QTest::newRow("a damaged stamp")
         << Calendar({QStringLiteral(
                "BEGIN:VEVENT\r\nUID:x@example.org\r\nDTSTAMP:yesterday\r\nDTSTART:20250302T100000\r\n"
                "SUMMARY:Stamped\r\nEND:VEVENT")})
-        << QStringList{"Stamped"}
-        << QStringList{
-               "line 4: Stamped: line 6 cannot be read (Can't parse as DATE-TIME value in DTSTAMP property. "
-               "Removing entire property: yesterday) and was left out"};
+        << QStringList{"Stamped"} << QStringList();
+    // A property shown in the details is: the event is imported without it.
+    QTest::newRow("a damaged attendee")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250302T100000\r\nSUMMARY:Invited\r\nATTENDEE;="
+                                    "x:mailto:a@example.org\r\n"
+                                    "END:VEVENT")})
+        << QStringList{"Invited"}
+        << QStringList{"line 4: Invited: line 7 cannot be read (the parameter \"=x\" has no name Orvana can "
+                       "read) and was left out"};
     QTest::newRow("a property nobody knows")
         << Calendar({QStringLiteral(
                "BEGIN:VEVENT\r\nDTSTART:20250303T100000\r\nSUMMARY:Extended\r\nSHOE-SIZE:42\r\nEND:VEVENT")})
@@ -519,8 +532,7 @@ void TstIcalImport::damaged_data() {
                "\r\nEND:VCALENDAR\r\n"
         << QStringList{"Good"}
         << QStringList{
-               "line 3: the line cannot be read (Got a data line, but could not find a property name or "
-               "component begin tag: this is no property); ignored"};
+               "line 3: the line cannot be read (\"this is no property\" is not a property); ignored"};
     QTest::newRow("two calendars") << Calendar({good}) +
                                           Calendar({QString(good).replace("Good", "Also good")})
                                    << QStringList{"Good", "Also good"} << QStringList();
@@ -562,7 +574,8 @@ void TstIcalImport::alreadyThere() {
     QCOMPARE(again.already, 2);
     QCOMPARE(again.events.size(), size_t(1));
     QCOMPARE(again.events[0]->GetDescription(), QStringLiteral("Year-end close"));
-    QVERIFY(again.ReportText().endsWith(QStringLiteral("Already there: 2")));
+    QVERIFY(again.ReportText().endsWith(
+        QStringLiteral("Already there: 2 (Steering committee, Water the plants)")));
 }
 
 namespace {
@@ -948,6 +961,185 @@ void TstIcalImport::identityThroughSaveAndOpen() {
             QVERIFY(vevent.contains("SEQUENCE:" + QByteArray::number(x.sequence) + "\r\n"));
         QVERIFY2(vevent.contains(QByteArray("LAST-MODIFIED:") + x.lastModified + "\r\n"), vevent.constData());
     }
+}
+
+// The report in the program's words: no libical message, no stamp as written, a local time for an
+// absolute TRIGGER; a damaged property the calendar does not show costs no line.
+void TstIcalImport::wording_data() {
+    QTest::addColumn<QStringList>("event");
+    QTest::addColumn<QStringList>("lines");
+
+    // Outlook's alarm at a fixed moment in UTC, after the start: told in local time (London, summer).
+    QTest::newRow("an absolute TRIGGER after the start")
+        << QStringList{"BEGIN:VEVENT",
+                       "UID:040000008200E00074C5B7101A82E008",
+                       "DTSTART:20120802T213000Z",
+                       "SUMMARY:Late alarm",
+                       "BEGIN:VALARM",
+                       "ACTION:DISPLAY",
+                       "DESCRIPTION:Reminder",
+                       "TRIGGER;VALUE=DATE-TIME:20120802T233000Z",
+                       "END:VALARM",
+                       "END:VEVENT"}
+        << QStringList{
+               "line 4: Late alarm: the reminder at 2012-08-03 00:30 is after the start; the reminder is "
+               "at the start"};
+    QTest::newRow("an absolute TRIGGER far ahead")
+        << QStringList{"BEGIN:VEVENT",
+                       "DTSTART:20120802T213000Z",
+                       "SUMMARY:Early alarm",
+                       "BEGIN:VALARM",
+                       "ACTION:DISPLAY",
+                       "DESCRIPTION:Reminder",
+                       "TRIGGER;VALUE=DATE-TIME:20120101T090000Z",
+                       "END:VALARM",
+                       "END:VEVENT"}
+        << QStringList{"line 4: Early alarm: TRIGGER at 2012-01-01 09:00 became 99 day(s) in advance"};
+    QTest::newRow("a damaged DURATION")
+        << QStringList{"BEGIN:VEVENT", "DTSTART:20250301T100000", "DURATION:P1X", "SUMMARY:Broken",
+                       "END:VEVENT"}
+        << QStringList{"line 4: Broken: line 6 cannot be read (DURATION holds \"P1X\", which is not a length "
+                       "of time); skipped"};
+    QTest::newRow("a damaged RRULE")
+        << QStringList{"BEGIN:VEVENT", "DTSTART:20250301T100000", "RRULE:FREQ=FOO", "SUMMARY:Broken",
+                       "END:VEVENT"}
+        << QStringList{
+               "line 4: Broken: line 6 cannot be read (RRULE holds \"FREQ=FOO\", which is not a repeat "
+               "rule); skipped"};
+    // Thunderbird and Google write stamps and positions the calendar never shows.
+    QTest::newRow("damaged stamps and a position")
+        << QStringList{"BEGIN:VEVENT", "DTSTAMP:2012-08-02",      "CREATED:yesterday",
+                       "GEO:1",        "DTSTART:20250301T100000", "SUMMARY:Quiet",
+                       "END:VEVENT"}
+        << QStringList();
+}
+
+void TstIcalImport::wording() {
+    QFETCH(QStringList, event);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(Calendar(event), {}, Options(At(2012, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(result.changed + result.skipped, int(lines.size()));
+    for (const QString& line : result.lines) {
+        QVERIFY2(!line.contains(QLatin1String("Removing entire property")), qPrintable(line));
+        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("\\d{8}T\\d{6}Z"))), qPrintable(line));
+    }
+}
+
+void TstIcalImport::alreadyThereNamesTheEvents_data() {
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("one") << 1 << QStringLiteral("Already there: 1 (Event 1)");
+    QTest::newRow("ten") << 10
+                         << QStringLiteral(
+                                "Already there: 10 (Event 1, Event 2, Event 3, Event 4, Event 5, Event "
+                                "6, Event 7, Event 8, Event 9, Event 10)");
+    QTest::newRow("twelve") << 12
+                            << QStringLiteral(
+                                   "Already there: 12 (Event 1, Event 2, Event 3, Event 4, Event 5, "
+                                   "Event 6, Event 7, Event 8, Event 9, Event 10 and 2 more)");
+}
+
+void TstIcalImport::alreadyThereNamesTheEvents() {
+    QFETCH(int, events);
+    QFETCH(QString, count);
+    QStringList body;
+    for (int i = 1; i <= events; ++i)
+        body << QStringLiteral("BEGIN:VEVENT\r\nUID:e%1@example.org\r\nDTSTART:20250301T%2\r\nSUMMARY:Event "
+                               "%1\r\nEND:VEVENT")
+                    .arg(i)
+                    .arg(i + 100000, 6, 10, QChar(u'0'));
+    const QByteArray bytes = Calendar(body);
+    CVantryDoc doc;
+    doc.AddEvents(ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0))).events);
+    const SImportResult again = ImportICalendar(bytes, doc.GetAllEvents(), Options(At(2024, 1, 1, 0, 0)));
+    QCOMPARE(again.already, events);
+    QCOMPARE(again.CountLines().last(), count);
+    QVERIFY(again.ReportText().endsWith(count));
+}
+
+// libical keeps 500 values of a line; Outlook and Google write every extra day on one RDATE or EXDATE.
+void TstIcalImport::manyDatesOnOneLine_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("dates"); // VALUE=DATE, else date-times
+    QTest::newRow("500 dates") << 500 << true;
+    QTest::newRow("501 dates") << 501 << true;
+    QTest::newRow("2,000 dates") << 2000 << true;
+    QTest::newRow("1,200 date-times") << 1200 << false;
+}
+
+void TstIcalImport::manyDatesOnOneLine() {
+    QFETCH(int, days);
+    QFETCH(bool, dates);
+    QStringList values;
+    const QDate first(2030, 1, 2);
+    for (int i = 0; i < days; ++i)
+        values << first.addDays(i).toString(QStringLiteral("yyyyMMdd")) + (dates ? "" : "T100000");
+    const QString rdate =
+        (dates ? QStringLiteral("RDATE;VALUE=DATE:") : QStringLiteral("RDATE:")) + values.join(u',');
+    const QByteArray bytes = Calendar({"BEGIN:VEVENT", "UID:many@example.org",
+                                       dates ? "DTSTART;VALUE=DATE:20300101" : "DTSTART:20300101T100000",
+                                       "SUMMARY:Many days", rdate, "END:VEVENT"});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QCOMPARE(result.events.size(), size_t(days + 1));
+    QSet<QDate> seen;
+    for (const auto& event : result.events)
+        seen.insert(ToQDate(event->GetStartDate()));
+    QCOMPARE(seen.size(), days + 1);
+    QVERIFY(seen.contains(first.addDays(days - 1)));
+    QCOMPARE(
+        result.lines,
+        QStringList{
+            QStringLiteral("line 4: Many days: RDATE: %1 more day(s) became events of their own").arg(days)});
+}
+
+// A line of more values than 1900 to 2100 has days: those past 100,000 are not read, and that is told.
+void TstIcalImport::moreValuesThanDaysAreCut() {
+    QByteArray rdate = "RDATE;VALUE=DATE:20300102";
+    for (int i = 1; i < 100600; ++i)
+        rdate += i % 2 ? ",20300103" : ",20300102";
+    const QByteArray bytes = Calendar({"BEGIN:VEVENT", "UID:cut@example.org", "DTSTART;VALUE=DATE:20300101",
+                                       "SUMMARY:Cut", QString::fromLatin1(rdate), "END:VEVENT"});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QCOMPARE(result.events.size(), size_t(3));
+    QCOMPARE(result.lines,
+             QStringList{"line 4: Cut: 600 RDATE or EXDATE values past the first 100,000 of a line "
+                         "are not read; RDATE: 2 more day(s) became events of their own"});
+}
+
+// A weekly rule that starts on the last day of 2100: no event is stored starting in 2101.
+void TstIcalImport::startLateIn2100_data() {
+    QTest::addColumn<QString>("rrule");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("what");
+    // Weeks from Monday (RFC 5545's default) split the rule one event per weekday here (weeks from Sunday).
+    QTest::newRow("the other weekday after 2100")
+        << QStringLiteral("FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,FR")
+        << QStringList{"2100-12-31 10:00 p5 FREQ=WEEKLY;INTERVAL=3;BYDAY=FR;WKST=SU"} << QString();
+    QTest::newRow("every weekday after 2100")
+        << QStringLiteral("FREQ=WEEKLY;INTERVAL=3;BYDAY=TU") << QStringList{"2100-12-31 10:00 p5"}
+        << QStringLiteral("the rule has no occurrence up to 2100; imported as a single event");
+    QTest::newRow("one rule") << QStringLiteral("FREQ=WEEKLY;BYDAY=MO") << QStringList{"2100-12-31 10:00 p5"}
+                              << QStringLiteral(
+                                     "the rule has no occurrence up to 2100; imported as a single event");
+}
+
+void TstIcalImport::startLateIn2100() {
+    QFETCH(QString, rrule);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, what);
+    const SImportResult result =
+        ImportICalendar(Calendar({"BEGIN:VEVENT", "UID:late@example.org", "DTSTART:21001231T100000",
+                                  "RRULE:" + rrule, "SUMMARY:Late", "END:VEVENT"}),
+                        {}, Options(At(2024, 1, 1, 0, 0)));
+    QStringList got;
+    for (const auto& event : result.events) {
+        QVERIFY(event->GetStartDate().GetYear() <= 2100);
+        got << IcalFields(*event);
+    }
+    QCOMPARE(got, fields);
+    QCOMPARE(ReportBySummary(result.lines).value(QStringLiteral("Late")).what, what);
 }
 
 QTEST_GUILESS_MAIN(TstIcalImport)

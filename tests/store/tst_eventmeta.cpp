@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <functional>
 
 namespace {
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void aUidNamedTwiceStaysWithTheFirst();
     void editsKeepTheUidAndCountRevisions();
     void sidecarIsSmall();
+    void keptPropertiesTravelWithTheEntry();
+    void versionOneSidecarWithoutKeptReads();
 };
 
 // Added events get a UID each; an event added with one the store holds (a copy) gets a new one, and so
@@ -345,6 +348,66 @@ void TestEventMeta::sidecarIsSmall() {
     for (int i = 0; i < 1000; ++i)
         doc.AddEvent(MakeEvent(QString::number(i), Day(2027, 1, 1 + i % 28)));
     QVERIFY(doc.SaveMetaToBytes().size() < 1000 * 100);
+}
+
+// The iCalendar properties kept with an event go into its entry and come back with it, whatever the
+// form of its UID; an entry cut inside them is not used.
+void TestEventMeta::keptPropertiesTravelWithTheEntry() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.orv");
+    CVantryDoc doc;
+    Fill(doc);
+    doc.GetAllEvents()[0]->m_kept = QByteArray("\x05\0\0\0Where\x01\0\0\0\x0e\0\0\0LOCATION:Here!", 31);
+    // Another program's UID, and more kept than a UID's length field could count.
+    auto foreign = MakeEvent("from google", Day(2027, 1, 4), 11);
+    foreign->m_uid = CEventUid::FromText(QStringLiteral("m1@google.com"));
+    foreign->m_kept = QByteArray(70000, 'k');
+    doc.AddEvent(std::move(foreign));
+    QVERIFY(doc.OnSaveDocument(path, false).ok);
+    const EventList events = doc.GetAllEvents();
+    const QByteArray good = ReadAll(GetMetaName(path));
+
+    CVantryDoc opened;
+    QVERIFY(opened.OnOpenDocument(path).ok);
+    const EventList back = opened.GetAllEvents();
+    QCOMPARE(back.size(), events.size());
+    for (qsizetype i = 0; i < back.size(); ++i) {
+        QCOMPARE(back[i]->m_uid, events[i]->m_uid);
+        QCOMPARE(back[i]->m_kept, events[i]->m_kept);
+    }
+    // Cut inside the long entry: the entries before it are whole, it and those after are not used.
+    qsizetype at = 0;
+    while (at < events.size() && events[at]->m_kept.size() != 70000)
+        ++at;
+    QVERIFY(at < events.size());
+    const qsizetype start = good.indexOf(QByteArray(100, 'k'));
+    QVERIFY(start > 0);
+    const CEventMetaFile cut = ReadEventMeta(good.left(start + 500));
+    QCOMPARE(cut.Count(), size_t(at));
+}
+
+// A sidecar of the first version as written before kept properties were: every kept count 0.
+void TestEventMeta::versionOneSidecarWithoutKeptReads() {
+    CEventItem event;
+    event.SetDescription(QStringLiteral("dentist"));
+    event.SetStartDate(Day(2027, 1, 4));
+    QByteArray meta("ORVMETA\n\x01\0\0\0\x01\0\0\0", 16);
+    meta += QByteArray("\xff\xff\xff\xff\xff\xff\xff\xff", 8) + QByteArray(8, '\0'); // size -1, time 0
+    const quint64 print = EventFingerprint(event);
+    QByteArray entry(8 + 8 + 8 + 4, '\0');
+    qToLittleEndian(print, entry.data());
+    qToLittleEndian(qint32(3), entry.data() + 24);
+    entry += '\x01';
+    entry += QByteArray("\x0f\0uid@example.org", 17);
+    entry += QByteArray(4, '\0');
+    meta += entry;
+    const CEventMetaFile file = ReadEventMeta(meta);
+    QCOMPARE(file.Count(), size_t(1));
+    CEventItem read(event);
+    file.AssignTo(read, 0);
+    QCOMPARE(read.m_uid.Text(), QStringLiteral("uid@example.org"));
+    QCOMPARE(read.m_sequence, 3);
+    QVERIFY(read.m_kept.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEventMeta)
