@@ -30,6 +30,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <map>
 #include <optional>
 
@@ -66,11 +67,13 @@ QString Iso(const COleDateTime& day) {
     return Iso(ToQDate(day));
 }
 
-// What a content line is to the structure: BEGIN or END of a named component, or anything else.
+// What a content line is to the structure: BEGIN or END of a named component, a line that libical takes
+// for BEGIN or END although it names no component ("BEGIN;X", "END\v:X"), or anything else.
 enum class LineKind {
     Blank,
     Begin,
     End,
+    Damaged,
     Other,
 };
 
@@ -78,6 +81,10 @@ struct SClassified {
     LineKind kind = LineKind::Other;
     QByteArray name; // the component, upper case
 };
+
+// The deepest nesting of components inside a calendar's component (VEVENT, VALARM and two more levels
+// of extensions is 4); deeper ones are not given to libical, which frees a tree recursively.
+constexpr int kMaxComponentDepth = 16;
 
 // The property name of a content line (up to ";" or ":"), upper case.
 QByteArray PropertyName(const char* text) {
@@ -97,7 +104,20 @@ bool StartsWithName(const char* text, const char* word) {
     return *text == ':' || *text == ';';
 }
 
-// Called for every line of the file, so it allocates only for BEGIN and END lines.
+// Whether libical's parser reads the line as BEGIN or END: the word, then anything its name trimming
+// takes for white space (iswspace of the byte as libical casts it), then ";" or ":". The separator is
+// returned; null for any other line.
+const char* StructureSeparator(const char* text, const char* word) {
+    for (; *word; ++word, ++text)
+        if ((*text & ~0x20) != *word)
+            return nullptr;
+    while (*text && *text != ';' && *text != ':' && iswspace(wint_t(*text)))
+        ++text;
+    return *text == ':' || *text == ';' ? text : nullptr;
+}
+
+// Called for every line of the file, so it allocates only for BEGIN and END lines. A structure line is
+// sound when the word, optional blanks and ":" are followed by a name of letters, digits and "-".
 SClassified Classify(const char* text) {
     SClassified c;
     const char* p = text;
@@ -107,14 +127,26 @@ SClassified Classify(const char* text) {
         c.kind = LineKind::Blank;
         return c;
     }
-    const bool begin = StartsWithName(p, "BEGIN");
-    if (!begin && !StartsWithName(p, "END"))
+    const char first = char(*p & ~0x20);
+    if (first != 'B' && first != 'E')
         return c;
-    const char* colon = std::strchr(p, ':');
-    if (!colon)
+    const char* separator = StructureSeparator(p, "BEGIN");
+    const bool begin = separator != nullptr;
+    if (!begin)
+        separator = StructureSeparator(p, "END");
+    if (!separator)
         return c;
+    c.kind = LineKind::Damaged;
+    if (*separator != ':' || !StartsWithName(p, begin ? "BEGIN" : "END"))
+        return c;
+    const QByteArray name = QByteArray(separator + 1).trimmed().toUpper();
+    if (name.isEmpty())
+        return c;
+    for (const char ch : name)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-'))
+            return c;
     c.kind = begin ? LineKind::Begin : LineKind::End;
-    c.name = QByteArray(colon + 1).trimmed().toUpper();
+    c.name = name;
     return c;
 }
 
@@ -209,43 +241,72 @@ QString UnescapedText(const char* value) {
     return QString::fromUtf8(out);
 }
 
+// libical's parser owns what it builds until a line closes the outermost component, which it then
+// hands over; after an END of an inner one it still points at that one, and icalparser_free or
+// icalparser_clean would free it a second time through its parent. So a parser is only ever fed lines
+// that close every component they open (the structure pass made sure of that) and is freed empty.
+struct SParserFree {
+    void operator()(icalparser* p) const { icalparser_free(p); }
+};
+using ParserPtr = std::unique_ptr<icalparser, SParserFree>;
+
 // Feeds content lines to a fresh parser; the component they close, or null. uid, when given, gets the
 // value of the component's own UID line that the parser was not fed (IsUnreadLine); a UID of a
-// component inside it (Apple's VALARMs have one) is not the event's.
+// component inside it (Apple's VALARMs have one) is not the event's. The lines must be one component
+// whose BEGIN and END lines (as libical reads them) pair up; any other line range gives null.
 ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optional<QString>* uid = nullptr) {
-    icalparser* parser = icalparser_new();
-    icalcomponent* result = nullptr;
+    // The structure first, as libical would count it, so that the parser never holds a half-built tree.
     int depth = 0;
+    for (size_t i = first; i <= last; ++i) {
+        const char* line = text.Text(text.lines[i]);
+        const char c = char(*line & ~0x20);
+        if (c != 'B' && c != 'E')
+            continue;
+        const LineKind kind = Classify(line).kind;
+        if (kind == LineKind::Damaged)
+            return nullptr;
+        if (kind == LineKind::Begin && ++depth > kMaxComponentDepth)
+            return nullptr;
+        if (kind == LineKind::End && (--depth < 0 || (depth == 0 && i != last)))
+            return nullptr;
+    }
+    if (depth != 0)
+        return nullptr;
+
+    const ParserPtr parser(icalparser_new());
+    if (!parser)
+        return nullptr;
+    ComponentPtr result;
+    depth = 0;
     for (size_t i = first; i <= last && !result; ++i) {
         const char* line = text.Text(text.lines[i]);
         if (!IsUnreadLine(text.lines[i], line)) {
-            if ((*line == 'B' || *line == 'b') && StartsWithName(line, "BEGIN"))
-                ++depth;
-            else if ((*line == 'E' || *line == 'e') && StartsWithName(line, "END"))
-                --depth;
-            result = icalparser_add_line(parser, text.MutableText(text.lines[i]));
+            result.reset(icalparser_add_line(parser.get(), text.MutableText(text.lines[i])));
+            if ((*line & ~0x20) == 'B' || (*line & ~0x20) == 'E') {
+                const LineKind kind = Classify(line).kind;
+                depth += kind == LineKind::Begin ? 1 : kind == LineKind::End ? -1 : 0;
+            }
         } else if (uid && depth == 1 && *line == 'U' && !uid->has_value()) {
             *uid = UnescapedText(line + 4);
         }
     }
-    if (!result)
-        result = icalparser_clean(parser);
-    icalparser_free(parser);
-    return ComponentPtr(result);
+    return result;
 }
 
-// A single property line read on its own inside an empty VEVENT, or null.
+// A single property line read on its own inside an empty VEVENT, or null. A line that libical reads
+// as BEGIN or END is never given to it.
 ComponentPtr ParseLoneLine(SICalText& text, size_t index) {
-    icalparser* parser = icalparser_new();
+    const LineKind kind = Classify(text.Text(text.lines[index])).kind;
+    if (kind != LineKind::Other)
+        return nullptr;
+    const ParserPtr parser(icalparser_new());
+    if (!parser)
+        return nullptr;
     char begin[] = "BEGIN:VEVENT";
     char end[] = "END:VEVENT";
-    icalparser_add_line(parser, begin);
-    icalparser_add_line(parser, text.MutableText(text.lines[index]));
-    ComponentPtr c(icalparser_add_line(parser, end));
-    if (!c)
-        c.reset(icalparser_clean(parser));
-    icalparser_free(parser);
-    return c;
+    icalparser_add_line(parser.get(), begin);
+    icalparser_add_line(parser.get(), text.MutableText(text.lines[index]));
+    return ComponentPtr(icalparser_add_line(parser.get(), end));
 }
 
 // A single property line read on its own (ParseLoneLine): its error, if it has one. A blank value is
@@ -277,8 +338,7 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
 std::vector<SBadLine> FindBadLines(SICalText& text, size_t first, size_t last) {
     std::vector<SBadLine> bad;
     for (size_t i = first; i <= last; ++i) {
-        const LineKind kind = Classify(text.Text(text.lines[i])).kind;
-        if (kind == LineKind::Begin || kind == LineKind::End || kind == LineKind::Blank)
+        if (Classify(text.Text(text.lines[i])).kind != LineKind::Other)
             continue;
         if (std::optional<SBadLine> b = CheckLine(text, i))
             bad.push_back(*b);
@@ -361,10 +421,14 @@ public:
         if (m_file.count(tzid))
             return;
         icaltimezone* zone = icaltimezone_new();
-        if (!icaltimezone_set_component(zone, vtimezone.release())) {
+        if (!zone)
+            return;
+        // The zone takes the component only when it accepts it.
+        if (!icaltimezone_set_component(zone, vtimezone.get())) {
             icaltimezone_free(zone, 1);
             return;
         }
+        vtimezone.release();
         m_file[tzid] = zone;
     }
 
@@ -1070,6 +1134,8 @@ public:
         m_text = SplitICalText(bytes);
         if (m_text.notUtf8Line > 0)
             FileLine(m_text.notUtf8Line, LoadString(kStrNotUtf8));
+        if (m_text.loneSurrogates > 0)
+            FileLine(m_text.loneSurrogateLine, FormatString(kStrLoneSurrogates, {m_text.loneSurrogates}));
         std::vector<SCalendar> calendars;
         if (!Structure(calendars))
             return std::move(m_result);
@@ -1108,9 +1174,12 @@ private:
         std::optional<SChunk> chunk;
         std::vector<std::pair<QByteArray, int>> open; // the chunk's components, innermost last
         bool afterNoted = false;
+        bool nulOnly = false; // a line that holds nothing but NUL bytes and blanks
+
         // The open chunk ends before line i, which shows it lost its END.
         const auto damage = [&](const QString& what, size_t i) {
-            chunk->damage = what;
+            if (chunk->damage.isEmpty())
+                chunk->damage = what;
             chunk->last = i > chunk->first ? i - 1 : chunk->first;
             calendars.back().chunks.push_back(*chunk);
             chunk.reset();
@@ -1118,8 +1187,10 @@ private:
         };
         for (size_t i = 0; i < m_text.lines.size(); ++i) {
             const SClassified line = Classify(m_text.Text(m_text.lines[i]));
-            if (line.kind == LineKind::Blank)
+            if (line.kind == LineKind::Blank) {
+                nulOnly = nulOnly || m_text.lines[i].hasNul;
                 continue;
+            }
             if (state != State::Inside) {
                 if (line.kind == LineKind::Begin && line.name == "VCALENDAR") {
                     calendars.emplace_back();
@@ -1135,9 +1206,22 @@ private:
                 }
                 continue;
             }
+            if (line.kind == LineKind::Damaged) {
+                // Never given to libical; a component holding it is not read.
+                const QString shown = Shown(i);
+                if (chunk) {
+                    if (chunk->damage.isEmpty())
+                        chunk->damage = FormatString(kStrDamagedStructure, {LineNumber(i), shown});
+                } else {
+                    FileLine(LineNumber(i), FormatString(kStrDamagedStructureIgnored, {shown}));
+                }
+                continue;
+            }
             if (chunk) {
                 if (line.kind == LineKind::Begin && !IsCalendarLevelKind(line.name)) {
                     open.emplace_back(line.name, LineNumber(i));
+                    if (int(open.size()) > kMaxComponentDepth && chunk->damage.isEmpty())
+                        chunk->damage = FormatString(kStrTooDeep, {LineNumber(i), kMaxComponentDepth});
                     continue;
                 }
                 if (line.kind == LineKind::End && line.name == open.back().first) {
@@ -1185,10 +1269,19 @@ private:
         if (state == State::Inside)
             FileLine(m_text.lines.empty() ? 1 : m_text.lines.back().number, LoadString(kStrNoCalendarEnd));
         if (calendars.empty()) {
-            m_result.error = LoadString(kStrEmptyFile);
+            m_result.error = LoadString(nulOnly ? kStrOnlyNul : kStrEmptyFile);
             return false;
         }
         return true;
+    }
+
+    // A damaged line as the report shows it: printable, at most 40 characters.
+    QString Shown(size_t index) const {
+        QString text = QString::fromUtf8(m_text.Text(m_text.lines[index]));
+        for (QChar& c : text)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                c = u'?';
+        return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
     }
 
     // The first characters of a line, printable, for the message about a file that is no calendar.

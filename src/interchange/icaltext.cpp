@@ -79,6 +79,71 @@ qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
     return -1;
 }
 
+// The file line (as Unfold numbers them) of a byte offset.
+int LineOf(const char* p, qsizetype offset) {
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (p[i] == '\n' || (p[i] == '\r' && p[i + 1] != '\n'))
+            ++line;
+    }
+    return line;
+}
+
+int LineOf(QStringView text, qsizetype offset) {
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && text[i + 1] != u'\n'))
+            ++line;
+    }
+    return line;
+}
+
+// A surrogate written as a three-byte UTF-8 sequence (ED A0..BF 80..BF): its value, or 0.
+uint SurrogateAt(const uchar* p, qsizetype i, qsizetype n) {
+    if (i + 2 >= n || p[i] != 0xED || p[i + 1] < 0xA0 || p[i + 1] > 0xBF || (p[i + 2] & 0xC0) != 0x80)
+        return 0;
+    return 0xD000u | (uint(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+}
+
+// UTF-8 text with surrogates written as UTF-8 sequences of their own: a pair (CESU-8) becomes its
+// character, a lone half (WTF-8) U+FFFD. False, with bytes as they were, when there is none.
+bool MendSurrogates(QByteArray& bytes, SICalText& text) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n && !SurrogateAt(p, i, n))
+        ++i;
+    if (i >= n)
+        return false;
+    QByteArray out;
+    out.reserve(n);
+    qsizetype copied = 0;
+    for (; i < n; ++i) {
+        const uint high = SurrogateAt(p, i, n);
+        if (!high)
+            continue;
+        out.append(reinterpret_cast<const char*>(p + copied), i - copied);
+        const uint low = high < 0xDC00 ? SurrogateAt(p, i + 3, n) : 0;
+        if (low >= 0xDC00) {
+            const uint code = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+            out += char(0xF0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3F));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+            i += 5;
+        } else {
+            if (!text.loneSurrogates++)
+                text.loneSurrogateLine = LineOf(bytes.constData(), i);
+            out += "\xEF\xBF\xBD";
+            i += 2;
+        }
+        copied = i + 1;
+    }
+    out.append(reinterpret_cast<const char*>(p + copied), n - copied);
+    bytes = std::move(out);
+    return true;
+}
+
 // The LF bytes of a text, for the size of its line list.
 size_t LineFeeds(const QByteArray& bytes) {
     size_t count = 0;
@@ -161,11 +226,31 @@ SICalText SplitICalText(const QByteArray& bytes) {
         QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringDecoder::Utf16LE
                                                              : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(QByteArrayView(bytes).sliced(bom));
-        return Unfold(decoded.toUtf8());
+        QString decoded = decoder.decode(QByteArrayView(bytes).sliced(bom));
+        // A lone half of a pair would become "?" in UTF-8.
+        int lone = 0;
+        int loneLine = 0;
+        for (qsizetype i = 0; i < decoded.size(); ++i) {
+            const QChar c = decoded[i];
+            if (c.isHighSurrogate() && i + 1 < decoded.size() && decoded[i + 1].isLowSurrogate()) {
+                ++i;
+            } else if (c.isSurrogate()) {
+                if (!lone++)
+                    loneLine = LineOf(QStringView(decoded), i);
+                decoded[i] = QChar::ReplacementCharacter;
+            }
+        }
+        SICalText text = Unfold(decoded.toUtf8());
+        text.loneSurrogates = lone;
+        text.loneSurrogateLine = loneLine;
+        return text;
     }
-    const QByteArray body = bom ? bytes.mid(bom) : bytes;
+    QByteArray body = bom ? bytes.mid(bom) : bytes;
+    SICalText mended;
+    MendSurrogates(body, mended);
     SICalText text = Unfold(body);
+    text.loneSurrogates = mended.loneSurrogates;
+    text.loneSurrogateLine = mended.loneSurrogateLine;
     const qsizetype bad = FirstInvalidUtf8(text.buffer);
     if (bad < 0)
         return text;
@@ -174,7 +259,8 @@ SICalText SplitICalText(const QByteArray& bytes) {
     for (const SContentLine& l : text.lines)
         if (l.offset <= bad)
             line = l.number;
-    text = Unfold(Cp1252::Decode(body).toUtf8());
+    body.clear();
+    text = Unfold(Cp1252::Decode(bom ? bytes.mid(bom) : bytes).toUtf8());
     text.notUtf8Line = line;
     return text;
 }

@@ -18,6 +18,10 @@ struct SICalText {
     std::vector<SContentLine> lines;
     int notUtf8Line =
         0; // the file line of the first byte that is not UTF-8 (read as Windows-1252); 0 if none
+    // Halves of UTF-16 surrogate pairs standing alone (in UTF-16, or in UTF-8 as CESU-8 or WTF-8
+    // writes them), each read as U+FFFD: how many, and the file line of the first; 0 if none.
+    int loneSurrogates = 0;
+    int loneSurrogateLine = 0;
 
     const char* Text(const SContentLine& line) const { return buffer.constData() + line.offset; }
     // libical's parser takes a writable line; it only reads it.

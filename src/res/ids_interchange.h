@@ -104,4 +104,11 @@ constexpr int kStrExportRuleUnwritable = 15183;
 constexpr int kStrExportEndBeforeBegin = 15184;
 constexpr int kStrExportBadTime = 15185;
 constexpr int kStrExportBadReminder = 15186;
+
+// The structure and bounds of the import.
+constexpr int kStrDamagedStructure = 15200;        // "%d", "%s": the line and its text
+constexpr int kStrDamagedStructureIgnored = 15201; // "%s": the line's text
+constexpr int kStrTooDeep = 15202;                 // "%d", "%d": the line and the deepest nesting
+constexpr int kStrOnlyNul = 15203;                 // a file of NUL bytes (and blanks) only
+constexpr int kStrLoneSurrogates = 15204;          // "%d": how many lone halves of UTF-16 pairs
 } // namespace InterchangeIds

@@ -34,6 +34,8 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrEmptyFile, "the file is empty"},
         {kStrNotICalendar, "this is not an iCalendar file: it begins with \"%s\" instead of BEGIN:VCALENDAR"},
 
+        {kStrOnlyNul, "the file holds no text, only NUL bytes"},
+        {kStrLoneSurrogates, "%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD"},
         {kStrNotUtf8, "the text is not UTF-8; it was read as Windows-1252"},
         {kStrCalendarLineIgnored, "the line cannot be read (%s); ignored"},
         {kStrTextAfterEnd, "text after END:VCALENDAR; ignored"},
@@ -45,6 +47,9 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrDamagedLine, "line %d cannot be read (%s); skipped"},
         {kStrNoEnd, "the file ends before END:%s; skipped"},
         {kStrUnclosed, "line %d holds %s before END:%s; skipped"},
+        {kStrDamagedStructure, "line %d is a damaged BEGIN or END line (\"%s\"); skipped"},
+        {kStrDamagedStructureIgnored, "a damaged BEGIN or END line (\"%s\"); ignored"},
+        {kStrTooDeep, "line %d opens a component nested more than %d deep; skipped"},
         {kStrCancelled, "STATUS:CANCELLED; skipped"},
         {kStrNoStart, "no DTSTART; skipped"},
         {kStrStartOutOfRange, "DTSTART %s lies outside the years 1900 to 2100; skipped"},

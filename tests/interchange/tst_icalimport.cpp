@@ -106,6 +106,10 @@ private Q_SLOTS:
     void refused();
     void damaged_data();
     void damaged();
+    void damagedStructure_data();
+    void damagedStructure();
+    void loneSurrogates_data();
+    void loneSurrogates();
     void alreadyThere();
     void alreadyThereNeedsEveryField_data();
     void alreadyThereNeedsEveryField();
@@ -425,6 +429,9 @@ void TstIcalImport::refused_data() {
     QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                               << "line 1: this is not an iCalendar file: it begins with \"‰PNG\" instead of "
                                  "BEGIN:VCALENDAR";
+    QTest::newRow("NUL bytes") << QByteArray(1000, '\0') << "the file holds no text, only NUL bytes";
+    QTest::newRow("NUL bytes on lines")
+        << QByteArray("\0\0\r\n\0\r\n", 7) << "the file holds no text, only NUL bytes";
     QTest::newRow("a long first line") << QByteArray(200, 'x')
                                        << "line 1: this is not an iCalendar file: it begins with \"" +
                                               QString(40, u'x') + "...\" instead of BEGIN:VCALENDAR";
@@ -537,6 +544,116 @@ void TstIcalImport::damaged() {
         descriptions << event->GetDescription();
     QCOMPARE(descriptions, imported);
     QCOMPARE(result.lines, lines);
+}
+
+// Lines that libical reads as BEGIN or END although they name no component, and components nested
+// deeper than the import follows: such a line never reaches libical (which freed a component twice on
+// them, or overflowed the stack freeing a deep tree), and the component holding it is skipped naming
+// the line. The first rows are the damaged files the fuzzer found.
+void TstIcalImport::damagedStructure_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("imported"); // descriptions
+    QTest::addColumn<QStringList>("lines");
+
+    const QString good =
+        QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
+    const auto event = [](const QString& inside) {
+        return QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:Broken\r\n") + inside +
+               QStringLiteral("\r\nEND:VEVENT");
+    };
+    const auto nested = [&event](int depth) {
+        return event(QStringLiteral("BEGIN:X-A\r\n").repeated(depth) + QStringLiteral("DESCRIPTION:deep") +
+                     QStringLiteral("\r\nEND:X-A").repeated(depth));
+    };
+    QTest::newRow("BEGIN;X in the calendar")
+        << QByteArray("BEGIN:VCALENDAR\r\nBEGIN;X\r\nEND:VCALENDAR\r\n") << QStringList()
+        << QStringList{"line 2: a damaged BEGIN or END line (\"BEGIN;X\"); ignored"};
+    QTest::newRow("END, a vertical tab, VCALENDAR")
+        << QByteArray("BEGIN:VCALENDAR\nEND\vVCALENDAR") << QStringList()
+        << QStringList{"line 2: the file ends before END:VCALENDAR",
+                       "line 2: the line cannot be read (Got a data line, but could not find a property "
+                       "name or component begin tag: END VCALENDAR); ignored"};
+    QTest::newRow("BEGIN;X after a damaged parameter")
+        << Calendar({event(QStringLiteral("X-A;=b:1\r\nBEGIN;X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 8 is a damaged BEGIN or END line (\"BEGIN;X\"); skipped"};
+    QTest::newRow("BEGIN;X in an event")
+        << Calendar({event(QStringLiteral("BEGIN;X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN;X\"); skipped"};
+    QTest::newRow("BEGIN, a vertical tab, :X")
+        << Calendar({event(QStringLiteral("BEGIN\v:X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN?:X\"); skipped"};
+    QTest::newRow("END;X in an event")
+        << Calendar({event(QStringLiteral("END;X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"END;X\"); skipped"};
+    QTest::newRow("BEGIN: naming nothing")
+        << Calendar({event(QStringLiteral("BEGIN:\r\nEND:")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN:\"); skipped"};
+    QTest::newRow("a BEGIN line naming a list")
+        << Calendar({event(QStringLiteral("BEGIN:VALARM,X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN:VALARM,X\"); skipped"};
+    QTest::newRow("BEGIN and blanks before the colon")
+        << Calendar(
+               {QStringLiteral("BEGIN :VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Blank\r\nEND :VEVENT")})
+        << QStringList{"Blank"} << QStringList();
+    QTest::newRow("16 levels deep") << Calendar({nested(15), good}) << QStringList{"Broken", "Good"}
+                                    << QStringList();
+    QTest::newRow("17 levels deep")
+        << Calendar({nested(16), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 22 opens a component nested more than 16 deep; skipped"};
+    QTest::newRow("400,000 levels deep")
+        << Calendar({nested(400000), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 22 opens a component nested more than 16 deep; skipped"};
+}
+
+void TstIcalImport::damagedStructure() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QStringList descriptions;
+    for (const auto& event : result.events)
+        descriptions << event->GetDescription();
+    QCOMPARE(descriptions, imported);
+    QCOMPARE(result.lines, lines);
+}
+
+// A lone half of a UTF-16 surrogate pair is read as U+FFFD and reported; a pair written as two
+// three-byte sequences (CESU-8) is its character, and the rest of the file stays UTF-8.
+void TstIcalImport::loneSurrogates_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray utf8 = QByteArray(kSmall).replace("meeting", "m\xED\xA0\xBD"
+                                                                  "eeting");
+    QTest::newRow("UTF-8, a lone high half")
+        << utf8 << QStringLiteral("Café m\uFFFDeeting €5")
+        << QStringList{"line 8: 1 lone UTF-16 surrogate(s) from here on, each read as U+FFFD"};
+    QTest::newRow("UTF-8, a lone low half and a pair")
+        << QByteArray(kSmall).replace("meeting", "\xED\xB8\x80m\xED\xA0\xBD\xED\xB8\x80")
+        << QStringLiteral("Café \uFFFDm\U0001F600 €5")
+        << QStringList{"line 8: 1 lone UTF-16 surrogate(s) from here on, each read as U+FFFD"};
+    QString text = QString::fromUtf8(kSmall);
+    text.replace(QStringLiteral("meeting"), QStringLiteral("m_eeting"));
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const ushort u = c == u'_' ? 0xD83D : c.unicode();
+        utf16.append(char(u & 0xFF)).append(char(u >> 8));
+    }
+    QTest::newRow("UTF-16LE, a lone high half")
+        << utf16 << QStringLiteral("Café m\uFFFDeeting €5")
+        << QStringList{"line 8: 1 lone UTF-16 surrogate(s) from here on, each read as U+FFFD"};
+}
+
+void TstIcalImport::loneSurrogates() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, description);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.events[0]->GetDescription(), description);
 }
 
 // An event equal in every field to one of the calendar is not added again; an acknowledgement since
