@@ -32,6 +32,7 @@
 #include <cstring>
 #include <cwctype>
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include <libical/ical.h>
@@ -841,6 +842,96 @@ private:
         return false;
     }
 
+    // NthOccurrence one day at a time.
+    COleDateTime CountedDay(const std::vector<SPlaced>& rules, const COleDateTime& first, int wanted) const {
+        const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
+        int seen = 0;
+        for (COleDateTime day = first; day <= last; day += COleDateTimeSpan(1.0))
+            if (AnyOccurs(rules, day) && ++seen == wanted)
+                return day;
+        return COleDateTime::Null();
+    }
+
+    // The day of the wanted-th occurrence of the rules from first on, through 2100 and before their
+    // "To" date; null when there is none. Counted without walking each day where the rules allow it:
+    // daily and weekly rules repeat every interval (7 x interval) days, and a lone monthly or yearly
+    // rule whose day exists in every month (year) occurs once in each period of interval months.
+    COleDateTime NthOccurrence(const std::vector<SPlaced>& rules, const COleDateTime& first,
+                               int wanted) const {
+        static const COleDateTime kLast(kLastTrackedYear, 12, 31, 0, 0, 0);
+        const COleDateTimeSpan oneDay(1.0);
+        // Without the "To" date (all rules share it), so that the days repeat; compared at the end.
+        const COleDateTime to = rules.front().rule.GetEndDate();
+        std::vector<SPlaced> open = rules;
+        qint64 period = 1; // days
+        int months = 0;    // a lone rule's period in months
+        COleDateTime anchor = first;
+        for (SPlaced& p : open) {
+            const COleDateTime& end = p.rule.GetEndDate();
+            if (end.IsValid() != to.IsValid() || (to.IsValid() && COleDateTime::Compare(end, to) != 0))
+                return CountedDay(rules, first, wanted);
+            p.rule.SetEndDate(COleDateTime::Null());
+            anchor = std::max(anchor, p.start);
+            int kind = 0, a = 0, b = 0, c = 0;
+            WeekdayFlags days{};
+            p.rule.GetRule(kind, a, b, c, days);
+            const qint64 each = !p.rule.IsOn()                    ? 0
+                                : kind == int(RepeatKind::Daily)  ? qint64(a)
+                                : kind == int(RepeatKind::Weekly) ? 7 * qint64(a)
+                                                                  : 0;
+            period = each > 0 && period > 0 ? std::lcm(period, each) : 0;
+            if (period > 4000)
+                period = 0;
+            if (open.size() == 1 && p.rule.IsOn()) {
+                if (kind == int(RepeatKind::MonthlyByDay) && a >= 1 && a <= 28)
+                    months = b;
+                else if (kind == int(RepeatKind::MonthlyByPosition))
+                    months = c;
+                else if (kind == int(RepeatKind::YearlyByDate) && a >= 1 && a <= 12 && b >= 1 &&
+                         b <= (a == 2 ? 28 : 30))
+                    months = 12;
+                else if (kind == int(RepeatKind::YearlyByPosition))
+                    months = 12;
+            }
+        }
+        const auto result = [&to](const COleDateTime& day) {
+            return day.IsValid() && day <= kLast && (!to.IsValid() || day <= to) ? day : COleDateTime::Null();
+        };
+        int seen = 0;
+        COleDateTime day = first;
+        if (months > 0 && months <= 1200 && AnyOccurs(open, first)) {
+            // The wanted-th period from the first occurrence's month; its one occurrence in it.
+            const qint64 index =
+                qint64(first.GetYear()) * 12 + (first.GetMonth() - 1) + qint64(wanted - 1) * months;
+            if (index / 12 > kLastTrackedYear)
+                return COleDateTime::Null();
+            for (COleDateTime d(int(index / 12), int(index % 12) + 1, 1, 0, 0, 0);
+                 d.IsValid() && d.GetDay() <= 31 && d.GetMonth() == int(index % 12) + 1; d += oneDay)
+                if (AnyOccurs(open, d))
+                    return result(d);
+        }
+        // Up to the day from which every rule has started, one day at a time.
+        for (; day < anchor && day <= kLast; day += oneDay)
+            if (AnyOccurs(open, day) && ++seen == wanted)
+                return result(day);
+        if (period > 0 && day <= kLast) {
+            int each = 0; // occurrences in one period
+            for (qint64 k = 0; k < period; ++k)
+                each += AnyOccurs(open, day + COleDateTimeSpan(double(k))) ? 1 : 0;
+            if (each > 0 && wanted - seen > each) {
+                const qint64 whole = (wanted - seen - 1) / each;
+                if (double(whole * period) > (kLast - day).GetTotalDays())
+                    return COleDateTime::Null();
+                day += COleDateTimeSpan(double(whole * period));
+                seen += int(whole * each);
+            }
+        }
+        for (; day <= kLast; day += oneDay)
+            if (AnyOccurs(open, day) && ++seen == wanted)
+                return result(day);
+        return COleDateTime::Null();
+    }
+
     // The rule of the component, placed; false when the component is skipped.
     bool ReadRule(icalcomponent* e, const SWhen& start, const CEventItem& event, std::vector<SPlaced>& placed,
                   bool& skip) {
@@ -972,13 +1063,8 @@ private:
             COleDateTime first = kept.front().start;
             for (const SPlaced& p : kept)
                 first = std::min(first, p.start);
-            const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
-            int seen = 0;
-            COleDateTime day = first;
-            for (; day <= last; day += COleDateTimeSpan(1.0))
-                if (AnyOccurs(kept, day) && ++seen == wanted)
-                    break;
-            if (seen == wanted) {
+            const COleDateTime day = NthOccurrence(kept, first, wanted);
+            if (day.IsValid()) {
                 if (!to.IsValid() || day < to) {
                     to = day;
                     for (SPlaced& p : kept)

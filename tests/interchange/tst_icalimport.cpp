@@ -110,6 +110,8 @@ private Q_SLOTS:
     void damagedStructure();
     void loneSurrogates_data();
     void loneSurrogates();
+    void countBecomesTo_data();
+    void countBecomesTo();
     void alreadyThere();
     void alreadyThereNeedsEveryField_data();
     void alreadyThereNeedsEveryField();
@@ -654,6 +656,82 @@ void TstIcalImport::loneSurrogates() {
     QCOMPARE(result.lines, lines);
     QCOMPARE(result.events.size(), size_t(1));
     QCOMPARE(result.events[0]->GetDescription(), description);
+}
+
+// COUNT becomes the "To" date of the last occurrence, the day the rule itself reaches counting its
+// occurrences one by one (the import counts whole periods at once where the rule allows it), or no
+// "To" date where the count ends after 2100.
+void TstIcalImport::countBecomesTo_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("rrule");
+    QTest::newRow("daily") << "20250301T090000"
+                           << "FREQ=DAILY;COUNT=20000";
+    QTest::newRow("every third day") << "20250301T090000"
+                                     << "FREQ=DAILY;INTERVAL=3;COUNT=5000";
+    QTest::newRow("daily, past 2100") << "20250301T090000"
+                                      << "FREQ=DAILY;COUNT=1000000";
+    QTest::newRow("three weekdays") << "20250303T090000"
+                                    << "FREQ=WEEKLY;BYDAY=MO,WE,FR;COUNT=4000";
+    QTest::newRow("fortnightly, two days") << "20250304T090000"
+                                           << "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH;COUNT=1001";
+    QTest::newRow("weekly, a start off the rule") << "20250305T090000"
+                                                  << "FREQ=WEEKLY;BYDAY=MO;COUNT=300";
+    QTest::newRow("weekly from Sunday") << "20250302T090000"
+                                        << "FREQ=WEEKLY;INTERVAL=3;BYDAY=SU,SA;WKST=SU;COUNT=777";
+    QTest::newRow("monthly, the 15th") << "20250315T090000"
+                                       << "FREQ=MONTHLY;BYMONTHDAY=15;COUNT=500";
+    QTest::newRow("monthly, the 31st") << "20250131T090000"
+                                       << "FREQ=MONTHLY;BYMONTHDAY=31;COUNT=100";
+    QTest::newRow("every second month, second Tuesday") << "20250311T090000"
+                                                        << "FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU;COUNT=300";
+    QTest::newRow("monthly, last Friday") << "20250328T090000"
+                                          << "FREQ=MONTHLY;BYDAY=-1FR;COUNT=900";
+    QTest::newRow("monthly, past 2100") << "20250328T090000"
+                                        << "FREQ=MONTHLY;BYDAY=-1FR;COUNT=1100";
+    QTest::newRow("yearly, a date") << "20250610T090000"
+                                    << "FREQ=YEARLY;COUNT=70";
+    QTest::newRow("yearly, 29 February") << "20240229T090000"
+                                         << "FREQ=YEARLY;COUNT=15";
+    QTest::newRow("yearly, last Sunday of March") << "20250330T090000"
+                                                  << "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU;COUNT=60";
+}
+
+void TstIcalImport::countBecomesTo() {
+    QFETCH(QString, start);
+    QFETCH(QString, rrule);
+    const QByteArray bytes = Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:") + start +
+                                       QStringLiteral("\r\nSUMMARY:Counted\r\nRRULE:") + rrule +
+                                       QStringLiteral("\r\nEND:VEVENT")});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // The events of the component (a rule split in pieces is several; a DTSTART off the rule is one
+    // of its own) in day order, each occurrence counted once.
+    std::vector<const CEventItem*> rules;
+    int seen = 0;
+    COleDateTime from = Day(2100, 12, 31);
+    for (const auto& e : result.events) {
+        if (e->m_repeat.IsOn())
+            rules.push_back(e.get());
+        else
+            ++seen;
+        from = std::min(from, e->GetStartDate());
+    }
+    QVERIFY(!rules.empty());
+    const int count = QRegularExpression(QStringLiteral("COUNT=(\\d+)")).match(rrule).captured(1).toInt();
+    COleDateTime expected = COleDateTime::Null();
+    for (COleDateTime d = from; d <= Day(2100, 12, 31) && !expected.IsValid(); d += COleDateTimeSpan(1.0)) {
+        for (const CEventItem* e : rules) {
+            CEventRepeat open = e->m_repeat;
+            open.SetEndDate(COleDateTime::Null());
+            if (open.OccursOn(e->GetStartDate(), d, true, 1)) {
+                if (++seen == count)
+                    expected = d;
+                break;
+            }
+        }
+    }
+    for (const CEventItem* e : rules)
+        QCOMPARE(Text(e->m_repeat.GetEndDate()), Text(expected));
 }
 
 // An event equal in every field to one of the calendar is not added again; an acknowledgement since
