@@ -18,6 +18,7 @@
 #include "interchange/icalimport.h"
 
 #include "interchange/eventkey.h"
+#include "interchange/icalfile.h"
 #include "interchange/icaltext.h"
 #include "model/calendar.h"
 #include "model/rrule.h"
@@ -95,6 +96,14 @@ QByteArray PropertyName(const char* text) {
     return QByteArray(text, end - text).trimmed().toUpper();
 }
 
+// PropertyName of a line that may be megabytes long: from its first 128 bytes.
+QByteArray ShortPropertyName(const char* text, qsizetype length) {
+    qsizetype n = 0;
+    while (n < length && n < 128 && text[n] && text[n] != ';' && text[n] != ':')
+        ++n;
+    return QByteArray(text, n).trimmed().toUpper();
+}
+
 // Whether text starts with the word (any case) followed by optional blanks and ";" or ":".
 bool StartsWithName(const char* text, const char* word) {
     for (; *word; ++word, ++text)
@@ -138,7 +147,8 @@ SClassified Classify(const char* text) {
     if (!separator)
         return c;
     c.kind = LineKind::Damaged;
-    if (*separator != ':' || !StartsWithName(p, begin ? "BEGIN" : "END"))
+    if (*separator != ':' || !StartsWithName(p, begin ? "BEGIN" : "END") ||
+        strnlen(separator + 1, 256) == 256)
         return c;
     const QByteArray name = QByteArray(separator + 1).trimmed().toUpper();
     if (name.isEmpty())
@@ -174,13 +184,54 @@ bool IsCalendarLevelKind(const QByteArray& name) {
            name == "VFREEBUSY" || name == "VTIMEZONE";
 }
 
+// The properties whose value the import reads: damage in one of them costs the event.
+const QSet<QByteArray>& ReadProperties() {
+    static const QSet<QByteArray> kRead = {"DTSTART",
+                                           "DTEND",
+                                           "DURATION",
+                                           "RRULE",
+                                           "RDATE",
+                                           "EXDATE",
+                                           "SUMMARY",
+                                           "DESCRIPTION",
+                                           "PRIORITY",
+                                           "TRIGGER",
+                                           "ACTION",
+                                           "STATUS",
+                                           "RECURRENCE-ID",
+                                           "X-ORVANA-PRIORITY",
+                                           "X-ORVANA-ACKNOWLEDGED"};
+    return kRead;
+}
+
 // One component of a calendar, as content line indexes from its BEGIN through its END.
 struct SChunk {
     QByteArray kind;
     size_t first = 0;
     size_t last = 0;
-    QString damage; // non-empty: not parsed; the report's "what"
+    QString damage;       // non-empty: not parsed; the report's "what"
+    bool leftOut = false; // holds lines too long to read (SContentLine::leftOut)
 };
+
+// Bounds on what libical is given, so that memory and time follow the file's size: a line longer than
+// kMaxLineBytes is never parsed (a property the import reads costs its component, any other is left
+// out), and a component of more lines or bytes than these is skipped unread.
+constexpr qsizetype kMaxLineBytes = 1024 * 1024;
+constexpr size_t kMaxComponentLines = 100000;
+constexpr qsizetype kMaxComponentBytes = 16 * 1024 * 1024;
+// The report keeps this many lines, then says how many more there were.
+constexpr int kMaxReportLines = 10000;
+// The most STANDARD and DAYLIGHT parts of a VTIMEZONE that is used.
+constexpr int kMaxZoneParts = 500;
+
+// The component name of a BEGIN line, shared for the common ones (a large file has a million).
+QByteArray Interned(const QByteArray& name) {
+    static const QByteArray kCommon[] = {"VEVENT", "VTIMEZONE", "VALARM", "VTODO", "STANDARD", "DAYLIGHT"};
+    for (const QByteArray& common : kCommon)
+        if (name == common)
+            return common;
+    return name;
+}
 
 struct SCalendar {
     std::vector<size_t> properties; // the calendar's own property lines
@@ -281,6 +332,8 @@ ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optiona
     depth = 0;
     for (size_t i = first; i <= last && !result; ++i) {
         const char* line = text.Text(text.lines[i]);
+        if (text.lines[i].leftOut)
+            continue;
         if (!IsUnreadLine(text.lines[i], line)) {
             result.reset(icalparser_add_line(parser.get(), text.MutableText(text.lines[i])));
             if ((*line & ~0x20) == 'B' || (*line & ~0x20) == 'E') {
@@ -339,7 +392,7 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
 std::vector<SBadLine> FindBadLines(SICalText& text, size_t first, size_t last) {
     std::vector<SBadLine> bad;
     for (size_t i = first; i <= last; ++i) {
-        if (Classify(text.Text(text.lines[i])).kind != LineKind::Other)
+        if (text.lines[i].leftOut || Classify(text.Text(text.lines[i])).kind != LineKind::Other)
             continue;
         if (std::optional<SBadLine> b = CheckLine(text, i))
             bad.push_back(*b);
@@ -1204,20 +1257,22 @@ public:
         m_firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
                                                                                 : GetFirstDayOfWeek();
         m_now = options.now.IsValid() ? options.now : GetLocalNow();
-        m_keys.reserve(existing.size());
+        m_existing = existing;
+        m_index.reserve(existing.size());
         m_calendarUids.reserve(existing.size());
-        for (const CEventItem* event : existing) {
+        for (qsizetype i = 0; i < existing.size(); ++i) {
+            const CEventItem* event = existing[i];
             if (!event)
                 continue;
-            m_keys.insert(EventKey(*event));
+            m_index.insert(qHash(EventKey(*event)), qint32(i));
             if (!event->m_uid.IsNull())
                 m_calendarUids.insert(event->m_uid);
         }
     }
 
-    SImportResult Run(const QByteArray& bytes) {
+    SImportResult Run(QByteArray bytes) {
         const CNonFatalErrors nonFatal;
-        m_text = SplitICalText(bytes);
+        m_text = SplitICalText(std::move(bytes));
         if (m_text.notUtf8Line > 0)
             FileLine(m_text.notUtf8Line, LoadString(kStrNotUtf8));
         if (m_text.loneSurrogates > 0)
@@ -1231,6 +1286,8 @@ public:
                          [](const SEntry& a, const SEntry& b) { return a.line < b.line; });
         for (const SEntry& entry : m_entries)
             m_result.lines << entry.text;
+        if (m_moreEntries > 0)
+            m_result.lines << FormatString(kStrMoreReportLines, {m_moreEntries});
         m_result.ok = true;
         return std::move(m_result);
     }
@@ -1238,11 +1295,22 @@ public:
 private:
     int LineNumber(size_t index) const { return m_text.lines[index].number; }
 
+    // Whether the report has room for another line; counts the ones it has not.
+    bool Room() {
+        if (m_entries.size() < size_t(kMaxReportLines))
+            return true;
+        ++m_moreEntries;
+        return false;
+    }
+
     void FileLine(int line, const QString& what) {
-        m_entries.push_back({line, FormatString(kStrFileLine, {line, what})});
+        if (Room())
+            m_entries.push_back({line, FormatString(kStrFileLine, {line, what})});
     }
 
     void ComponentLine(int line, const QString& summary, const QString& what) {
+        if (!Room())
+            return;
         const QString label =
             summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified();
         m_entries.push_back({line, FormatString(kStrReportLine, {line, label, what})});
@@ -1261,6 +1329,7 @@ private:
         std::vector<std::pair<QByteArray, int>> open; // the chunk's components, innermost last
         bool afterNoted = false;
         bool nulOnly = false; // a line that holds nothing but NUL bytes and blanks
+        qsizetype chunkBytes = 0;
 
         // The open chunk ends before line i, which shows it lost its END.
         const auto damage = [&](const QString& what, size_t i) {
@@ -1303,6 +1372,23 @@ private:
                 }
                 continue;
             }
+            if (chunk && chunk->damage.isEmpty()) {
+                SContentLine& l = m_text.lines[i];
+                if (l.length > kMaxLineBytes) {
+                    if (line.kind == LineKind::Other && chunk->kind == "VEVENT" &&
+                        !ReadProperties().contains(ShortPropertyName(m_text.Text(l), l.length))) {
+                        l.leftOut = true;
+                        chunk->leftOut = true;
+                    } else {
+                        chunk->damage = FormatString(kStrLongLine, {l.number, int(kMaxLineBytes >> 20)});
+                    }
+                } else {
+                    chunkBytes += l.length;
+                }
+                if (i - chunk->first >= kMaxComponentLines || chunkBytes > kMaxComponentBytes)
+                    chunk->damage = FormatString(kStrLargeComponent,
+                                                 {int(kMaxComponentLines), int(kMaxComponentBytes >> 20)});
+            }
             if (chunk) {
                 if (line.kind == LineKind::Begin && !IsCalendarLevelKind(line.name)) {
                     open.emplace_back(line.name, LineNumber(i));
@@ -1334,7 +1420,8 @@ private:
                 if (line.name == "VCALENDAR") {
                     FileLine(LineNumber(i), LoadString(kStrNestedCalendar));
                 } else {
-                    chunk = SChunk{line.name, i, i, {}};
+                    chunk = SChunk{Interned(line.name), i, i, {}};
+                    chunkBytes = 0;
                     open.emplace_back(line.name, LineNumber(i));
                 }
                 break;
@@ -1346,7 +1433,10 @@ private:
                              FormatString(kStrEndWithoutBegin, {QString::fromUtf8(line.name)}));
                 break;
             default:
-                calendars.back().properties.push_back(i);
+                if (m_text.lines[i].length > kMaxLineBytes)
+                    FileLine(LineNumber(i), FormatString(kStrLongLineIgnored, {int(kMaxLineBytes >> 20)}));
+                else
+                    calendars.back().properties.push_back(i);
                 break;
             }
         }
@@ -1363,7 +1453,8 @@ private:
 
     // A damaged line as the report shows it: printable, at most 40 characters.
     QString Shown(size_t index) const {
-        QString text = QString::fromUtf8(m_text.Text(m_text.lines[index]));
+        const SContentLine& line = m_text.lines[index];
+        QString text = QString::fromUtf8(m_text.Text(line), qsizetype(qstrnlen(m_text.Text(line), 160)));
         for (QChar& c : text)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 c = u'?';
@@ -1372,7 +1463,8 @@ private:
 
     // The first characters of a line, printable, for the message about a file that is no calendar.
     QString Beginning(size_t index) const {
-        QString text = QString::fromUtf8(m_text.Text(m_text.lines[index]));
+        const SContentLine& line = m_text.lines[index];
+        QString text = QString::fromUtf8(m_text.Text(line), qsizetype(qstrnlen(m_text.Text(line), 400)));
         for (QChar& c : text)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::ReplacementCharacter)
                 c = u'?';
@@ -1383,7 +1475,8 @@ private:
     // The SUMMARY of a chunk that was not parsed, read from its own line.
     QString ChunkSummary(const SChunk& chunk, size_t last) {
         for (size_t i = chunk.first; i <= last && i < m_text.lines.size(); ++i) {
-            if (PropertyName(m_text.Text(m_text.lines[i])) != "SUMMARY")
+            if (m_text.lines[i].length > kMaxLineBytes ||
+                PropertyName(m_text.Text(m_text.lines[i])) != "SUMMARY")
                 continue;
             const ComponentPtr c = ParseLoneLine(m_text, i);
             return c ? SummaryOf(c.get()) : QString();
@@ -1405,10 +1498,20 @@ private:
             if (!chunk.damage.isEmpty() || chunk.kind != "VTIMEZONE")
                 continue;
             ComponentPtr zone = ParseLines(m_text, chunk.first, chunk.last);
-            if (zone && !HasErrors(zone.get()))
-                zones.Add(std::move(zone));
+            if (!zone || HasErrors(zone.get()))
+                continue;
+            if (!ZoneWithinBounds(zone.get())) {
+                const char* tzid = nullptr;
+                if (icalproperty* id = icalcomponent_get_first_property(zone.get(), ICAL_TZID_PROPERTY))
+                    tzid = icalproperty_get_tzid(id);
+                FileLine(
+                    LineNumber(chunk.first),
+                    FormatString(kStrZoneTooLarge, {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
+                continue;
+            }
+            zones.Add(std::move(zone));
         }
-        m_keys.reserve(m_keys.size() + qsizetype(calendar.chunks.size()));
+        m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
 
         CEventReader reader(zones, m_firstDay, m_now);
         for (size_t k = 0; k < calendar.chunks.size(); ++k) {
@@ -1453,12 +1556,21 @@ private:
                 continue;
             }
             notes += readNotes;
+            if (chunk.leftOut)
+                for (size_t i = chunk.first; i <= chunk.last; ++i)
+                    if (m_text.lines[i].leftOut)
+                        notes << FormatString(kStrLongLineLeftOut,
+                                              {LineNumber(i),
+                                               QString::fromUtf8(ShortPropertyName(
+                                                   m_text.Text(m_text.lines[i]), m_text.lines[i].length)),
+                                               int(kMaxLineBytes >> 20)});
             bool added = false;
             for (auto& event : events) {
-                QByteArray key = EventKey(*event);
-                if (m_keys.contains(key))
+                const QByteArray key = EventKey(*event);
+                const size_t hash = qHash(key);
+                if (Known(key, hash))
                     continue;
-                m_keys.insert(std::move(key));
+                m_index.insert(hash, -1 - qint32(m_result.events.size()));
                 // A UID that another event holds is not merged into it: this one becomes a new event.
                 if (!event->m_uid.IsNull()) {
                     const int taken = m_fileUids.contains(event->m_uid)       ? kStrUidInFile
@@ -1485,6 +1597,38 @@ private:
                 ++m_result.changed;
             }
         }
+    }
+
+    // Whether libical can expand the zone's changes in bounded time and memory: at most kMaxZoneParts
+    // STANDARD and DAYLIGHT parts, each rule yearly on at most one month and one weekday (as every
+    // zone has them), since libical lists every change of every part from its start.
+    static bool ZoneWithinBounds(icalcomponent* zone) {
+        int parts = 0;
+        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+             part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            if (++parts > kMaxZoneParts)
+                return false;
+            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype r = icalproperty_get_rrule(p);
+                if (r.freq != ICAL_YEARLY_RECURRENCE ||
+                    (HasValues(r.by_month) && r.by_month[1] != ICAL_RECURRENCE_ARRAY_MAX) ||
+                    (HasValues(r.by_day) && r.by_day[1] != ICAL_RECURRENCE_ARRAY_MAX) ||
+                    HasValues(r.by_year_day) || HasValues(r.by_week_no) || HasValues(r.by_hour) ||
+                    HasValues(r.by_minute) || HasValues(r.by_second))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool Known(const QByteArray& key, size_t hash) const {
+        for (auto it = m_index.constFind(hash); it != m_index.cend() && it.key() == hash; ++it) {
+            const CEventItem& other = *it >= 0 ? *m_existing[*it] : *m_result.events[size_t(-1 - *it)];
+            if (EventKey(other) == key)
+                return true;
+        }
+        return false;
     }
 
     // libical reads a line only up to a NUL byte, so such a line shows no error of its own.
@@ -1518,21 +1662,7 @@ private:
     // (or of no property at all) costs the event; any other is left out with a note. A property name
     // libical does not know is an extension it may ignore.
     bool JudgeDamage(const SChunk& chunk, QStringList& notes) {
-        static const QSet<QByteArray> kRead = {"DTSTART",
-                                               "DTEND",
-                                               "DURATION",
-                                               "RRULE",
-                                               "RDATE",
-                                               "EXDATE",
-                                               "SUMMARY",
-                                               "DESCRIPTION",
-                                               "PRIORITY",
-                                               "TRIGGER",
-                                               "ACTION",
-                                               "STATUS",
-                                               "RECURRENCE-ID",
-                                               "X-ORVANA-PRIORITY",
-                                               "X-ORVANA-ACKNOWLEDGED"};
+        const QSet<QByteArray>& kRead = ReadProperties();
         QStringList leftOut;
         for (const SBadLine& bad : FindBadLines(m_text, chunk.first, chunk.last)) {
             if (bad.type == ICAL_XLICERRORTYPE_PROPERTYPARSEERROR && !m_text.lines[bad.index].hasNul)
@@ -1553,7 +1683,12 @@ private:
     SICalText m_text;
     SImportResult m_result;
     std::vector<SEntry> m_entries;
-    QSet<QByteArray> m_keys;
+    int m_moreEntries = 0; // report lines beyond kMaxReportLines
+    // The events not to be held twice (EventKey), by the hash of their key: >= 0 the calendar's
+    // (m_existing), < 0 those imported so far (m_result.events[-1 - i]). A hash index of 16 bytes an
+    // event instead of every key; a matching hash is confirmed on the keys.
+    QMultiHash<size_t, qint32> m_index;
+    EventList m_existing;
     QSet<CEventUid> m_calendarUids;
     QSet<CEventUid> m_fileUids; // of the components read so far
     int m_firstDay = 1;
@@ -1575,13 +1710,22 @@ QString SImportResult::ReportText() const {
     return text.join(u'\n');
 }
 
-SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing,
-                              const SImportOptions& options) {
+SImportResult ImportICalendar(QByteArray bytes, const EventList& existing, const SImportOptions& options) {
+    SImportResult result;
     if (bytes.isEmpty()) {
-        SImportResult result;
         result.error = LoadString(kStrEmptyFile);
         return result;
     }
+    // Refused before any work: larger than the files read, or so many short lines that the line
+    // index alone would outgrow the text.
+    if (bytes.size() > qsizetype(kMaxICalendarMegabytes) * 1024 * 1024) {
+        result.error = FormatString(kStrFileTooLarge, {kMaxICalendarMegabytes});
+        return result;
+    }
+    if (const qsizetype breaks = CountLineBreaks(bytes); breaks > bytes.size() / 8 + 10000) {
+        result.error = FormatString(kStrShortLines, {int(breaks)});
+        return result;
+    }
     CImporter importer(existing, options);
-    return importer.Run(bytes);
+    return importer.Run(std::move(bytes));
 }

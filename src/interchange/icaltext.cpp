@@ -159,13 +159,14 @@ size_t LineFeeds(const QByteArray& bytes) {
 // Splits at CR LF, LF or a lone CR and joins each line that begins with a space or tab to the one
 // before it (without that first character). Works in one copy of the text: every content line moves
 // down over the line ends and folding blanks before it, which leave room for its NUL.
-SICalText Unfold(const QByteArray& utf8) {
+SICalText Unfold(QByteArray utf8) {
     SICalText text;
     const qsizetype n = utf8.size();
+    text.lines.reserve(LineFeeds(utf8) + 1);
+    // The caller's buffer when it was handed over; a copy only when it is shared.
+    text.buffer = std::move(utf8);
     text.buffer.resize(n + 1);
     char* buf = text.buffer.data();
-    std::memcpy(buf, utf8.constData(), size_t(n));
-    text.lines.reserve(LineFeeds(utf8) + 1);
     qsizetype i = 0; // read position: the start of the next file line
     qsizetype w = 0; // write position: the end of the content line being built
     int number = 0;
@@ -187,12 +188,12 @@ SICalText Unfold(const QByteArray& utf8) {
             w += end - i - 1;
         } else {
             if (open) {
-                text.lines.back().length = w - text.lines.back().offset;
+                text.lines.back().length = qint32(w - text.lines.back().offset);
                 buf[w++] = '\0';
             }
             SContentLine line;
             line.number = number;
-            line.offset = w;
+            line.offset = qint32(w);
             text.lines.push_back(line);
             std::memmove(buf + w, buf + i, size_t(end - i));
             w += end - i;
@@ -210,7 +211,7 @@ SICalText Unfold(const QByteArray& utf8) {
         }
     }
     if (open) {
-        text.lines.back().length = w - text.lines.back().offset;
+        text.lines.back().length = qint32(w - text.lines.back().offset);
         buf[w++] = '\0';
     }
     text.buffer.truncate(w);
@@ -219,7 +220,17 @@ SICalText Unfold(const QByteArray& utf8) {
 
 } // namespace
 
-SICalText SplitICalText(const QByteArray& bytes) {
+qsizetype CountLineBreaks(const QByteArray& bytes) {
+    qsizetype count = 0;
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n')))
+            ++count;
+    return count;
+}
+
+SICalText SplitICalText(QByteArray bytes) {
     qsizetype bom = 0;
     const Encoding encoding = Detect(bytes, bom);
     if (encoding != Encoding::Utf8) {
@@ -227,6 +238,7 @@ SICalText SplitICalText(const QByteArray& bytes) {
                                                              : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         QString decoded = decoder.decode(QByteArrayView(bytes).sliced(bom));
+        bytes.clear();
         // A lone half of a pair would become "?" in UTF-8.
         int lone = 0;
         int loneLine = 0;
@@ -245,10 +257,18 @@ SICalText SplitICalText(const QByteArray& bytes) {
         text.loneSurrogateLine = loneLine;
         return text;
     }
-    QByteArray body = bom ? bytes.mid(bom) : bytes;
+    if (bom)
+        bytes.remove(0, bom);
     SICalText mended;
-    MendSurrogates(body, mended);
-    SICalText text = Unfold(body);
+    MendSurrogates(bytes, mended);
+    if (FirstInvalidUtf8(bytes) < 0) {
+        SICalText text = Unfold(std::move(bytes));
+        text.loneSurrogates = mended.loneSurrogates;
+        text.loneSurrogateLine = mended.loneSurrogateLine;
+        return text;
+    }
+    // A fold may cut a character in two: whether the joined text is UTF-8 decides.
+    SICalText text = Unfold(bytes);
     text.loneSurrogates = mended.loneSurrogates;
     text.loneSurrogateLine = mended.loneSurrogateLine;
     const qsizetype bad = FirstInvalidUtf8(text.buffer);
@@ -259,8 +279,8 @@ SICalText SplitICalText(const QByteArray& bytes) {
     for (const SContentLine& l : text.lines)
         if (l.offset <= bad)
             line = l.number;
-    body.clear();
-    text = Unfold(Cp1252::Decode(bom ? bytes.mid(bom) : bytes).toUtf8());
+    text = SICalText();
+    text = Unfold(Cp1252::Decode(bytes).toUtf8());
     text.notUtf8Line = line;
     return text;
 }

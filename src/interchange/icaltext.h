@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <vector>
 
+// 16 bytes a line: a text of at most 2 GB (the import reads files of at most 512 MB).
 struct SContentLine {
-    int number = 0;       // the file line (1-based) the content line begins on
-    qsizetype offset = 0; // into SICalText::buffer, where the line's text ends with a NUL
-    qsizetype length = 0; // bytes, without the NUL
+    qint32 number = 0;    // the file line (1-based) the content line begins on
+    qint32 offset = 0;    // into SICalText::buffer, where the line's text ends with a NUL
+    qint32 length = 0;    // bytes, without the NUL
     bool hasNul = false;  // the file held a NUL byte in it, which libical's C strings would cut off
+    bool leftOut = false; // set by the import: too long to give to libical
 };
 
 struct SICalText {
@@ -28,5 +30,8 @@ struct SICalText {
     char* MutableText(const SContentLine& line) { return buffer.data() + line.offset; }
 };
 
-// Decodes and splits bytes; never fails (an empty input gives no lines).
-SICalText SplitICalText(const QByteArray& bytes);
+// Decodes and splits bytes, in their own buffer when the caller hands it over (std::move); never fails
+// (an empty input gives no lines). At most 2 GB.
+SICalText SplitICalText(QByteArray bytes);
+// The line breaks of bytes (CR LF, LF or a lone CR), counted without decoding.
+qsizetype CountLineBreaks(const QByteArray& bytes);

@@ -112,6 +112,9 @@ private Q_SLOTS:
     void loneSurrogates();
     void countBecomesTo_data();
     void countBecomesTo();
+    void bounds_data();
+    void bounds();
+    void reportBounded();
     void alreadyThere();
     void alreadyThereNeedsEveryField_data();
     void alreadyThereNeedsEveryField();
@@ -434,6 +437,9 @@ void TstIcalImport::refused_data() {
     QTest::newRow("NUL bytes") << QByteArray(1000, '\0') << "the file holds no text, only NUL bytes";
     QTest::newRow("NUL bytes on lines")
         << QByteArray("\0\0\r\n\0\r\n", 7) << "the file holds no text, only NUL bytes";
+    QTest::newRow("only line ends") << QByteArray(200000, '\n')
+                                    << "the file has 200000 lines of under 8 bytes on average; it cannot be "
+                                       "read as a calendar";
     QTest::newRow("a long first line") << QByteArray(200, 'x')
                                        << "line 1: this is not an iCalendar file: it begins with \"" +
                                               QString(40, u'x') + "...\" instead of BEGIN:VCALENDAR";
@@ -732,6 +738,89 @@ void TstIcalImport::countBecomesTo() {
     }
     for (const CEventItem* e : rules)
         QCOMPARE(Text(e->m_repeat.GetEndDate()), Text(expected));
+}
+
+// What libical is not given, so that time and memory follow the file's size: a line over 1 MB (a field
+// the import reads costs its event, another line is left out), a component of more than 100,000 lines,
+// and a VTIMEZONE of more than 500 parts or with a rule that is not yearly (not used).
+void TstIcalImport::bounds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("imported"); // descriptions
+    QTest::addColumn<QStringList>("lines");
+    const QString good =
+        QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
+    const QString mb = QString(1024 * 1024 + 1, u'x');
+    QTest::newRow("a SUMMARY over 1 MB")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:") + mb +
+                         QStringLiteral("\r\nEND:VEVENT"),
+                     good})
+        << QStringList{"Good"} << QStringList{"line 4: (no summary): line 6 is longer than 1 MB; skipped"};
+    QTest::newRow("another line over 1 MB")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:Attached\r\n"
+                                    "X-BLOB;ENCODING=BASE64:") +
+                     mb + QStringLiteral("\r\nEND:VEVENT")})
+        << QStringList{"Attached"}
+        << QStringList{"line 4: Attached: line 7 (X-BLOB) is longer than 1 MB and was left out"};
+    QTest::newRow("a calendar line over 1 MB")
+        << Calendar({QStringLiteral("X-WR-CALDESC:") + mb, good}) << QStringList{"Good"}
+        << QStringList{"line 4: the line is longer than 1 MB; ignored"};
+    QTest::newRow("an event of 100,001 lines")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:Long\r\n") +
+                         QStringLiteral("ATTENDEE:mailto:a@example.org\r\n").repeated(100000) +
+                         QStringLiteral("END:VEVENT"),
+                     good})
+        << QStringList{"Good"}
+        << QStringList{"line 4: Long: the component has more than 100000 lines or 16 MB; skipped"};
+    const auto zone = [](int parts, const char* rule) {
+        QString text = QStringLiteral("BEGIN:VTIMEZONE\r\nTZID:Test/Zone\r\n");
+        for (int i = 0; i < parts; ++i)
+            text += QStringLiteral("BEGIN:STANDARD\r\nDTSTART:19700101T030000\r\nTZOFFSETFROM:+0200\r\n"
+                                   "TZOFFSETTO:+0100\r\nRRULE:") +
+                    QLatin1String(rule) + QStringLiteral("\r\nEND:STANDARD\r\n");
+        return text + QStringLiteral("END:VTIMEZONE");
+    };
+    const QString zoned = QStringLiteral(
+        "BEGIN:VEVENT\r\nDTSTART;TZID=Test/Zone:20250301T100000\r\nSUMMARY:Zoned\r\nEND:VEVENT");
+    QTest::newRow("a zone of 500 parts") << Calendar({zone(500, "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"), zoned})
+                                         << QStringList{"Zoned"} << QStringList();
+    QTest::newRow("a zone of 501 parts")
+        << Calendar({zone(501, "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"), zoned}) << QStringList{"Zoned"}
+        << QStringList{
+               "line 4: the time zone Test/Zone has more than 500 parts, or a rule that is not yearly; "
+               "not used",
+               "line 3013: Zoned: TZID=Test/Zone is not a known time zone; taken as local time"};
+    QTest::newRow("a zone changing every minute")
+        << Calendar({zone(1, "FREQ=MINUTELY"), zoned}) << QStringList{"Zoned"}
+        << QStringList{
+               "line 4: the time zone Test/Zone has more than 500 parts, or a rule that is not yearly; "
+               "not used",
+               "line 13: Zoned: TZID=Test/Zone is not a known time zone; taken as local time"};
+}
+
+void TstIcalImport::bounds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QStringList descriptions;
+    for (const auto& event : result.events)
+        descriptions << event->GetDescription();
+    QCOMPARE(descriptions, imported);
+    QCOMPARE(result.lines, lines);
+}
+
+// The report keeps its first 10,000 lines and says how many more there were.
+void TstIcalImport::reportBounded() {
+    const QByteArray bytes =
+        Calendar({QStringLiteral("this is no property\r\n").repeated(10005) +
+                  QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT")});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY(result.ok);
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.lines.size(), 10001);
+    QVERIFY(result.lines.first().startsWith(QStringLiteral("line 4: the line cannot be read")));
+    QCOMPARE(result.lines.last(), QStringLiteral("... and 5 more report lines"));
 }
 
 // An event equal in every field to one of the calendar is not added again; an acknowledgement since
