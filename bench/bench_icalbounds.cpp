@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -25,10 +27,25 @@ double ResidentBytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+// The peak resident memory since ClearPeak (VmHWM), in bytes, so that generating the text (which
+// grows and copies it) does not count.
 double PeakBytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
+    double peak = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), f))
+            if (std::strncmp(line, "VmHWM:", 6) == 0)
+                peak = std::atof(line + 6) * 1024.0;
+        std::fclose(f);
+    }
+    return peak;
+}
+
+void ClearPeak() {
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 const QByteArray kHead = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvana//Bench//EN\r\n";
@@ -99,6 +116,7 @@ QByteArray PlainEvents(int events) {
 
 void Measure(benchmark::State& state, QByteArray text) {
     const double size = double(text.size());
+    ClearPeak();
     const double before = ResidentBytes();
     double seconds = 0;
     SImportResult result;
@@ -112,7 +130,8 @@ void Measure(benchmark::State& state, QByteArray text) {
     const double peak = PeakBytes();
     state.counters["file_MB"] = size / (1024.0 * 1024.0);
     state.counters["s_per_100MB"] = seconds * 100.0 * 1024.0 * 1024.0 / size;
-    // The file and all the import held at its peak, as a multiple of the file's size.
+    // The file and all the import held at its peak, as a multiple of the file's size (the process's
+    // own memory before the import, less the file, is not counted).
     state.counters["peak_x_file"] = (peak - before + size) / size;
     state.counters["events"] = double(result.events.size());
     state.counters["refused"] = result.ok ? 0 : 1;
