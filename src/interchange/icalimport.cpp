@@ -1264,7 +1264,7 @@ public:
             const CEventItem* event = existing[i];
             if (!event)
                 continue;
-            m_index.insert(qHash(EventKey(*event)), qint32(i));
+            Index(qHash(EventKey(*event)), qint32(i));
             if (!event->m_uid.IsNull())
                 m_calendarUids.insert(event->m_uid);
         }
@@ -1512,6 +1512,7 @@ private:
             zones.Add(std::move(zone));
         }
         m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
+        m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
 
         CEventReader reader(zones, m_firstDay, m_now);
         for (size_t k = 0; k < calendar.chunks.size(); ++k) {
@@ -1570,7 +1571,7 @@ private:
                 const size_t hash = qHash(key);
                 if (Known(key, hash))
                     continue;
-                m_index.insert(hash, -1 - qint32(m_result.events.size()));
+                Index(hash, -1 - qint32(m_result.events.size()));
                 // A UID that another event holds is not merged into it: this one becomes a new event.
                 if (!event->m_uid.IsNull()) {
                     const int taken = m_fileUids.contains(event->m_uid)       ? kStrUidInFile
@@ -1623,12 +1624,28 @@ private:
     }
 
     bool Known(const QByteArray& key, size_t hash) const {
-        for (auto it = m_index.constFind(hash); it != m_index.cend() && it.key() == hash; ++it) {
-            const CEventItem& other = *it >= 0 ? *m_existing[*it] : *m_result.events[size_t(-1 - *it)];
+        const auto it = m_index.constFind(hash);
+        for (qint32 k = it == m_index.cend() ? -1 : *it; k >= 0; k = m_next[size_t(k)]) {
+            const qint32 ref = m_refs[size_t(k)];
+            const CEventItem& other = ref >= 0 ? *m_existing[ref] : *m_result.events[size_t(-1 - ref)];
             if (EventKey(other) == key)
                 return true;
         }
         return false;
+    }
+
+    // Files the event ref (as m_refs holds it) under its key's hash.
+    void Index(size_t hash, qint32 ref) {
+        const qint32 k = qint32(m_refs.size());
+        m_refs.push_back(ref);
+        const auto it = m_index.find(hash);
+        if (it == m_index.end()) {
+            m_next.push_back(-1);
+            m_index.insert(hash, k);
+        } else {
+            m_next.push_back(*it);
+            *it = k;
+        }
     }
 
     // libical reads a line only up to a NUL byte, so such a line shows no error of its own.
@@ -1685,9 +1702,11 @@ private:
     std::vector<SEntry> m_entries;
     int m_moreEntries = 0; // report lines beyond kMaxReportLines
     // The events not to be held twice (EventKey), by the hash of their key: >= 0 the calendar's
-    // (m_existing), < 0 those imported so far (m_result.events[-1 - i]). A hash index of 16 bytes an
-    // event instead of every key; a matching hash is confirmed on the keys.
-    QMultiHash<size_t, qint32> m_index;
+    // (m_existing), < 0 those imported so far (m_result.events[-1 - i]). A hash index of about 24 bytes
+    // an event instead of every key; a matching hash is confirmed on the keys.
+    QHash<size_t, qint32> m_index; // the last entry of each hash; m_next chains the others
+    std::vector<qint32> m_refs;    // per entry
+    std::vector<qint32> m_next;    // per entry: the entry of the same hash before it, or -1
     EventList m_existing;
     QSet<CEventUid> m_calendarUids;
     QSet<CEventUid> m_fileUids; // of the components read so far

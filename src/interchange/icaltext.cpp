@@ -46,6 +46,16 @@ qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
+        // ASCII eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const uchar c = p[i];
         if (c < 0x80) {
             ++i;
@@ -111,8 +121,10 @@ bool MendSurrogates(QByteArray& bytes, SICalText& text) {
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-    while (i < n && !SurrogateAt(p, i, n))
-        ++i;
+    while (i < n && !SurrogateAt(p, i, n)) {
+        const void* next = std::memchr(p + i + 1, 0xED, size_t(n - i - 1));
+        i = next ? static_cast<const uchar*>(next) - p : n;
+    }
     if (i >= n)
         return false;
     QByteArray out;
@@ -221,12 +233,15 @@ SICalText Unfold(QByteArray utf8) {
 } // namespace
 
 qsizetype CountLineBreaks(const QByteArray& bytes) {
-    qsizetype count = 0;
+    // Every LF, and every CR that no LF follows.
+    qsizetype count = qsizetype(LineFeeds(bytes));
     const char* p = bytes.constData();
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] == '\n' || (p[i] == '\r' && (i + 1 == n || p[i + 1] != '\n')))
+    const char* end = p + bytes.size();
+    while (p < end && (p = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)))) != nullptr) {
+        if (p + 1 == end || p[1] != '\n')
             ++count;
+        ++p;
+    }
     return count;
 }
 
