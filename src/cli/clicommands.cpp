@@ -1728,7 +1728,7 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
         if (!opened.ok)
             return fail.File(calendar, opened);
     }
-    SImportResult imported = ImportICalendar(bytes, doc.GetAllEvents());
+    SImportResult imported = ImportICalendar(std::move(bytes), doc.GetAllEvents());
     if (!imported.ok)
         return fail.File(in, imported.error);
     const bool added = !imported.events.empty();

@@ -53,8 +53,8 @@ EventList ImportICalendarCommand(QWidget* parent, CVantryDoc& doc, CEventCommand
     EventList added;
     {
         const CWaitCursor wait;
-        result = ImportICalendar(bytes, doc.GetAllEvents());
-        bytes.clear();
+        // Handed over, so that the file is decoded in its own buffer.
+        result = ImportICalendar(std::move(bytes), doc.GetAllEvents());
         if (result.ok)
             added = commands.AddMany(std::move(result.events), LoadString(kStrStepImport));
     }

@@ -24,6 +24,7 @@
 #include "interchange/icalexact.h"
 #include "interchange/icalkept.h"
 #include "interchange/icalmulti.h"
+#include "interchange/icalfile.h"
 #include "interchange/icaltext.h"
 #include "interchange/icalwords.h"
 #include "model/calendar.h"
@@ -37,7 +38,9 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include <libical/ical.h>
@@ -73,11 +76,13 @@ QString Iso(const COleDateTime& day) {
     return Iso(ToQDate(day));
 }
 
-// What a content line is to the structure: BEGIN or END of a named component, or anything else.
+// What a content line is to the structure: BEGIN or END of a named component, a line that libical takes
+// for BEGIN or END although it names no component ("BEGIN;X", "END\v:X"), or anything else.
 enum class LineKind {
     Blank,
     Begin,
     End,
+    Damaged,
     Other,
 };
 
@@ -86,12 +91,24 @@ struct SClassified {
     QByteArray name; // the component, upper case
 };
 
+// The deepest nesting of components inside a calendar's component (VEVENT, VALARM and two more levels
+// of extensions is 4); deeper ones are not given to libical, which frees a tree recursively.
+constexpr int kMaxComponentDepth = 16;
+
 // The property name of a content line (up to ";" or ":"), upper case.
 QByteArray PropertyName(const char* text) {
     const char* end = text;
     while (*end && *end != ';' && *end != ':')
         ++end;
     return QByteArray(text, end - text).trimmed().toUpper();
+}
+
+// PropertyName of a line that may be megabytes long: from its first 128 bytes.
+QByteArray ShortPropertyName(const char* text, qsizetype length) {
+    qsizetype n = 0;
+    while (n < length && n < 128 && text[n] && text[n] != ';' && text[n] != ':')
+        ++n;
+    return QByteArray(text, n).trimmed().toUpper();
 }
 
 // Whether text starts with the word (any case) followed by optional blanks and ";" or ":".
@@ -104,7 +121,20 @@ bool StartsWithName(const char* text, const char* word) {
     return *text == ':' || *text == ';';
 }
 
-// Called for every line of the file, so it allocates only for BEGIN and END lines.
+// Whether libical's parser reads the line as BEGIN or END: the word, then anything its name trimming
+// takes for white space (iswspace of the byte as libical casts it), then ";" or ":". The separator is
+// returned; null for any other line.
+const char* StructureSeparator(const char* text, const char* word) {
+    for (; *word; ++word, ++text)
+        if ((*text & ~0x20) != *word)
+            return nullptr;
+    while (*text && *text != ';' && *text != ':' && iswspace(wint_t(*text)))
+        ++text;
+    return *text == ':' || *text == ';' ? text : nullptr;
+}
+
+// Called for every line of the file, so it allocates only for BEGIN and END lines. A structure line is
+// sound when the word, optional blanks and ":" are followed by a name of letters, digits and "-".
 SClassified Classify(const char* text) {
     SClassified c;
     const char* p = text;
@@ -114,14 +144,27 @@ SClassified Classify(const char* text) {
         c.kind = LineKind::Blank;
         return c;
     }
-    const bool begin = StartsWithName(p, "BEGIN");
-    if (!begin && !StartsWithName(p, "END"))
+    const char first = char(*p & ~0x20);
+    if (first != 'B' && first != 'E')
         return c;
-    const char* colon = std::strchr(p, ':');
-    if (!colon)
+    const char* separator = StructureSeparator(p, "BEGIN");
+    const bool begin = separator != nullptr;
+    if (!begin)
+        separator = StructureSeparator(p, "END");
+    if (!separator)
         return c;
+    c.kind = LineKind::Damaged;
+    if (*separator != ':' || !StartsWithName(p, begin ? "BEGIN" : "END") ||
+        strnlen(separator + 1, 256) == 256)
+        return c;
+    const QByteArray name = QByteArray(separator + 1).trimmed().toUpper();
+    if (name.isEmpty())
+        return c;
+    for (const char ch : name)
+        if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-'))
+            return c;
     c.kind = begin ? LineKind::Begin : LineKind::End;
-    c.name = QByteArray(colon + 1).trimmed().toUpper();
+    c.name = name;
     return c;
 }
 
@@ -148,13 +191,54 @@ bool IsCalendarLevelKind(const QByteArray& name) {
            name == "VFREEBUSY" || name == "VTIMEZONE";
 }
 
+// The properties whose value the import reads: damage in one of them costs the event.
+const QSet<QByteArray>& ReadProperties() {
+    static const QSet<QByteArray> kRead = {"DTSTART",
+                                           "DTEND",
+                                           "DURATION",
+                                           "RRULE",
+                                           "RDATE",
+                                           "EXDATE",
+                                           "SUMMARY",
+                                           "DESCRIPTION",
+                                           "PRIORITY",
+                                           "TRIGGER",
+                                           "ACTION",
+                                           "STATUS",
+                                           "RECURRENCE-ID",
+                                           "X-ORVANA-PRIORITY",
+                                           "X-ORVANA-ACKNOWLEDGED"};
+    return kRead;
+}
+
 // One component of a calendar, as content line indexes from its BEGIN through its END.
 struct SChunk {
     QByteArray kind;
     size_t first = 0;
     size_t last = 0;
-    QString damage; // non-empty: not parsed; the report's "what"
+    QString damage;       // non-empty: not parsed; the report's "what"
+    bool leftOut = false; // holds lines too long to read (SContentLine::leftOut)
 };
+
+// Bounds on what libical is given, so that memory and time follow the file's size: a line longer than
+// kMaxLineBytes is never parsed (a property the import reads costs its component, any other is left
+// out), and a component of more lines or bytes than these is skipped unread.
+constexpr qsizetype kMaxLineBytes = 1024 * 1024;
+constexpr size_t kMaxComponentLines = 100000;
+constexpr qsizetype kMaxComponentBytes = 16 * 1024 * 1024;
+// The report keeps this many lines, then says how many more there were.
+constexpr int kMaxReportLines = 10000;
+// The most STANDARD and DAYLIGHT parts of a VTIMEZONE that is used.
+constexpr int kMaxZoneParts = 500;
+
+// The component name of a BEGIN line, shared for the common ones (a large file has a million).
+QByteArray Interned(const QByteArray& name) {
+    static const QByteArray kCommon[] = {"VEVENT", "VTIMEZONE", "VALARM", "VTODO", "STANDARD", "DAYLIGHT"};
+    for (const QByteArray& common : kCommon)
+        if (name == common)
+            return common;
+    return name;
+}
 
 struct SCalendar {
     std::vector<size_t> properties; // the calendar's own property lines
@@ -216,43 +300,74 @@ QString UnescapedText(const char* value) {
     return QString::fromUtf8(out);
 }
 
+// libical's parser owns what it builds until a line closes the outermost component, which it then
+// hands over; after an END of an inner one it still points at that one, and icalparser_free or
+// icalparser_clean would free it a second time through its parent. So a parser is only ever fed lines
+// that close every component they open (the structure pass made sure of that) and is freed empty.
+struct SParserFree {
+    void operator()(icalparser* p) const { icalparser_free(p); }
+};
+using ParserPtr = std::unique_ptr<icalparser, SParserFree>;
+
 // Feeds content lines to a fresh parser; the component they close, or null. uid, when given, gets the
 // value of the component's own UID line that the parser was not fed (IsUnreadLine); a UID of a
-// component inside it (Apple's VALARMs have one) is not the event's.
+// component inside it (Apple's VALARMs have one) is not the event's. The lines must be one component
+// whose BEGIN and END lines (as libical reads them) pair up; any other line range gives null.
 ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optional<QString>* uid = nullptr) {
-    icalparser* parser = icalparser_new();
-    icalcomponent* result = nullptr;
+    // The structure first, as libical would count it, so that the parser never holds a half-built tree.
     int depth = 0;
+    for (size_t i = first; i <= last; ++i) {
+        const char* line = text.Text(text.lines[i]);
+        const char c = char(*line & ~0x20);
+        if (c != 'B' && c != 'E')
+            continue;
+        const LineKind kind = Classify(line).kind;
+        if (kind == LineKind::Damaged)
+            return nullptr;
+        if (kind == LineKind::Begin && ++depth > kMaxComponentDepth)
+            return nullptr;
+        if (kind == LineKind::End && (--depth < 0 || (depth == 0 && i != last)))
+            return nullptr;
+    }
+    if (depth != 0)
+        return nullptr;
+
+    const ParserPtr parser(icalparser_new());
+    if (!parser)
+        return nullptr;
+    ComponentPtr result;
+    depth = 0;
     for (size_t i = first; i <= last && !result; ++i) {
         const char* line = text.Text(text.lines[i]);
+        if (text.lines[i].leftOut)
+            continue;
         if (!IsUnreadLine(text.lines[i], line)) {
-            if ((*line == 'B' || *line == 'b') && StartsWithName(line, "BEGIN"))
-                ++depth;
-            else if ((*line == 'E' || *line == 'e') && StartsWithName(line, "END"))
-                --depth;
-            result = icalparser_add_line(parser, text.MutableText(text.lines[i]));
+            result.reset(icalparser_add_line(parser.get(), text.MutableText(text.lines[i])));
+            if ((*line & ~0x20) == 'B' || (*line & ~0x20) == 'E') {
+                const LineKind kind = Classify(line).kind;
+                depth += kind == LineKind::Begin ? 1 : kind == LineKind::End ? -1 : 0;
+            }
         } else if (uid && depth == 1 && *line == 'U' && !uid->has_value()) {
             *uid = UnescapedText(line + 4);
         }
     }
-    if (!result)
-        result = icalparser_clean(parser);
-    icalparser_free(parser);
-    return ComponentPtr(result);
+    return result;
 }
 
-// A single property line read on its own inside an empty VEVENT, or null.
+// A single property line read on its own inside an empty VEVENT, or null. A line that libical reads
+// as BEGIN or END is never given to it.
 ComponentPtr ParseLoneLine(SICalText& text, size_t index) {
-    icalparser* parser = icalparser_new();
+    const LineKind kind = Classify(text.Text(text.lines[index])).kind;
+    if (kind != LineKind::Other)
+        return nullptr;
+    const ParserPtr parser(icalparser_new());
+    if (!parser)
+        return nullptr;
     char begin[] = "BEGIN:VEVENT";
     char end[] = "END:VEVENT";
-    icalparser_add_line(parser, begin);
-    icalparser_add_line(parser, text.MutableText(text.lines[index]));
-    ComponentPtr c(icalparser_add_line(parser, end));
-    if (!c)
-        c.reset(icalparser_clean(parser));
-    icalparser_free(parser);
-    return c;
+    icalparser_add_line(parser.get(), begin);
+    icalparser_add_line(parser.get(), text.MutableText(text.lines[index]));
+    return ComponentPtr(icalparser_add_line(parser.get(), end));
 }
 
 // A single property line read on its own (ParseLoneLine): its error, if it has one. A blank value is
@@ -284,8 +399,7 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
 std::vector<SBadLine> FindBadLines(SICalText& text, size_t first, size_t last) {
     std::vector<SBadLine> bad;
     for (size_t i = first; i <= last; ++i) {
-        const LineKind kind = Classify(text.Text(text.lines[i])).kind;
-        if (kind == LineKind::Begin || kind == LineKind::End || kind == LineKind::Blank)
+        if (text.lines[i].leftOut || Classify(text.Text(text.lines[i])).kind != LineKind::Other)
             continue;
         if (std::optional<SBadLine> b = CheckLine(text, i))
             bad.push_back(*b);
@@ -368,10 +482,14 @@ public:
         if (m_file.count(tzid))
             return;
         icaltimezone* zone = icaltimezone_new();
-        if (!icaltimezone_set_component(zone, vtimezone.release())) {
+        if (!zone)
+            return;
+        // The zone takes the component only when it accepts it.
+        if (!icaltimezone_set_component(zone, vtimezone.get())) {
             icaltimezone_free(zone, 1);
             return;
         }
+        vtimezone.release();
         m_file[tzid] = zone;
     }
 
@@ -809,6 +927,96 @@ private:
         return false;
     }
 
+    // NthOccurrence one day at a time.
+    COleDateTime CountedDay(const std::vector<SPlaced>& rules, const COleDateTime& first, int wanted) const {
+        const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
+        int seen = 0;
+        for (COleDateTime day = first; day <= last; day += COleDateTimeSpan(1.0))
+            if (AnyOccurs(rules, day) && ++seen == wanted)
+                return day;
+        return COleDateTime::Null();
+    }
+
+    // The day of the wanted-th occurrence of the rules from first on, through 2100 and before their
+    // "To" date; null when there is none. Counted without walking each day where the rules allow it:
+    // daily and weekly rules repeat every interval (7 x interval) days, and a lone monthly or yearly
+    // rule whose day exists in every month (year) occurs once in each period of interval months.
+    COleDateTime NthOccurrence(const std::vector<SPlaced>& rules, const COleDateTime& first,
+                               int wanted) const {
+        static const COleDateTime kLast(kLastTrackedYear, 12, 31, 0, 0, 0);
+        const COleDateTimeSpan oneDay(1.0);
+        // Without the "To" date (all rules share it), so that the days repeat; compared at the end.
+        const COleDateTime to = rules.front().rule.GetEndDate();
+        std::vector<SPlaced> open = rules;
+        qint64 period = 1; // days
+        int months = 0;    // a lone rule's period in months
+        COleDateTime anchor = first;
+        for (SPlaced& p : open) {
+            const COleDateTime& end = p.rule.GetEndDate();
+            if (end.IsValid() != to.IsValid() || (to.IsValid() && COleDateTime::Compare(end, to) != 0))
+                return CountedDay(rules, first, wanted);
+            p.rule.SetEndDate(COleDateTime::Null());
+            anchor = std::max(anchor, p.start);
+            int kind = 0, a = 0, b = 0, c = 0;
+            WeekdayFlags days{};
+            p.rule.GetRule(kind, a, b, c, days);
+            const qint64 each = !p.rule.IsOn()                    ? 0
+                                : kind == int(RepeatKind::Daily)  ? qint64(a)
+                                : kind == int(RepeatKind::Weekly) ? 7 * qint64(a)
+                                                                  : 0;
+            period = each > 0 && period > 0 ? std::lcm(period, each) : 0;
+            if (period > 4000)
+                period = 0;
+            if (open.size() == 1 && p.rule.IsOn()) {
+                if (kind == int(RepeatKind::MonthlyByDay) && a >= 1 && a <= 28)
+                    months = b;
+                else if (kind == int(RepeatKind::MonthlyByPosition))
+                    months = c;
+                else if (kind == int(RepeatKind::YearlyByDate) && a >= 1 && a <= 12 && b >= 1 &&
+                         b <= (a == 2 ? 28 : 30))
+                    months = 12;
+                else if (kind == int(RepeatKind::YearlyByPosition))
+                    months = 12;
+            }
+        }
+        const auto result = [&to](const COleDateTime& day) {
+            return day.IsValid() && day <= kLast && (!to.IsValid() || day <= to) ? day : COleDateTime::Null();
+        };
+        int seen = 0;
+        COleDateTime day = first;
+        if (months > 0 && months <= 1200 && AnyOccurs(open, first)) {
+            // The wanted-th period from the first occurrence's month; its one occurrence in it.
+            const qint64 index =
+                qint64(first.GetYear()) * 12 + (first.GetMonth() - 1) + qint64(wanted - 1) * months;
+            if (index / 12 > kLastTrackedYear)
+                return COleDateTime::Null();
+            for (COleDateTime d(int(index / 12), int(index % 12) + 1, 1, 0, 0, 0);
+                 d.IsValid() && d.GetDay() <= 31 && d.GetMonth() == int(index % 12) + 1; d += oneDay)
+                if (AnyOccurs(open, d))
+                    return result(d);
+        }
+        // Up to the day from which every rule has started, one day at a time.
+        for (; day < anchor && day <= kLast; day += oneDay)
+            if (AnyOccurs(open, day) && ++seen == wanted)
+                return result(day);
+        if (period > 0 && day <= kLast) {
+            int each = 0; // occurrences in one period
+            for (qint64 k = 0; k < period; ++k)
+                each += AnyOccurs(open, day + COleDateTimeSpan(double(k))) ? 1 : 0;
+            if (each > 0 && wanted - seen > each) {
+                const qint64 whole = (wanted - seen - 1) / each;
+                if (double(whole * period) > (kLast - day).GetTotalDays())
+                    return COleDateTime::Null();
+                day += COleDateTimeSpan(double(whole * period));
+                seen += int(whole * each);
+            }
+        }
+        for (; day <= kLast; day += oneDay)
+            if (AnyOccurs(open, day) && ++seen == wanted)
+                return result(day);
+        return COleDateTime::Null();
+    }
+
     // The rule of the component, placed; false when the component is skipped.
     bool ReadRule(icalcomponent* e, const SWhen& start, const CEventItem& event, std::vector<SPlaced>& placed,
                   bool& skip) {
@@ -940,13 +1148,8 @@ private:
             COleDateTime first = kept.front().start;
             for (const SPlaced& p : kept)
                 first = std::min(first, p.start);
-            const COleDateTime last(kLastTrackedYear, 12, 31, 0, 0, 0);
-            int seen = 0;
-            COleDateTime day = first;
-            for (; day <= last; day += COleDateTimeSpan(1.0))
-                if (AnyOccurs(kept, day) && ++seen == wanted)
-                    break;
-            if (seen == wanted) {
+            const COleDateTime day = NthOccurrence(kept, first, wanted);
+            if (day.IsValid()) {
                 if (!to.IsValid() || day < to) {
                     to = day;
                     for (SPlaced& p : kept)
@@ -1089,22 +1292,26 @@ public:
         m_firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
                                                                                 : GetFirstDayOfWeek();
         m_now = options.now.IsValid() ? options.now : GetLocalNow();
-        m_keys.reserve(existing.size());
+        m_existing = existing;
+        m_index.reserve(existing.size());
         m_calendarUids.reserve(existing.size());
-        for (const CEventItem* event : existing) {
+        for (qsizetype i = 0; i < existing.size(); ++i) {
+            const CEventItem* event = existing[i];
             if (!event)
                 continue;
-            m_keys.insert(EventKey(*event));
+            Index(qHash(EventKey(*event)), qint32(i));
             if (!event->m_uid.IsNull())
                 m_calendarUids.insert(event->m_uid);
         }
     }
 
-    SImportResult Run(const QByteArray& bytes) {
+    SImportResult Run(QByteArray bytes) {
         const CNonFatalErrors nonFatal;
-        m_text = SplitICalText(bytes);
+        m_text = SplitICalText(std::move(bytes));
         if (m_text.notUtf8Line > 0)
             FileLine(m_text.notUtf8Line, LoadString(kStrNotUtf8));
+        if (m_text.loneSurrogates > 0)
+            FileLine(m_text.loneSurrogateLine, FormatString(kStrLoneSurrogates, {m_text.loneSurrogates}));
         std::vector<SCalendar> calendars;
         if (!Structure(calendars))
             return std::move(m_result);
@@ -1114,6 +1321,8 @@ public:
                          [](const SEntry& a, const SEntry& b) { return a.line < b.line; });
         for (const SEntry& entry : m_entries)
             m_result.lines << entry.text;
+        if (m_moreEntries > 0)
+            m_result.lines << FormatString(kStrMoreReportLines, {m_moreEntries});
         m_result.ok = true;
         return std::move(m_result);
     }
@@ -1121,11 +1330,22 @@ public:
 private:
     int LineNumber(size_t index) const { return m_text.lines[index].number; }
 
+    // Whether the report has room for another line; counts the ones it has not.
+    bool Room() {
+        if (m_entries.size() < size_t(kMaxReportLines))
+            return true;
+        ++m_moreEntries;
+        return false;
+    }
+
     void FileLine(int line, const QString& what) {
-        m_entries.push_back({line, FormatString(kStrFileLine, {line, what})});
+        if (Room())
+            m_entries.push_back({line, FormatString(kStrFileLine, {line, what})});
     }
 
     void ComponentLine(int line, const QString& summary, const QString& what) {
+        if (!Room())
+            return;
         const QString label =
             summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified();
         m_entries.push_back({line, FormatString(kStrReportLine, {line, label, what})});
@@ -1143,9 +1363,13 @@ private:
         std::optional<SChunk> chunk;
         std::vector<std::pair<QByteArray, int>> open; // the chunk's components, innermost last
         bool afterNoted = false;
+        bool nulOnly = false; // a line that holds nothing but NUL bytes and blanks
+        qsizetype chunkBytes = 0;
+
         // The open chunk ends before line i, which shows it lost its END.
         const auto damage = [&](const QString& what, size_t i) {
-            chunk->damage = what;
+            if (chunk->damage.isEmpty())
+                chunk->damage = what;
             chunk->last = i > chunk->first ? i - 1 : chunk->first;
             calendars.back().chunks.push_back(*chunk);
             chunk.reset();
@@ -1153,8 +1377,10 @@ private:
         };
         for (size_t i = 0; i < m_text.lines.size(); ++i) {
             const SClassified line = Classify(m_text.Text(m_text.lines[i]));
-            if (line.kind == LineKind::Blank)
+            if (line.kind == LineKind::Blank) {
+                nulOnly = nulOnly || m_text.lines[i].hasNul;
                 continue;
+            }
             if (state != State::Inside) {
                 if (line.kind == LineKind::Begin && line.name == "VCALENDAR") {
                     calendars.emplace_back();
@@ -1170,9 +1396,39 @@ private:
                 }
                 continue;
             }
+            if (line.kind == LineKind::Damaged) {
+                // Never given to libical; a component holding it is not read.
+                const QString shown = Shown(i);
+                if (chunk) {
+                    if (chunk->damage.isEmpty())
+                        chunk->damage = FormatString(kStrDamagedStructure, {LineNumber(i), shown});
+                } else {
+                    FileLine(LineNumber(i), FormatString(kStrDamagedStructureIgnored, {shown}));
+                }
+                continue;
+            }
+            if (chunk && chunk->damage.isEmpty()) {
+                SContentLine& l = m_text.lines[i];
+                if (l.length > kMaxLineBytes) {
+                    if (line.kind == LineKind::Other && chunk->kind == "VEVENT" &&
+                        !ReadProperties().contains(ShortPropertyName(m_text.Text(l), l.length))) {
+                        l.leftOut = true;
+                        chunk->leftOut = true;
+                    } else {
+                        chunk->damage = FormatString(kStrLongLine, {l.number, int(kMaxLineBytes >> 20)});
+                    }
+                } else {
+                    chunkBytes += l.length;
+                }
+                if (i - chunk->first >= kMaxComponentLines || chunkBytes > kMaxComponentBytes)
+                    chunk->damage = FormatString(kStrLargeComponent,
+                                                 {int(kMaxComponentLines), int(kMaxComponentBytes >> 20)});
+            }
             if (chunk) {
                 if (line.kind == LineKind::Begin && !IsCalendarLevelKind(line.name)) {
                     open.emplace_back(line.name, LineNumber(i));
+                    if (int(open.size()) > kMaxComponentDepth && chunk->damage.isEmpty())
+                        chunk->damage = FormatString(kStrTooDeep, {LineNumber(i), kMaxComponentDepth});
                     continue;
                 }
                 if (line.kind == LineKind::End && line.name == open.back().first) {
@@ -1199,7 +1455,8 @@ private:
                 if (line.name == "VCALENDAR") {
                     FileLine(LineNumber(i), LoadString(kStrNestedCalendar));
                 } else {
-                    chunk = SChunk{line.name, i, i, {}};
+                    chunk = SChunk{Interned(line.name), i, i, {}};
+                    chunkBytes = 0;
                     open.emplace_back(line.name, LineNumber(i));
                 }
                 break;
@@ -1211,7 +1468,10 @@ private:
                              FormatString(kStrEndWithoutBegin, {QString::fromUtf8(line.name)}));
                 break;
             default:
-                calendars.back().properties.push_back(i);
+                if (m_text.lines[i].length > kMaxLineBytes)
+                    FileLine(LineNumber(i), FormatString(kStrLongLineIgnored, {int(kMaxLineBytes >> 20)}));
+                else
+                    calendars.back().properties.push_back(i);
                 break;
             }
         }
@@ -1220,15 +1480,26 @@ private:
         if (state == State::Inside)
             FileLine(m_text.lines.empty() ? 1 : m_text.lines.back().number, LoadString(kStrNoCalendarEnd));
         if (calendars.empty()) {
-            m_result.error = LoadString(kStrEmptyFile);
+            m_result.error = LoadString(nulOnly ? kStrOnlyNul : kStrEmptyFile);
             return false;
         }
         return true;
     }
 
+    // A damaged line as the report shows it: printable, at most 40 characters.
+    QString Shown(size_t index) const {
+        const SContentLine& line = m_text.lines[index];
+        QString text = QString::fromUtf8(m_text.Text(line), qsizetype(qstrnlen(m_text.Text(line), 160)));
+        for (QChar& c : text)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                c = u'?';
+        return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+    }
+
     // The first characters of a line, printable, for the message about a file that is no calendar.
     QString Beginning(size_t index) const {
-        QString text = QString::fromUtf8(m_text.Text(m_text.lines[index]));
+        const SContentLine& line = m_text.lines[index];
+        QString text = QString::fromUtf8(m_text.Text(line), qsizetype(qstrnlen(m_text.Text(line), 400)));
         for (QChar& c : text)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::ReplacementCharacter)
                 c = u'?';
@@ -1239,7 +1510,8 @@ private:
     // The SUMMARY of a chunk that was not parsed, read from its own line.
     QString ChunkSummary(const SChunk& chunk, size_t last) {
         for (size_t i = chunk.first; i <= last && i < m_text.lines.size(); ++i) {
-            if (PropertyName(m_text.Text(m_text.lines[i])) != "SUMMARY")
+            if (m_text.lines[i].length > kMaxLineBytes ||
+                PropertyName(m_text.Text(m_text.lines[i])) != "SUMMARY")
                 continue;
             const ComponentPtr c = ParseLoneLine(m_text, i);
             return c ? SummaryOf(c.get()) : QString();
@@ -1261,10 +1533,21 @@ private:
             if (!chunk.damage.isEmpty() || chunk.kind != "VTIMEZONE")
                 continue;
             ComponentPtr zone = ParseLines(m_text, chunk.first, chunk.last);
-            if (zone && !HasErrors(zone.get()))
-                zones.Add(std::move(zone));
+            if (!zone || HasErrors(zone.get()))
+                continue;
+            if (!ZoneWithinBounds(zone.get())) {
+                const char* tzid = nullptr;
+                if (icalproperty* id = icalcomponent_get_first_property(zone.get(), ICAL_TZID_PROPERTY))
+                    tzid = icalproperty_get_tzid(id);
+                FileLine(
+                    LineNumber(chunk.first),
+                    FormatString(kStrZoneTooLarge, {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
+                continue;
+            }
+            zones.Add(std::move(zone));
         }
-        m_keys.reserve(m_keys.size() + qsizetype(calendar.chunks.size()));
+        m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
+        m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
 
         CEventReader reader(zones, m_firstDay, m_now);
         for (size_t k = 0; k < calendar.chunks.size(); ++k) {
@@ -1314,12 +1597,21 @@ private:
                 continue;
             }
             notes += readNotes;
+            if (chunk.leftOut)
+                for (size_t i = chunk.first; i <= chunk.last; ++i)
+                    if (m_text.lines[i].leftOut)
+                        notes << FormatString(kStrLongLineLeftOut,
+                                              {LineNumber(i),
+                                               QString::fromUtf8(ShortPropertyName(
+                                                   m_text.Text(m_text.lines[i]), m_text.lines[i].length)),
+                                               int(kMaxLineBytes >> 20)});
             bool added = false;
             for (auto& event : events) {
-                QByteArray key = EventKey(*event);
-                if (m_keys.contains(key))
+                const QByteArray key = EventKey(*event);
+                const size_t hash = qHash(key);
+                if (Known(key, hash))
                     continue;
-                m_keys.insert(std::move(key));
+                Index(hash, -1 - qint32(m_result.events.size()));
                 // A UID that another event holds is not merged into it: this one becomes a new event.
                 if (!event->m_uid.IsNull()) {
                     const int taken = m_fileUids.contains(event->m_uid)       ? kStrUidInFile
@@ -1392,6 +1684,54 @@ private:
         }
     }
 
+    // Whether libical can expand the zone's changes in bounded time and memory: at most kMaxZoneParts
+    // STANDARD and DAYLIGHT parts, each rule yearly on at most one month and one weekday (as every
+    // zone has them), since libical lists every change of every part from its start.
+    static bool ZoneWithinBounds(icalcomponent* zone) {
+        int parts = 0;
+        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+             part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            if (++parts > kMaxZoneParts)
+                return false;
+            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype r = icalproperty_get_rrule(p);
+                if (r.freq != ICAL_YEARLY_RECURRENCE ||
+                    (HasValues(r.by_month) && r.by_month[1] != ICAL_RECURRENCE_ARRAY_MAX) ||
+                    (HasValues(r.by_day) && r.by_day[1] != ICAL_RECURRENCE_ARRAY_MAX) ||
+                    HasValues(r.by_year_day) || HasValues(r.by_week_no) || HasValues(r.by_hour) ||
+                    HasValues(r.by_minute) || HasValues(r.by_second))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool Known(const QByteArray& key, size_t hash) const {
+        const auto it = m_index.constFind(hash);
+        for (qint32 k = it == m_index.cend() ? -1 : *it; k >= 0; k = m_next[size_t(k)]) {
+            const qint32 ref = m_refs[size_t(k)];
+            const CEventItem& other = ref >= 0 ? *m_existing[ref] : *m_result.events[size_t(-1 - ref)];
+            if (EventKey(other) == key)
+                return true;
+        }
+        return false;
+    }
+
+    // Files the event ref (as m_refs holds it) under its key's hash.
+    void Index(size_t hash, qint32 ref) {
+        const qint32 k = qint32(m_refs.size());
+        m_refs.push_back(ref);
+        const auto it = m_index.find(hash);
+        if (it == m_index.end()) {
+            m_next.push_back(-1);
+            m_index.insert(hash, k);
+        } else {
+            m_next.push_back(*it);
+            *it = k;
+        }
+    }
+
     // libical reads a line only up to a NUL byte, so such a line shows no error of its own.
     bool HoldsNul(const SChunk& chunk) const {
         for (size_t i = chunk.first; i <= chunk.last; ++i)
@@ -1423,21 +1763,7 @@ private:
     // (or of no property at all) costs the event; any other is left out with a note. A property name
     // libical does not know is an extension it may ignore.
     bool JudgeDamage(const SChunk& chunk, QStringList& notes) {
-        static const QSet<QByteArray> kRead = {"DTSTART",
-                                               "DTEND",
-                                               "DURATION",
-                                               "RRULE",
-                                               "RDATE",
-                                               "EXDATE",
-                                               "SUMMARY",
-                                               "DESCRIPTION",
-                                               "PRIORITY",
-                                               "TRIGGER",
-                                               "ACTION",
-                                               "STATUS",
-                                               "RECURRENCE-ID",
-                                               "X-ORVANA-PRIORITY",
-                                               "X-ORVANA-ACKNOWLEDGED"};
+        const QSet<QByteArray>& kRead = ReadProperties();
         // Shown in the details: the event is imported without them, and that is told.
         static const QSet<QByteArray> kShown = {"LOCATION", "URL", "CATEGORIES", "ORGANIZER", "ATTENDEE"};
         QStringList leftOut;
@@ -1462,7 +1788,14 @@ private:
     SICalText m_text;
     SImportResult m_result;
     std::vector<SEntry> m_entries;
-    QSet<QByteArray> m_keys;
+    int m_moreEntries = 0; // report lines beyond kMaxReportLines
+    // The events not to be held twice (EventKey), by the hash of their key: >= 0 the calendar's
+    // (m_existing), < 0 those imported so far (m_result.events[-1 - i]). A hash index of about 24 bytes
+    // an event instead of every key; a matching hash is confirmed on the keys.
+    QHash<size_t, qint32> m_index; // the last entry of each hash; m_next chains the others
+    std::vector<qint32> m_refs;    // per entry
+    std::vector<qint32> m_next;    // per entry: the entry of the same hash before it, or -1
+    EventList m_existing;
     QSet<CEventUid> m_calendarUids;
     QSet<CEventUid> m_fileUids; // of the components read so far
     int m_firstDay = 1;
@@ -1498,13 +1831,22 @@ QString SImportResult::ReportText() const {
     return text.join(u'\n');
 }
 
-SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing,
-                              const SImportOptions& options) {
+SImportResult ImportICalendar(QByteArray bytes, const EventList& existing, const SImportOptions& options) {
+    SImportResult result;
     if (bytes.isEmpty()) {
-        SImportResult result;
         result.error = LoadString(kStrEmptyFile);
         return result;
     }
+    // Refused before any work: larger than the files read, or so many short lines that the line
+    // index alone would outgrow the text.
+    if (bytes.size() > qsizetype(kMaxICalendarMegabytes) * 1024 * 1024) {
+        result.error = FormatString(kStrFileTooLarge, {kMaxICalendarMegabytes});
+        return result;
+    }
+    if (const qsizetype breaks = CountLineBreaks(bytes); breaks > bytes.size() / 8 + 10000) {
+        result.error = FormatString(kStrShortLines, {int(breaks)});
+        return result;
+    }
     CImporter importer(existing, options);
-    return importer.Run(bytes);
+    return importer.Run(std::move(bytes));
 }

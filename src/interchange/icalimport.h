@@ -42,5 +42,7 @@ struct SImportResult {
 };
 
 // Reads the bytes of an .ics file; existing are the calendar's events, which it is not to hold twice.
-SImportResult ImportICalendar(const QByteArray& bytes, const EventList& existing,
+// Bytes handed over with std::move are decoded in their own buffer. A file larger than
+// kMaxICalendarMegabytes (icalfile.h) is refused.
+SImportResult ImportICalendar(QByteArray bytes, const EventList& existing,
                               const SImportOptions& options = {});

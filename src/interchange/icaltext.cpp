@@ -46,6 +46,16 @@ qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
+        // ASCII eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const uchar c = p[i];
         if (c < 0x80) {
             ++i;
@@ -79,6 +89,73 @@ qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
     return -1;
 }
 
+// The file line (as Unfold numbers them) of a byte offset.
+int LineOf(const char* p, qsizetype offset) {
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (p[i] == '\n' || (p[i] == '\r' && p[i + 1] != '\n'))
+            ++line;
+    }
+    return line;
+}
+
+int LineOf(QStringView text, qsizetype offset) {
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (text[i] == u'\n' || (text[i] == u'\r' && text[i + 1] != u'\n'))
+            ++line;
+    }
+    return line;
+}
+
+// A surrogate written as a three-byte UTF-8 sequence (ED A0..BF 80..BF): its value, or 0.
+uint SurrogateAt(const uchar* p, qsizetype i, qsizetype n) {
+    if (i + 2 >= n || p[i] != 0xED || p[i + 1] < 0xA0 || p[i + 1] > 0xBF || (p[i + 2] & 0xC0) != 0x80)
+        return 0;
+    return 0xD000u | (uint(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+}
+
+// UTF-8 text with surrogates written as UTF-8 sequences of their own: a pair (CESU-8) becomes its
+// character, a lone half (WTF-8) U+FFFD. False, with bytes as they were, when there is none.
+bool MendSurrogates(QByteArray& bytes, SICalText& text) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n && !SurrogateAt(p, i, n)) {
+        const void* next = std::memchr(p + i + 1, 0xED, size_t(n - i - 1));
+        i = next ? static_cast<const uchar*>(next) - p : n;
+    }
+    if (i >= n)
+        return false;
+    QByteArray out;
+    out.reserve(n);
+    qsizetype copied = 0;
+    for (; i < n; ++i) {
+        const uint high = SurrogateAt(p, i, n);
+        if (!high)
+            continue;
+        out.append(reinterpret_cast<const char*>(p + copied), i - copied);
+        const uint low = high < 0xDC00 ? SurrogateAt(p, i + 3, n) : 0;
+        if (low >= 0xDC00) {
+            const uint code = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+            out += char(0xF0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3F));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+            i += 5;
+        } else {
+            if (!text.loneSurrogates++)
+                text.loneSurrogateLine = LineOf(bytes.constData(), i);
+            out += "\xEF\xBF\xBD";
+            i += 2;
+        }
+        copied = i + 1;
+    }
+    out.append(reinterpret_cast<const char*>(p + copied), n - copied);
+    bytes = std::move(out);
+    return true;
+}
+
 // The LF bytes of a text, for the size of its line list.
 size_t LineFeeds(const QByteArray& bytes) {
     size_t count = 0;
@@ -94,13 +171,14 @@ size_t LineFeeds(const QByteArray& bytes) {
 // Splits at CR LF, LF or a lone CR and joins each line that begins with a space or tab to the one
 // before it (without that first character). Works in one copy of the text: every content line moves
 // down over the line ends and folding blanks before it, which leave room for its NUL.
-SICalText Unfold(const QByteArray& utf8) {
+SICalText Unfold(QByteArray utf8) {
     SICalText text;
     const qsizetype n = utf8.size();
+    text.lines.reserve(LineFeeds(utf8) + 1);
+    // The caller's buffer when it was handed over; a copy only when it is shared.
+    text.buffer = std::move(utf8);
     text.buffer.resize(n + 1);
     char* buf = text.buffer.data();
-    std::memcpy(buf, utf8.constData(), size_t(n));
-    text.lines.reserve(LineFeeds(utf8) + 1);
     qsizetype i = 0; // read position: the start of the next file line
     qsizetype w = 0; // write position: the end of the content line being built
     int number = 0;
@@ -122,12 +200,12 @@ SICalText Unfold(const QByteArray& utf8) {
             w += end - i - 1;
         } else {
             if (open) {
-                text.lines.back().length = w - text.lines.back().offset;
+                text.lines.back().length = qint32(w - text.lines.back().offset);
                 buf[w++] = '\0';
             }
             SContentLine line;
             line.number = number;
-            line.offset = w;
+            line.offset = qint32(w);
             text.lines.push_back(line);
             std::memmove(buf + w, buf + i, size_t(end - i));
             w += end - i;
@@ -145,7 +223,7 @@ SICalText Unfold(const QByteArray& utf8) {
         }
     }
     if (open) {
-        text.lines.back().length = w - text.lines.back().offset;
+        text.lines.back().length = qint32(w - text.lines.back().offset);
         buf[w++] = '\0';
     }
     text.buffer.truncate(w);
@@ -154,18 +232,60 @@ SICalText Unfold(const QByteArray& utf8) {
 
 } // namespace
 
-SICalText SplitICalText(const QByteArray& bytes) {
+qsizetype CountLineBreaks(const QByteArray& bytes) {
+    // Every LF, and every CR that no LF follows.
+    qsizetype count = qsizetype(LineFeeds(bytes));
+    const char* p = bytes.constData();
+    const char* end = p + bytes.size();
+    while (p < end && (p = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)))) != nullptr) {
+        if (p + 1 == end || p[1] != '\n')
+            ++count;
+        ++p;
+    }
+    return count;
+}
+
+SICalText SplitICalText(QByteArray bytes) {
     qsizetype bom = 0;
     const Encoding encoding = Detect(bytes, bom);
     if (encoding != Encoding::Utf8) {
         QStringDecoder decoder(encoding == Encoding::Utf16Le ? QStringDecoder::Utf16LE
                                                              : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(QByteArrayView(bytes).sliced(bom));
-        return Unfold(decoded.toUtf8());
+        QString decoded = decoder.decode(QByteArrayView(bytes).sliced(bom));
+        bytes.clear();
+        // A lone half of a pair would become "?" in UTF-8.
+        int lone = 0;
+        int loneLine = 0;
+        for (qsizetype i = 0; i < decoded.size(); ++i) {
+            const QChar c = decoded[i];
+            if (c.isHighSurrogate() && i + 1 < decoded.size() && decoded[i + 1].isLowSurrogate()) {
+                ++i;
+            } else if (c.isSurrogate()) {
+                if (!lone++)
+                    loneLine = LineOf(QStringView(decoded), i);
+                decoded[i] = QChar::ReplacementCharacter;
+            }
+        }
+        SICalText text = Unfold(decoded.toUtf8());
+        text.loneSurrogates = lone;
+        text.loneSurrogateLine = loneLine;
+        return text;
     }
-    const QByteArray body = bom ? bytes.mid(bom) : bytes;
-    SICalText text = Unfold(body);
+    if (bom)
+        bytes.remove(0, bom);
+    SICalText mended;
+    MendSurrogates(bytes, mended);
+    if (FirstInvalidUtf8(bytes) < 0) {
+        SICalText text = Unfold(std::move(bytes));
+        text.loneSurrogates = mended.loneSurrogates;
+        text.loneSurrogateLine = mended.loneSurrogateLine;
+        return text;
+    }
+    // A fold may cut a character in two: whether the joined text is UTF-8 decides.
+    SICalText text = Unfold(bytes);
+    text.loneSurrogates = mended.loneSurrogates;
+    text.loneSurrogateLine = mended.loneSurrogateLine;
     const qsizetype bad = FirstInvalidUtf8(text.buffer);
     if (bad < 0)
         return text;
@@ -174,7 +294,8 @@ SICalText SplitICalText(const QByteArray& bytes) {
     for (const SContentLine& l : text.lines)
         if (l.offset <= bad)
             line = l.number;
-    text = Unfold(Cp1252::Decode(body).toUtf8());
+    text = SICalText();
+    text = Unfold(Cp1252::Decode(bytes).toUtf8());
     text.notUtf8Line = line;
     return text;
 }

@@ -131,4 +131,18 @@ constexpr int kStrAlarmAfterStart = 15324;  // "%s": the local moment of an abso
 constexpr int kStrAlreadyNames = 15325;     // "%s": the summaries
 constexpr int kStrAlreadyNamesMore = 15326; // "%s", "%d": the summaries and how many more
 constexpr int kStrValuesNotRead = 15327;    // "%d": RDATE or EXDATE values past 100,000 on a line
+
+// The structure and bounds of the import.
+constexpr int kStrDamagedStructure = 15200;        // "%d", "%s": the line and its text
+constexpr int kStrDamagedStructureIgnored = 15201; // "%s": the line's text
+constexpr int kStrTooDeep = 15202;                 // "%d", "%d": the line and the deepest nesting
+constexpr int kStrOnlyNul = 15203;                 // a file of NUL bytes (and blanks) only
+constexpr int kStrLoneSurrogates = 15204;          // "%d": how many lone halves of UTF-16 pairs
+constexpr int kStrLongLine = 15205;                // "%d", "%d": the line, the longest read in MB
+constexpr int kStrLongLineIgnored = 15206;         // "%d": the longest line read in MB
+constexpr int kStrLongLineLeftOut = 15207;         // "%d", "%s", "%d": the line, its property, MB
+constexpr int kStrLargeComponent = 15208;          // "%d", "%d": the most lines and MB of a component
+constexpr int kStrMoreReportLines = 15209;         // "%d": report lines left out
+constexpr int kStrShortLines = 15210;              // "%d": the file's lines
+constexpr int kStrZoneTooLarge = 15211;            // "%s", "%d": the TZID and the most parts
 } // namespace InterchangeIds

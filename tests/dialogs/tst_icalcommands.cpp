@@ -105,6 +105,8 @@ private Q_SLOTS:
     void failedImportChangesNothing_data();
     void failedImportChangesNothing();
     void importCancelled();
+    void damagedFileKeepsUnsavedChanges_data();
+    void damagedFileKeepsUnsavedChanges();
     void exportAllOrSelected_data();
     void exportAllOrSelected();
     void exportTellsWhatWasNotWritten();
@@ -286,6 +288,11 @@ void TestIcalCommands::failedImportChangesNothing_data() {
     QTest::newRow("missing") << "missing.ics" << QByteArray()
                              << "it cannot be read (No such file or directory)";
     QTest::newRow("a folder") << "folder.ics" << QByteArray() << "it is not a regular file";
+    QTest::newRow("NUL bytes") << "zeros.ics" << QByteArray(4096, '\0')
+                               << "the file holds no text, only NUL bytes";
+    QTest::newRow("only line ends") << "breaks.ics" << QByteArray(100000, '\n')
+                                    << "the file has 100000 lines of under 8 bytes on average; it cannot be "
+                                       "read as a calendar";
 }
 
 void TestIcalCommands::failedImportChangesNothing() {
@@ -309,6 +316,46 @@ void TestIcalCommands::failedImportChangesNothing() {
     QCOMPARE(Descriptions(*m_doc), QStringList({"Already here"}));
     QVERIFY(!m_doc->IsModified());
     QCOMPARE(m_month.View()->GetCommands()->Stack()->count(), 0);
+}
+
+// Damaged files that made libical free a component twice (or overflow the stack) and so ended the
+// program: the report names the damaged line, the good event is added, and the unsaved one stays.
+void TestIcalCommands::damagedFileKeepsUnsavedChanges_data() {
+    QTest::addColumn<QByteArray>("inside"); // lines of the damaged event
+    QTest::addColumn<QString>("line");      // its report line
+    QTest::newRow("BEGIN;X after a damaged parameter")
+        << QByteArray("X-A;=b:1\r\nBEGIN;X\r\n")
+        << "line 3: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN;X\"); skipped";
+    QTest::newRow("BEGIN, a vertical tab, :X")
+        << QByteArray("BEGIN\v:X\r\n")
+        << "line 3: Broken: line 6 is a damaged BEGIN or END line (\"BEGIN?:X\"); skipped";
+    QTest::newRow("nested 400,000 deep")
+        << QByteArray("BEGIN:X-A\r\n").repeated(400000) + QByteArray("END:X-A\r\n").repeated(400000)
+        << "line 3: Broken: line 21 opens a component nested more than 16 deep; skipped";
+}
+
+void TestIcalCommands::damagedFileKeepsUnsavedChanges() {
+    QFETCH(QByteArray, inside);
+    QFETCH(QString, line);
+    Open();
+    Add("Not saved yet", Day(2000, 3, 16));
+    QVERIFY(m_doc->IsModified());
+    WriteBytes(
+        Path("damaged.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20000317T090000\r\nSUMMARY:Broken\r\n" +
+            inside +
+            "END:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART:20000318T090000\r\nSUMMARY:Good\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+    m_files->answers << Path("damaged.ics");
+    QString text;
+    ScriptReport([&text](CImportReportDlg& report) {
+        text = GetDlgItemAs<QPlainTextEdit>(&report, ImportReportIds::kReportText)->toPlainText();
+    });
+    QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_reports, 1);
+    QVERIFY2(text.startsWith(line), qPrintable(text));
+    QCOMPARE(Descriptions(*m_doc), QStringList({"Good", "Not saved yet"}));
+    QVERIFY(m_doc->IsModified());
 }
 
 void TestIcalCommands::importCancelled() {

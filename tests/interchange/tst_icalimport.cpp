@@ -106,6 +106,15 @@ private Q_SLOTS:
     void refused();
     void damaged_data();
     void damaged();
+    void damagedStructure_data();
+    void damagedStructure();
+    void loneSurrogates_data();
+    void loneSurrogates();
+    void countBecomesTo_data();
+    void countBecomesTo();
+    void bounds_data();
+    void bounds();
+    void reportBounded();
     void alreadyThere();
     void alreadyThereNeedsEveryField_data();
     void alreadyThereNeedsEveryField();
@@ -437,6 +446,12 @@ void TstIcalImport::refused_data() {
     QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                               << "line 1: this is not an iCalendar file: it begins with \"‰PNG\" instead of "
                                  "BEGIN:VCALENDAR";
+    QTest::newRow("NUL bytes") << QByteArray(1000, '\0') << "the file holds no text, only NUL bytes";
+    QTest::newRow("NUL bytes on lines")
+        << QByteArray("\0\0\r\n\0\r\n", 7) << "the file holds no text, only NUL bytes";
+    QTest::newRow("only line ends") << QByteArray(200000, '\n')
+                                    << "the file has 200000 lines of under 8 bytes on average; it cannot be "
+                                       "read as a calendar";
     QTest::newRow("a long first line") << QByteArray(200, 'x')
                                        << "line 1: this is not an iCalendar file: it begins with \"" +
                                               QString(40, u'x') + "...\" instead of BEGIN:VCALENDAR";
@@ -549,6 +564,274 @@ void TstIcalImport::damaged() {
         descriptions << event->GetDescription();
     QCOMPARE(descriptions, imported);
     QCOMPARE(result.lines, lines);
+}
+
+// Lines that libical reads as BEGIN or END although they name no component, and components nested
+// deeper than the import follows: such a line never reaches libical (which freed a component twice on
+// them, or overflowed the stack freeing a deep tree), and the component holding it is skipped naming
+// the line. The first rows are the damaged files the fuzzer found.
+void TstIcalImport::damagedStructure_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("imported"); // descriptions
+    QTest::addColumn<QStringList>("lines");
+
+    const QString good =
+        QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
+    const auto event = [](const QString& inside) {
+        return QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:Broken\r\n") + inside +
+               QStringLiteral("\r\nEND:VEVENT");
+    };
+    const auto nested = [&event](int depth) {
+        return event(QStringLiteral("BEGIN:X-A\r\n").repeated(depth) + QStringLiteral("DESCRIPTION:deep") +
+                     QStringLiteral("\r\nEND:X-A").repeated(depth));
+    };
+    QTest::newRow("BEGIN;X in the calendar")
+        << QByteArray("BEGIN:VCALENDAR\r\nBEGIN;X\r\nEND:VCALENDAR\r\n") << QStringList()
+        << QStringList{"line 2: a damaged BEGIN or END line (\"BEGIN;X\"); ignored"};
+    QTest::newRow("END, a vertical tab, VCALENDAR")
+        << QByteArray("BEGIN:VCALENDAR\nEND\vVCALENDAR") << QStringList()
+        << QStringList{"line 2: the file ends before END:VCALENDAR",
+                       "line 2: the line cannot be read (\"END VCALENDAR\" is not a property); ignored"};
+    QTest::newRow("BEGIN;X after a damaged parameter")
+        << Calendar({event(QStringLiteral("X-A;=b:1\r\nBEGIN;X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 8 is a damaged BEGIN or END line (\"BEGIN;X\"); skipped"};
+    QTest::newRow("BEGIN;X in an event")
+        << Calendar({event(QStringLiteral("BEGIN;X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN;X\"); skipped"};
+    QTest::newRow("BEGIN, a vertical tab, :X")
+        << Calendar({event(QStringLiteral("BEGIN\v:X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN?:X\"); skipped"};
+    QTest::newRow("END;X in an event")
+        << Calendar({event(QStringLiteral("END;X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"END;X\"); skipped"};
+    QTest::newRow("BEGIN: naming nothing")
+        << Calendar({event(QStringLiteral("BEGIN:\r\nEND:")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN:\"); skipped"};
+    QTest::newRow("a BEGIN line naming a list")
+        << Calendar({event(QStringLiteral("BEGIN:VALARM,X")), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 7 is a damaged BEGIN or END line (\"BEGIN:VALARM,X\"); skipped"};
+    QTest::newRow("BEGIN and blanks before the colon")
+        << Calendar(
+               {QStringLiteral("BEGIN :VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Blank\r\nEND :VEVENT")})
+        << QStringList{"Blank"} << QStringList();
+    QTest::newRow("16 levels deep") << Calendar({nested(15), good}) << QStringList{"Broken", "Good"}
+                                    << QStringList();
+    QTest::newRow("17 levels deep")
+        << Calendar({nested(16), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 22 opens a component nested more than 16 deep; skipped"};
+    QTest::newRow("400,000 levels deep")
+        << Calendar({nested(400000), good}) << QStringList{"Good"}
+        << QStringList{"line 4: Broken: line 22 opens a component nested more than 16 deep; skipped"};
+}
+
+void TstIcalImport::damagedStructure() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QStringList descriptions;
+    for (const auto& event : result.events)
+        descriptions << event->GetDescription();
+    QCOMPARE(descriptions, imported);
+    QCOMPARE(result.lines, lines);
+}
+
+// A lone half of a UTF-16 surrogate pair is read as U+FFFD and reported; a pair written as two
+// three-byte sequences (CESU-8) is its character, and the rest of the file stays UTF-8.
+void TstIcalImport::loneSurrogates_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray utf8 = QByteArray(kSmall).replace("meeting", "m\xED\xA0\xBD"
+                                                                  "eeting");
+    QTest::newRow("UTF-8, a lone high half")
+        << utf8 << QStringLiteral("Café m\uFFFDeeting €5")
+        << QStringList{"line 8: 1 lone UTF-16 surrogate(s) from here on, each read as U+FFFD"};
+    QTest::newRow("UTF-8, a lone low half and a pair")
+        << QByteArray(kSmall).replace("meeting", "\xED\xB8\x80m\xED\xA0\xBD\xED\xB8\x80")
+        << QStringLiteral("Café \uFFFDm\U0001F600 €5")
+        << QStringList{"line 8: 1 lone UTF-16 surrogate(s) from here on, each read as U+FFFD"};
+    QString text = QString::fromUtf8(kSmall);
+    text.replace(QStringLiteral("meeting"), QStringLiteral("m_eeting"));
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const ushort u = c == u'_' ? 0xD83D : c.unicode();
+        utf16.append(char(u & 0xFF)).append(char(u >> 8));
+    }
+    QTest::newRow("UTF-16LE, a lone high half")
+        << utf16 << QStringLiteral("Café m\uFFFDeeting €5")
+        << QStringList{"line 8: 1 lone UTF-16 surrogate(s) from here on, each read as U+FFFD"};
+}
+
+void TstIcalImport::loneSurrogates() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, description);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.events[0]->GetDescription(), description);
+}
+
+// COUNT becomes the "To" date of the last occurrence, the day the rule itself reaches counting its
+// occurrences one by one (the import counts whole periods at once where the rule allows it), or no
+// "To" date where the count ends after 2100.
+void TstIcalImport::countBecomesTo_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("rrule");
+    QTest::newRow("daily") << "20250301T090000"
+                           << "FREQ=DAILY;COUNT=20000";
+    QTest::newRow("every third day") << "20250301T090000"
+                                     << "FREQ=DAILY;INTERVAL=3;COUNT=5000";
+    QTest::newRow("daily, past 2100") << "20250301T090000"
+                                      << "FREQ=DAILY;COUNT=1000000";
+    QTest::newRow("three weekdays") << "20250303T090000"
+                                    << "FREQ=WEEKLY;BYDAY=MO,WE,FR;COUNT=4000";
+    QTest::newRow("fortnightly, two days") << "20250304T090000"
+                                           << "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,TH;COUNT=1001";
+    QTest::newRow("weekly, a start off the rule") << "20250305T090000"
+                                                  << "FREQ=WEEKLY;BYDAY=MO;COUNT=300";
+    QTest::newRow("weekly from Sunday") << "20250302T090000"
+                                        << "FREQ=WEEKLY;INTERVAL=3;BYDAY=SU,SA;WKST=SU;COUNT=777";
+    QTest::newRow("monthly, the 15th") << "20250315T090000"
+                                       << "FREQ=MONTHLY;BYMONTHDAY=15;COUNT=500";
+    QTest::newRow("monthly, the 31st") << "20250131T090000"
+                                       << "FREQ=MONTHLY;BYMONTHDAY=31;COUNT=100";
+    QTest::newRow("every second month, second Tuesday") << "20250311T090000"
+                                                        << "FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU;COUNT=300";
+    QTest::newRow("monthly, last Friday") << "20250328T090000"
+                                          << "FREQ=MONTHLY;BYDAY=-1FR;COUNT=900";
+    QTest::newRow("monthly, past 2100") << "20250328T090000"
+                                        << "FREQ=MONTHLY;BYDAY=-1FR;COUNT=1100";
+    QTest::newRow("yearly, a date") << "20250610T090000"
+                                    << "FREQ=YEARLY;COUNT=70";
+    QTest::newRow("yearly, 29 February") << "20240229T090000"
+                                         << "FREQ=YEARLY;COUNT=15";
+    QTest::newRow("yearly, last Sunday of March") << "20250330T090000"
+                                                  << "FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU;COUNT=60";
+}
+
+void TstIcalImport::countBecomesTo() {
+    QFETCH(QString, start);
+    QFETCH(QString, rrule);
+    const QByteArray bytes = Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:") + start +
+                                       QStringLiteral("\r\nSUMMARY:Counted\r\nRRULE:") + rrule +
+                                       QStringLiteral("\r\nEND:VEVENT")});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // The events of the component (a rule split in pieces is several; a DTSTART off the rule is one
+    // of its own) in day order, each occurrence counted once.
+    std::vector<const CEventItem*> rules;
+    int seen = 0;
+    COleDateTime from = Day(2100, 12, 31);
+    for (const auto& e : result.events) {
+        if (e->m_repeat.IsOn())
+            rules.push_back(e.get());
+        else
+            ++seen;
+        from = std::min(from, e->GetStartDate());
+    }
+    QVERIFY(!rules.empty());
+    const int count = QRegularExpression(QStringLiteral("COUNT=(\\d+)")).match(rrule).captured(1).toInt();
+    COleDateTime expected = COleDateTime::Null();
+    for (COleDateTime d = from; d <= Day(2100, 12, 31) && !expected.IsValid(); d += COleDateTimeSpan(1.0)) {
+        for (const CEventItem* e : rules) {
+            CEventRepeat open = e->m_repeat;
+            open.SetEndDate(COleDateTime::Null());
+            if (open.OccursOn(e->GetStartDate(), d, true, 1)) {
+                if (++seen == count)
+                    expected = d;
+                break;
+            }
+        }
+    }
+    for (const CEventItem* e : rules)
+        QCOMPARE(Text(e->m_repeat.GetEndDate()), Text(expected));
+}
+
+// What libical is not given, so that time and memory follow the file's size: a line over 1 MB (a field
+// the import reads costs its event, another line is left out), a component of more than 100,000 lines,
+// and a VTIMEZONE of more than 500 parts or with a rule that is not yearly (not used).
+void TstIcalImport::bounds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("imported"); // descriptions
+    QTest::addColumn<QStringList>("lines");
+    const QString good =
+        QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT");
+    const QString mb = QString(1024 * 1024 + 1, u'x');
+    QTest::newRow("a SUMMARY over 1 MB")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:") + mb +
+                         QStringLiteral("\r\nEND:VEVENT"),
+                     good})
+        << QStringList{"Good"} << QStringList{"line 4: (no summary): line 6 is longer than 1 MB; skipped"};
+    QTest::newRow("another line over 1 MB")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:Attached\r\n"
+                                    "X-BLOB;ENCODING=BASE64:") +
+                     mb + QStringLiteral("\r\nEND:VEVENT")})
+        << QStringList{"Attached"}
+        << QStringList{"line 4: Attached: line 7 (X-BLOB) is longer than 1 MB and was left out"};
+    QTest::newRow("a calendar line over 1 MB")
+        << Calendar({QStringLiteral("X-WR-CALDESC:") + mb, good}) << QStringList{"Good"}
+        << QStringList{"line 4: the line is longer than 1 MB; ignored"};
+    QTest::newRow("an event of 100,001 lines")
+        << Calendar({QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T090000\r\nSUMMARY:Long\r\n") +
+                         QStringLiteral("ATTENDEE:mailto:a@example.org\r\n").repeated(100000) +
+                         QStringLiteral("END:VEVENT"),
+                     good})
+        << QStringList{"Good"}
+        << QStringList{"line 4: Long: the component has more than 100000 lines or 16 MB; skipped"};
+    const auto zone = [](int parts, const char* rule) {
+        QString text = QStringLiteral("BEGIN:VTIMEZONE\r\nTZID:Test/Zone\r\n");
+        for (int i = 0; i < parts; ++i)
+            text += QStringLiteral("BEGIN:STANDARD\r\nDTSTART:19700101T030000\r\nTZOFFSETFROM:+0200\r\n"
+                                   "TZOFFSETTO:+0100\r\nRRULE:") +
+                    QLatin1String(rule) + QStringLiteral("\r\nEND:STANDARD\r\n");
+        return text + QStringLiteral("END:VTIMEZONE");
+    };
+    const QString zoned = QStringLiteral(
+        "BEGIN:VEVENT\r\nDTSTART;TZID=Test/Zone:20250301T100000\r\nSUMMARY:Zoned\r\nEND:VEVENT");
+    QTest::newRow("a zone of 500 parts") << Calendar({zone(500, "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"), zoned})
+                                         << QStringList{"Zoned"} << QStringList();
+    QTest::newRow("a zone of 501 parts")
+        << Calendar({zone(501, "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU"), zoned}) << QStringList{"Zoned"}
+        << QStringList{
+               "line 4: the time zone Test/Zone has more than 500 parts, or a rule that is not yearly; "
+               "not used",
+               "line 3013: Zoned: TZID=Test/Zone is not a known time zone; taken as local time"};
+    QTest::newRow("a zone changing every minute")
+        << Calendar({zone(1, "FREQ=MINUTELY"), zoned}) << QStringList{"Zoned"}
+        << QStringList{
+               "line 4: the time zone Test/Zone has more than 500 parts, or a rule that is not yearly; "
+               "not used",
+               "line 13: Zoned: TZID=Test/Zone is not a known time zone; taken as local time"};
+}
+
+void TstIcalImport::bounds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, lines);
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QStringList descriptions;
+    for (const auto& event : result.events)
+        descriptions << event->GetDescription();
+    QCOMPARE(descriptions, imported);
+    QCOMPARE(result.lines, lines);
+}
+
+// The report keeps its first 10,000 lines and says how many more there were.
+void TstIcalImport::reportBounded() {
+    const QByteArray bytes =
+        Calendar({QStringLiteral("this is no property\r\n").repeated(10005) +
+                  QStringLiteral("BEGIN:VEVENT\r\nDTSTART:20250301T100000\r\nSUMMARY:Good\r\nEND:VEVENT")});
+    const SImportResult result = ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0)));
+    QVERIFY(result.ok);
+    QCOMPARE(result.events.size(), size_t(1));
+    QCOMPARE(result.lines.size(), 10001);
+    QVERIFY(result.lines.first().startsWith(QStringLiteral("line 4: the line cannot be read")));
+    QCOMPARE(result.lines.last(), QStringLiteral("... and 5 more report lines"));
 }
 
 // An event equal in every field to one of the calendar is not added again; an acknowledgement since
