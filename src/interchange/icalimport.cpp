@@ -18,7 +18,9 @@
 #include "interchange/icalimport.h"
 
 #include "interchange/eventkey.h"
+#include "interchange/icalsplit.h"
 #include "interchange/icaltext.h"
+#include "interchange/icalzones.h"
 #include "model/calendar.h"
 #include "model/rrule.h"
 #include "res/ids_interchange.h"
@@ -389,14 +391,15 @@ public:
         if (icaltime_is_utc(t)) {
             local = QDateTime(when.sourceDate, time, Qt::UTC).toLocalTime();
         } else if (tzid && *tzid) {
-            if (const auto it = m_file.find(QByteArray(tzid)); it != m_file.end()) {
+            // The system's zone where it knows the name (a file's VTIMEZONE may cover only some years).
+            if (const QTimeZone zone = SystemZone(tzid); zone.isValid()) {
+                local = QDateTime(when.sourceDate, time, zone).toLocalTime();
+            } else if (const auto it = m_file.find(QByteArray(tzid)); it != m_file.end()) {
                 icaltimetype u = t;
                 u.zone = nullptr;
                 icaltimezone_convert_time(&u, it->second, icaltimezone_get_utc_timezone());
                 local = QDateTime(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute, u.second), Qt::UTC)
                             .toLocalTime();
-            } else if (const QTimeZone zone = SystemZone(tzid); zone.isValid()) {
-                local = QDateTime(when.sourceDate, time, zone).toLocalTime();
             } else if (unknown) {
                 *unknown = QString::fromUtf8(tzid);
             }
@@ -414,35 +417,51 @@ public:
         return when;
     }
 
+    // Whether times of the value's zone keep the machine's wall clock: floating, an unknown zone (taken
+    // as local), the machine's own zone, or UTC on a machine in UTC.
+    bool KeepsLocalClock(icaltimetype t, const char* tzid) {
+        const bool utc = icaltime_is_utc(t);
+        if (!utc && (!tzid || !*tzid))
+            return true;
+        if (!m_local) {
+            const QTimeZone local = QTimeZone::systemTimeZone();
+            m_local =
+                SLocal{QString::fromUtf8(QTimeZone::systemTimeZoneId()), local.id(),
+                       local.isValid() && !local.hasDaylightTime() &&
+                           local.offsetFromUtc(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)) == 0};
+        }
+        if (utc)
+            return m_local->utc;
+        if (const QTimeZone zone = SystemZone(tzid); zone.isValid())
+            return zone.id() == m_local->id;
+        return m_file.find(QByteArray(tzid)) == m_file.end();
+    }
+
+    // The machine's zone by name, for the report.
+    QString LocalZoneName() {
+        return m_local ? m_local->name : QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    }
+
 private:
-    // An IANA name as it is, or after a vendor's prefix ("/mozilla.org/20050126_1/Europe/London",
-    // "/freeassociation.sourceforge.net/Tzfile/Europe/London"), or a Windows name ("W. Europe Standard
-    // Time").
+    // SystemZoneOfTzid, looked up once per name.
     QTimeZone SystemZone(const char* tzid) {
         const QByteArray id = QByteArray(tzid).trimmed();
         if (const auto it = m_system.find(id); it != m_system.end())
             return it->second;
-        QList<QByteArray> candidates{id};
-        for (qsizetype slash = id.indexOf('/'); slash >= 0; slash = id.indexOf('/', slash + 1))
-            candidates << id.mid(slash + 1);
-        QTimeZone zone;
-        for (const QByteArray& candidate : std::as_const(candidates)) {
-            if (!candidate.isEmpty() && QTimeZone::isTimeZoneIdAvailable(candidate)) {
-                zone = QTimeZone(candidate);
-                break;
-            }
-        }
-        if (!zone.isValid()) {
-            const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
-            if (!iana.isEmpty())
-                zone = QTimeZone(iana);
-        }
+        const QTimeZone zone = SystemZoneOfTzid(id);
         m_system[id] = zone;
         return zone;
     }
 
+    struct SLocal {
+        QString name;
+        QByteArray id;
+        bool utc = false; // UTC all year
+    };
+
     std::map<QByteArray, icaltimezone*> m_file;
     std::map<QByteArray, QTimeZone> m_system;
+    std::optional<SLocal> m_local; // the machine's zone, read once per import
 };
 
 // A rule placed at its start, as one event of a component holds it.
@@ -452,11 +471,14 @@ struct SPlaced {
     QTime begin; // valid: the day's own begin time (an RDATE's), in place of DTSTART's
 };
 
+// The days each UID's changed occurrences (RECURRENCE-ID) take out of its series.
+using MovedDays = QHash<CEventUid, std::vector<SSeriesException>>;
+
 // Reads one VEVENT into events and report notes.
 class CEventReader {
 public:
-    CEventReader(CZones& zones, int firstDay, const COleDateTime& now)
-        : m_zones(zones), m_firstDay(firstDay), m_now(now) {}
+    CEventReader(CZones& zones, int firstDay, const COleDateTime& now, const MovedDays& moved)
+        : m_zones(zones), m_firstDay(firstDay), m_now(now), m_moved(moved) {}
 
     // The events of the component; empty with skip set when it is not imported. notes gets the changes.
     // The first event is the one of uid (when not null), with its SEQUENCE and LAST-MODIFIED; the others,
@@ -465,6 +487,8 @@ public:
                                                   bool& skip) {
         m_notes = &notes;
         m_unknownZones.clear();
+        m_uid = uid;
+        m_exceptionsDone = false;
         skip = false;
         std::vector<std::unique_ptr<CEventItem>> events;
 
@@ -755,6 +779,12 @@ private:
             const QDate day(until.year, until.month, until.day);
             return day.year() > kLastTrackedYear ? COleDateTime::Null() : FromQDate(day);
         }
+        // An all-day rule's UTC UNTIL names a day the same on every machine.
+        if (icaltime_is_utc(until) && !event.m_begin.IsSet()) {
+            const QDate day =
+                AllDayUntilDay(QDate(until.year, until.month, until.day), until.hour, until.minute);
+            return !day.isValid() || day.year() > kLastTrackedYear ? COleDateTime::Null() : FromQDate(day);
+        }
         // A floating UNTIL of a zoned DTSTART is read in DTSTART's zone.
         const SWhen when = m_zones.Resolve(until, tzid, nullptr);
         if (!when.ok)
@@ -926,6 +956,8 @@ private:
             }
         }
 
+        FollowClockAndExceptions(e, dtstart, recur, start, event, kept);
+
         if (!startOccurs) {
             COleDateTime first = kept.front().start;
             for (const SPlaced& p : kept)
@@ -938,6 +970,70 @@ private:
         return true;
     }
 
+    // Splits the rules where the local time of the occurrences changes with the clocks, and around the
+    // days EXDATE and the component's changed occurrences take out (icalsplit.h).
+    void FollowClockAndExceptions(icalcomponent* e, icalproperty* dtstart, const icalrecurrencetype& recur,
+                                  const SWhen& start, const CEventItem& event, std::vector<SPlaced>& kept) {
+        SSeriesInput in;
+        in.recur = recur;
+        in.dtstart = icalproperty_get_dtstart(dtstart);
+        in.dtstart.zone = nullptr;
+        in.shift = start.sourceDate.daysTo(start.date);
+        in.begin = event.m_begin.IsSet() ? event.m_begin.GetHour() * 60 + event.m_begin.GetMinute() : -1;
+        const char* tzid = TzidOf(dtstart);
+        const icaltimetype written = icalproperty_get_dtstart(dtstart);
+        in.sameClock = m_zones.KeepsLocalClock(written, tzid);
+        const QByteArray zoneId(tzid ? tzid : "");
+        const bool utc = icaltime_is_utc(written);
+        in.toLocal = [this, zoneId, utc](const icaltimetype& t) {
+            icaltimetype u = t;
+            u.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
+            const SWhen when = m_zones.Resolve(u, utc ? nullptr : zoneId.constData(), nullptr);
+            return when.ok && !when.isDate ? when.Naive() : QDateTime();
+        };
+        in.firstDay = m_firstDay;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
+            in.exceptions.push_back(Exception(icalproperty_get_exdate(p), TzidOf(p)));
+        if (!m_uid.IsNull())
+            if (const auto it = m_moved.find(m_uid); it != m_moved.end())
+                in.exceptions.insert(in.exceptions.end(), it->begin(), it->end());
+
+        if (in.sameClock && in.exceptions.empty())
+            return;
+        std::vector<SSeriesRule> rules;
+        for (const SPlaced& p : kept)
+            rules.push_back({p.rule, p.start});
+        SSeriesResult split = FollowSeries(rules, in, m_zones.LocalZoneName());
+        m_exceptionsDone = split.exceptionsDone;
+        if (!split.changed)
+            return;
+        kept.clear();
+        for (const SSeriesPiece& piece : split.pieces) {
+            SPlaced p{piece.rule, piece.start, {}};
+            if (piece.begin >= 0)
+                p.begin = QTime(piece.begin / 60, piece.begin % 60);
+            kept.push_back(p);
+        }
+        for (const QString& note : std::as_const(split.notes))
+            Note(note);
+    }
+
+public:
+    // An excluded or moved day as the series compares it (SSeriesException).
+    SSeriesException Exception(icaltimetype t, const char* tzid) {
+        SSeriesException x;
+        x.sourceDate = QDate(t.year, t.month, t.day);
+        x.isDate = t.is_date != 0;
+        if (!x.isDate) {
+            const SWhen when = m_zones.Resolve(t, tzid, nullptr);
+            if (when.ok)
+                x.local = when.Naive();
+        }
+        return x;
+    }
+
+private:
     // A weekly rule as one event per weekday: each weekday's occurrences every interval weeks from its
     // first one, which holds whichever day begins the weeks. shift moves the days (a time zone's).
     std::vector<SPlaced> SplitWeekly(const icalrecurrencetype& recur, const COleDateTime& sourceStart,
@@ -1001,11 +1097,11 @@ private:
         }
     }
 
-    // RDATE days that no rule gives become single events; EXDATE is dropped.
+    // RDATE days that no rule gives become single events; EXDATE outside a series is dropped.
     void AddDates(icalcomponent* e, std::vector<SPlaced>& placed) {
         int exdates = 0;
-        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY);
+             p && !m_exceptionsDone; p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             ++exdates;
         if (exdates > 0)
             Note(FormatString(kStrExdateDropped, {exdates}));
@@ -1043,6 +1139,9 @@ private:
     CZones& m_zones;
     int m_firstDay;
     COleDateTime m_now;
+    const MovedDays& m_moved;
+    CEventUid m_uid;               // of the component being read
+    bool m_exceptionsDone = false; // its EXDATEs are followed (or reported) by FollowSeries
     QStringList* m_notes = nullptr;
     QSet<QString> m_unknownZones;
 };
@@ -1231,7 +1330,8 @@ private:
         }
         m_keys.reserve(m_keys.size() + qsizetype(calendar.chunks.size()));
 
-        CEventReader reader(zones, m_firstDay, m_now);
+        const MovedDays moved = CollectMoved(calendar, zones);
+        CEventReader reader(zones, m_firstDay, m_now, moved);
         for (size_t k = 0; k < calendar.chunks.size(); ++k) {
             const SChunk& chunk = calendar.chunks[k];
             const int line = LineNumber(chunk.first);
@@ -1306,6 +1406,43 @@ private:
                 ++m_result.changed;
             }
         }
+    }
+
+    // The RECURRENCE-ID of every changed occurrence by its UID, read from the lines alone.
+    MovedDays CollectMoved(const SCalendar& calendar, CZones& zones) {
+        MovedDays moved;
+        CEventReader reader(zones, m_firstDay, m_now, moved);
+        for (const SChunk& chunk : calendar.chunks) {
+            if (!chunk.damage.isEmpty() || chunk.kind != "VEVENT")
+                continue;
+            std::optional<size_t> recurrenceId;
+            QString uid;
+            int depth = 0;
+            for (size_t i = chunk.first; i <= chunk.last; ++i) {
+                const char* line = m_text.Text(m_text.lines[i]);
+                const LineKind kind = Classify(line).kind;
+                depth += kind == LineKind::Begin ? 1 : kind == LineKind::End ? -1 : 0;
+                if (depth != 1 || kind != LineKind::Other)
+                    continue;
+                if ((*line == 'R' || *line == 'r') && PropertyName(line) == "RECURRENCE-ID")
+                    recurrenceId = i;
+                else if ((*line == 'U' || *line == 'u') && uid.isEmpty() && PropertyName(line) == "UID")
+                    if (const char* colon = std::strchr(line, ':'))
+                        uid = UnescapedText(colon + 1).trimmed();
+            }
+            if (!recurrenceId || uid.isEmpty())
+                continue;
+            const ComponentPtr c = ParseLoneLine(m_text, *recurrenceId);
+            icalproperty* p =
+                c ? icalcomponent_get_first_property(c.get(), ICAL_RECURRENCEID_PROPERTY) : nullptr;
+            if (!p)
+                continue;
+            const icaltimetype t = icalproperty_get_recurrenceid(p);
+            if (icaltime_is_null_time(t))
+                continue;
+            moved[CEventUid::FromText(uid)].push_back(reader.Exception(t, TzidOf(p)));
+        }
+        return moved;
     }
 
     // libical reads a line only up to a NUL byte, so such a line shows no error of its own.
