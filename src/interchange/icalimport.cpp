@@ -974,15 +974,20 @@ private:
     // days EXDATE and the component's changed occurrences take out (icalsplit.h).
     void FollowClockAndExceptions(icalcomponent* e, icalproperty* dtstart, const icalrecurrencetype& recur,
                                   const SWhen& start, const CEventItem& event, std::vector<SPlaced>& kept) {
+        const char* tzid = TzidOf(dtstart);
+        const icaltimetype written = icalproperty_get_dtstart(dtstart);
+        const bool sameClock = m_zones.KeepsLocalClock(written, tzid);
+        const auto moved = m_uid.IsNull() || m_moved.isEmpty() ? m_moved.end() : m_moved.find(m_uid);
+        // The common case (Orvana's own files): nothing can move an occurrence.
+        if (sameClock && moved == m_moved.end() && !icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY))
+            return;
         SSeriesInput in;
         in.recur = recur;
-        in.dtstart = icalproperty_get_dtstart(dtstart);
+        in.dtstart = written;
         in.dtstart.zone = nullptr;
         in.shift = start.sourceDate.daysTo(start.date);
         in.begin = event.m_begin.IsSet() ? event.m_begin.GetHour() * 60 + event.m_begin.GetMinute() : -1;
-        const char* tzid = TzidOf(dtstart);
-        const icaltimetype written = icalproperty_get_dtstart(dtstart);
-        in.sameClock = m_zones.KeepsLocalClock(written, tzid);
+        in.sameClock = sameClock;
         const QByteArray zoneId(tzid ? tzid : "");
         const bool utc = icaltime_is_utc(written);
         in.toLocal = [this, zoneId, utc](const icaltimetype& t) {
@@ -995,9 +1000,8 @@ private:
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             in.exceptions.push_back(Exception(icalproperty_get_exdate(p), TzidOf(p)));
-        if (!m_uid.IsNull())
-            if (const auto it = m_moved.find(m_uid); it != m_moved.end())
-                in.exceptions.insert(in.exceptions.end(), it->begin(), it->end());
+        if (moved != m_moved.end())
+            in.exceptions.insert(in.exceptions.end(), moved->begin(), moved->end());
 
         if (in.sameClock && in.exceptions.empty())
             return;
@@ -1414,6 +1418,14 @@ private:
         CEventReader reader(zones, m_firstDay, m_now, moved);
         for (const SChunk& chunk : calendar.chunks) {
             if (!chunk.damage.isEmpty() || chunk.kind != "VEVENT")
+                continue;
+            // Most components have none: look for the name before reading the structure.
+            bool any = false;
+            for (size_t i = chunk.first; i <= chunk.last && !any; ++i) {
+                const char* line = m_text.Text(m_text.lines[i]);
+                any = (*line == 'R' || *line == 'r') && qstrnicmp(line, "RECURRENCE-ID", 13) == 0;
+            }
+            if (!any)
                 continue;
             std::optional<size_t> recurrenceId;
             QString uid;
