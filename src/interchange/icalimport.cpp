@@ -433,8 +433,30 @@ public:
         if (utc)
             return m_local->utc;
         if (const QTimeZone zone = SystemZone(tzid); zone.isValid())
-            return zone.id() == m_local->id;
+            return zone.id() == m_local->id || SameOffsets(zone, t.year);
         return m_file.find(QByteArray(tzid)) == m_file.end();
+    }
+
+    // The local wall-clock time (naive) of an occurrence of a series, as Resolve gives it: through the
+    // zone database's transitions where the zone is the system's, which is many times faster than the C
+    // library's local time that Resolve asks.
+    QDateTime SeriesLocal(const icaltimetype& t, const QByteArray& tzid, bool utc) {
+        const QDate day(t.year, t.month, t.day);
+        const QTime time(t.hour, t.minute, t.second);
+        if (!m_localZone)
+            m_localZone = QTimeZone::systemTimeZone();
+        QTimeZone zone;
+        if (!utc && !tzid.isEmpty())
+            zone = SystemZone(tzid.constData());
+        if (m_localZone->isValid() && (utc || zone.isValid())) {
+            const QDateTime at = utc ? QDateTime(day, time, Qt::UTC) : QDateTime(day, time, zone);
+            const QDateTime local = at.toTimeZone(*m_localZone);
+            return QDateTime(local.date(), local.time(), Qt::UTC);
+        }
+        icaltimetype u = t;
+        u.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
+        const SWhen when = Resolve(u, utc ? nullptr : tzid.constData(), nullptr);
+        return when.ok && !when.isDate ? when.Naive() : QDateTime();
     }
 
     // The machine's zone by name, for the report.
@@ -443,6 +465,26 @@ public:
     }
 
 private:
+    // Whether the zone has the machine's offset from UTC at every moment from the year through 2100
+    // (Europe/Paris on a machine in Berlin); once per zone and year.
+    bool SameOffsets(const QTimeZone& zone, int year) {
+        const auto key = std::make_pair(zone.id(), year);
+        if (const auto it = m_sameOffsets.find(key); it != m_sameOffsets.end())
+            return it->second;
+        if (!m_localZone)
+            m_localZone = QTimeZone::systemTimeZone();
+        const QTimeZone& local = *m_localZone;
+        const QDateTime from(QDate(std::max(year, kFirstTrackedYear), 1, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime to(QDate(kLastTrackedYear + 1, 1, 1), QTime(0, 0), Qt::UTC);
+        bool same = local.isValid() && zone.offsetFromUtc(from) == local.offsetFromUtc(from);
+        for (const QTimeZone::OffsetData& change : zone.transitions(from, to))
+            same = same && local.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+        for (const QTimeZone::OffsetData& change : local.transitions(from, to))
+            same = same && zone.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+        m_sameOffsets[key] = same;
+        return same;
+    }
+
     // SystemZoneOfTzid, looked up once per name.
     QTimeZone SystemZone(const char* tzid) {
         const QByteArray id = QByteArray(tzid).trimmed();
@@ -462,6 +504,8 @@ private:
     std::map<QByteArray, icaltimezone*> m_file;
     std::map<QByteArray, QTimeZone> m_system;
     std::optional<SLocal> m_local; // the machine's zone, read once per import
+    std::optional<QTimeZone> m_localZone;
+    std::map<std::pair<QByteArray, int>, bool> m_sameOffsets;
 };
 
 // A rule placed at its start, as one event of a component holds it.
@@ -956,7 +1000,7 @@ private:
             }
         }
 
-        FollowClockAndExceptions(e, dtstart, recur, start, event, kept);
+        FollowClockAndExceptions(e, dtstart, start, event, kept);
 
         if (!startOccurs) {
             COleDateTime first = kept.front().start;
@@ -972,8 +1016,8 @@ private:
 
     // Splits the rules where the local time of the occurrences changes with the clocks, and around the
     // days EXDATE and the component's changed occurrences take out (icalsplit.h).
-    void FollowClockAndExceptions(icalcomponent* e, icalproperty* dtstart, const icalrecurrencetype& recur,
-                                  const SWhen& start, const CEventItem& event, std::vector<SPlaced>& kept) {
+    void FollowClockAndExceptions(icalcomponent* e, icalproperty* dtstart, const SWhen& start,
+                                  const CEventItem& event, std::vector<SPlaced>& kept) {
         const char* tzid = TzidOf(dtstart);
         const icaltimetype written = icalproperty_get_dtstart(dtstart);
         const bool sameClock = m_zones.KeepsLocalClock(written, tzid);
@@ -982,7 +1026,6 @@ private:
         if (sameClock && moved == m_moved.end() && !icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY))
             return;
         SSeriesInput in;
-        in.recur = recur;
         in.dtstart = written;
         in.dtstart.zone = nullptr;
         in.shift = start.sourceDate.daysTo(start.date);
@@ -991,10 +1034,7 @@ private:
         const QByteArray zoneId(tzid ? tzid : "");
         const bool utc = icaltime_is_utc(written);
         in.toLocal = [this, zoneId, utc](const icaltimetype& t) {
-            icaltimetype u = t;
-            u.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
-            const SWhen when = m_zones.Resolve(u, utc ? nullptr : zoneId.constData(), nullptr);
-            return when.ok && !when.isDate ? when.Naive() : QDateTime();
+            return m_zones.SeriesLocal(t, zoneId, utc);
         };
         in.firstDay = m_firstDay;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;

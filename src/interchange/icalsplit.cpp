@@ -45,17 +45,22 @@ bool Matches(const SSeriesException& x, const QDate& source, const QDateTime& lo
 
 SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in) {
     SExpansion out;
-    QDate lastTo;
+    COleDateTime first = rules.front().start;
+    COleDateTime lastTo = COleDateTime::Null();
     bool bounded = true;
     for (const SSeriesRule& r : rules) {
+        if (r.start < first)
+            first = r.start;
         const COleDateTime& to = r.rule.GetEndDate();
         if (!to.IsValid())
             bounded = false;
-        else if (!lastTo.isValid() || ToQDate(to) > lastTo)
-            lastTo = ToQDate(to);
+        else if (!lastTo.IsValid() || to > lastTo)
+            lastTo = to;
     }
-    if (!bounded)
-        lastTo = QDate(kLastTrackedYear, 12, 31);
+    if (!bounded || !lastTo.IsValid() || lastTo.GetYear() > kLastTrackedYear)
+        lastTo = COleDateTime(kLastTrackedYear, 12, 31, 0, 0, 0);
+    if (!first.IsValid())
+        return out;
     QDateTime lastException;
     for (const SSeriesException& x : in.exceptions) {
         const QDateTime at = x.isDate ? Naive(x.sourceDate.addDays(in.shift + 1), 0) : x.local.addDays(1);
@@ -63,26 +68,32 @@ SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in)
             lastException = at;
     }
 
-    icalrecur_iterator* it = icalrecur_iterator_new(in.recur, in.dtstart);
-    if (!it)
-        return out;
+    // The days the rules give, in order: the calendar's own occurrences.
     const bool allDay = in.begin < 0;
+    const QDate firstDay = ToQDate(first);
+    const qint64 years = firstDay.daysTo(ToQDate(lastTo)) / 365 + 1;
     int changes = 0;
     int previous = 0;
-    QDate first;
-    for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
-         t = icalrecur_iterator_next(it)) {
-        const QDate source(t.year, t.month, t.day);
-        if (!source.isValid())
-            break;
-        const QDate day = source.addDays(in.shift);
-        if (day > lastTo || day.year() > kLastTrackedYear)
-            break;
+    bool any = false;
+    for (COleDateTime d = first; d <= lastTo; d += COleDateTimeSpan(1.0)) {
+        int rule = -1;
+        for (size_t k = 0; k < rules.size() && rule < 0; ++k)
+            if (d >= rules[k].start && rules[k].rule.OccursOn(rules[k].start, d, true, in.firstDay))
+                rule = int(k);
+        if (rule < 0)
+            continue;
+        const QDate day = ToQDate(d);
+        const QDate source = day.addDays(-in.shift);
         SOccurrence o;
         o.day = day;
+        o.rule = rule;
         const QDateTime shown = Naive(day, in.begin);
         QDateTime local = shown;
         if (!in.sameClock && !allDay && in.toLocal) {
+            icaltimetype t = in.dtstart;
+            t.year = source.year();
+            t.month = source.month();
+            t.day = source.day();
             const QDateTime at = in.toLocal(t);
             if (at.isValid())
                 local = at;
@@ -90,16 +101,10 @@ SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in)
         o.delta = int(shown.secsTo(local) / 60);
         for (const SSeriesException& x : in.exceptions)
             o.excluded = o.excluded || Matches(x, source, local, allDay);
-        for (size_t k = 0; k < rules.size() && o.rule < 0; ++k) {
-            const COleDateTime d = FromQDate(day);
-            if (d >= rules[k].start && rules[k].rule.OccursOn(rules[k].start, d, true, in.firstDay))
-                o.rule = int(k);
-        }
-        if (!first.isValid())
-            first = day;
-        if (o.delta != previous)
+        if (any && o.delta != previous)
             ++changes;
         previous = o.delta;
+        any = true;
         out.occurrences.push_back(o);
         const bool pastExceptions = !lastException.isValid() || local > lastException;
         // The clock keeps its time: nothing after the last exception splits the series.
@@ -107,8 +112,10 @@ SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in)
             out.reachedEnd = false;
             break;
         }
-        // Too many changes for pieces: a year of them is enough to tell the pattern.
-        if (pastExceptions && changes > kMaxSeriesPieces && day > first.addYears(1)) {
+        // Too many changes for pieces: a year of them is enough to tell the pattern, and the series'
+        // years at that rate tell that they would be too many.
+        if (pastExceptions && day > firstDay.addYears(1) &&
+            (changes > kMaxSeriesPieces || qint64(changes) * years > 2 * kMaxSeriesPieces)) {
             out.complete = false;
             out.reachedEnd = false;
             break;
@@ -119,7 +126,6 @@ SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in)
             break;
         }
     }
-    icalrecur_iterator_free(it);
     return out;
 }
 

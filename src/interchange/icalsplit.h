@@ -1,5 +1,6 @@
-// A repeating event of another program as the calendar is to show it: the occurrences of its rule in
-// its own zone, read in local time, against the days and the one begin time an Orvana rule gives.
+// A repeating event of another program as the calendar is to show it: each day the import's rules give
+// (the days of the other program's rule, moved as its start was), at the time of day the occurrence has
+// in local time, against the one begin time an Orvana rule gives.
 // Where the local time changes with the clocks, or the other program leaves days out (EXDATE) or moved
 // them (RECURRENCE-ID), the rules are split into consecutive pieces with "To" dates, up to
 // kMaxSeriesPieces; beyond that the rules keep the time most occurrences have and the report names the
@@ -34,11 +35,10 @@ struct SSeriesRule {
 };
 
 struct SSeriesInput {
-    icalrecurrencetype recur{}; // without COUNT and UNTIL: the rules' "To" dates end the series
-    icaltimetype dtstart{};     // as written, the wall clock of its own zone, no zone attached
-    qint64 shift = 0;           // days from a day as written to the day the rules give
-    int begin = -1;             // the rules' begin time, minute of the day; -1: all day
-    bool sameClock = true;      // the series' zone is the machine's (or floating): no time changes
+    icaltimetype dtstart{}; // as written, the wall clock of its own zone, no zone attached
+    qint64 shift = 0;       // days from a day as written to the day the rules give
+    int begin = -1;         // the rules' begin time, minute of the day; -1: all day
+    bool sameClock = true;  // the series' zone is the machine's (or floating): no time changes
     // The local wall-clock time (naive, Qt::UTC) of an occurrence as written; invalid when unknown.
     std::function<QDateTime(const icaltimetype&)> toLocal;
     std::vector<SSeriesException> exceptions;
