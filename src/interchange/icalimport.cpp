@@ -5,11 +5,13 @@
 // How each field reads (the inverse of icalexport.cpp):
 // - SUMMARY: description (line breaks become spaces); DESCRIPTION: details (LF as CR LF).
 // - X-ORVANA-PRIORITY 1..10 first; else PRIORITY 1..9 as it is, 0 or none as 5.
-// - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the file's
-//   VTIMEZONE, else the system's zone database through QTimeZone) converted; a DATE has no begin time set
-//   (it starts at 00:00). DTEND or DURATION: the end time when it falls on the same day.
+// - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the system's
+//   zone database where it knows the name, icalzones.h; else the file's VTIMEZONE) converted; a DATE has
+//   no begin time set (it starts at 00:00). DTEND or DURATION: the end time when it falls on the same day.
 // - RRULE: the rule (model/rrule.h); COUNT becomes the "To" date of the last occurrence, UNTIL the day of
 //   the last occurrence it allows. DTSTART outside the rule and RDATE days become events of their own.
+//   Where the local time of the occurrences changes with the clocks, and around EXDATE and the days the
+//   component's changed occurrences (RECURRENCE-ID) moved from, the rule is split (icalsplit.h).
 // - The first VALARM: the reminder, its lead rounded up to a unit Orvana holds; X-ORVANA-ACKNOWLEDGED:
 //   the acknowledgement. A reminder whose occurrence is past when imported is acknowledged then.
 // - UID, SEQUENCE and LAST-MODIFIED: the identity of the first event a component becomes. A changed
