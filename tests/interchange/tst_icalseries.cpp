@@ -208,6 +208,8 @@ private Q_SLOTS:
     void windowsTableResolves();
     void ownExportUnchanged_data();
     void ownExportUnchanged();
+    void splitSeriesRoundTrip_data();
+    void splitSeriesRoundTrip();
 
 private:
     QByteArray m_zone;
@@ -488,6 +490,39 @@ void TstIcalSeries::ownExportUnchanged() {
         QCOMPARE(IcalFields(*result.events[i]), IcalFields(*events[i]));
     const SImportResult again = ImportICalendar(exported.text, list, {1, At(2024, 1, 1, 12, 0)});
     QCOMPARE(again.already, 3);
+}
+
+// The pieces of a split export as a VEVENT each, and that file imports as the same pieces: all already
+// there, the same occurrences, no report line.
+void TstIcalSeries::splitSeriesRoundTrip_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("file");
+    for (const QByteArray& zone : kZones)
+        for (const char* file : {"outlook-newyork.ics", "outlook-exceptions.ics", "google-endless.ics"})
+            QTest::addRow("%s in %s", file, zone.constData()) << zone << QString::fromLatin1(file);
+}
+
+void TstIcalSeries::splitSeriesRoundTrip() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, file);
+    SetZone(zone);
+    SImportResult first = ImportICalendar(ReadSeries(file), {}, {1, At(2024, 1, 1, 12, 0)});
+    QVERIFY(first.ok);
+    EventList list;
+    for (const auto& e : first.events)
+        list.push_back(e.get());
+    const SExportResult exported = ExportICalendar(list, {1, At(2025, 1, 1, 0, 0)});
+    QCOMPARE(exported.exported, int(list.size()));
+    QCOMPARE(exported.text.count("BEGIN:VEVENT"), qsizetype(list.size()));
+    const SImportResult again = ImportICalendar(exported.text, list, {1, At(2024, 1, 1, 12, 0)});
+    QCOMPARE(again.lines, QStringList());
+    QCOMPARE(again.already, int(list.size()));
+    SImportResult fresh = ImportICalendar(exported.text, {}, {1, At(2024, 1, 1, 12, 0)});
+    std::vector<std::unique_ptr<CEventItem>> copies;
+    for (const CEventItem* e : list)
+        copies.push_back(std::make_unique<CEventItem>(*e));
+    QCOMPARE(CalendarShows(std::move(fresh.events), {2025, 1, 1}, {2026, 12, 31}),
+             CalendarShows(std::move(copies), {2025, 1, 1}, {2026, 12, 31}));
 }
 
 QTEST_GUILESS_MAIN(TstIcalSeries)
