@@ -296,6 +296,16 @@ void TstIcalSeries::asTheProducerMeant_data() {
           {"Europe/London",
            "STATUS:CANCELLED; skipped; 3 excluded or moved day(s) left out; split into 3 events"}}},
         {"apple-moved.ics", "", {2025, 1, 1}, {2025, 12, 31}, "Choir (Thursday this week)", {}},
+        // Paris keeps Berlin's clock; its name behind Thunderbird's old prefix.
+        {"thunderbird-paris.ics",
+         "",
+         {2025, 1, 1},
+         {2025, 12, 31},
+         "French lesson",
+         {{"Europe/Berlin", "-"},
+          {"America/New_York",
+           "in America/New_York the clocks change during the series; split into 3 events at the changes"},
+          {"Europe/London", "-"}}},
         {"exchange-allday-berlin.ics", "Europe/Berlin", {2025, 1, 1}, {2025, 12, 31}, "Office closed", {}},
         {"exchange-allday-newyork.ics",
          "America/New_York",
@@ -325,7 +335,8 @@ void TstIcalSeries::asTheProducerMeant() {
     const QMap<QString, QString> names{
         {QStringLiteral("Eastern Standard Time"), QStringLiteral("America/New_York")},
         {QStringLiteral("W. Europe Standard Time"), QStringLiteral("Europe/Berlin")},
-        {QStringLiteral("Club Time"), QStringLiteral("UTC+05:30")}};
+        {QStringLiteral("Club Time"), QStringLiteral("UTC+05:30")},
+        {QStringLiteral("/mozilla.org/20050126_1/Europe/Paris"), QStringLiteral("Europe/Paris")}};
     SImportResult result = ImportICalendar(text, {}, {1, At(2024, 1, 1, 12, 0)});
     QVERIFY2(result.ok, qPrintable(result.error));
     const QStringList lines = result.lines;
