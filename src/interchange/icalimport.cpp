@@ -520,6 +520,19 @@ struct SPlaced {
 // The days each UID's changed occurrences (RECURRENCE-ID) take out of its series.
 using MovedDays = QHash<CEventUid, std::vector<SSeriesException>>;
 
+// An excluded or moved day (EXDATE, RECURRENCE-ID) as a series compares it.
+SSeriesException ExceptionAt(CZones& zones, icaltimetype t, const char* tzid) {
+    SSeriesException x;
+    x.sourceDate = QDate(t.year, t.month, t.day);
+    x.isDate = t.is_date != 0;
+    if (!x.isDate) {
+        const SWhen when = zones.Resolve(t, tzid, nullptr);
+        if (when.ok)
+            x.local = when.Naive();
+    }
+    return x;
+}
+
 // Reads one VEVENT into events and report notes.
 class CEventReader {
 public:
@@ -1041,7 +1054,7 @@ private:
         in.firstDay = m_firstDay;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
-            in.exceptions.push_back(Exception(icalproperty_get_exdate(p), TzidOf(p)));
+            in.exceptions.push_back(ExceptionAt(m_zones, icalproperty_get_exdate(p), TzidOf(p)));
         if (moved != m_moved.end())
             in.exceptions.insert(in.exceptions.end(), moved->begin(), moved->end());
 
@@ -1065,21 +1078,6 @@ private:
             Note(note);
     }
 
-public:
-    // An excluded or moved day as the series compares it (SSeriesException).
-    SSeriesException Exception(icaltimetype t, const char* tzid) {
-        SSeriesException x;
-        x.sourceDate = QDate(t.year, t.month, t.day);
-        x.isDate = t.is_date != 0;
-        if (!x.isDate) {
-            const SWhen when = m_zones.Resolve(t, tzid, nullptr);
-            if (when.ok)
-                x.local = when.Naive();
-        }
-        return x;
-    }
-
-private:
     // A weekly rule as one event per weekday: each weekday's occurrences every interval weeks from its
     // first one, which holds whichever day begins the weeks. shift moves the days (a time zone's).
     std::vector<SPlaced> SplitWeekly(const icalrecurrencetype& recur, const COleDateTime& sourceStart,
@@ -1457,7 +1455,6 @@ private:
     // The RECURRENCE-ID of every changed occurrence by its UID, read from the lines alone.
     MovedDays CollectMoved(const SCalendar& calendar, CZones& zones) {
         MovedDays moved;
-        CEventReader reader(zones, m_firstDay, m_now, moved);
         for (const SChunk& chunk : calendar.chunks) {
             if (!chunk.damage.isEmpty() || chunk.kind != "VEVENT")
                 continue;
@@ -1494,7 +1491,7 @@ private:
             const icaltimetype t = icalproperty_get_recurrenceid(p);
             if (icaltime_is_null_time(t))
                 continue;
-            moved[CEventUid::FromText(uid)].push_back(reader.Exception(t, TzidOf(p)));
+            moved[CEventUid::FromText(uid)].push_back(ExceptionAt(zones, t, TzidOf(p)));
         }
         return moved;
     }

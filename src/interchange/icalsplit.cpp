@@ -21,7 +21,7 @@ struct SOccurrence {
     QDate day;
     int delta = 0; // minutes
     bool excluded = false;
-    int rule = -1; // the rule that gives the day; -1 none (DTSTART outside the rule)
+    int rule = -1; // the rule that gives the day
 };
 
 // The longest series examined; a rule beyond it is one daily rule of some 55 years.
