@@ -439,21 +439,18 @@ public:
         return m_file.find(QByteArray(tzid)) == m_file.end();
     }
 
-    // The local wall-clock time (naive) of an occurrence of a series, as Resolve gives it: through the
-    // zone database's transitions where the zone is the system's, which is many times faster than the C
-    // library's local time that Resolve asks.
+    // The local wall-clock time (naive) of an occurrence of a series, as Resolve gives it: through tables
+    // of the zones' offsets where the zone is the system's, many times faster than a QDateTime in a zone
+    // or the C library's local time.
     QDateTime SeriesLocal(const icaltimetype& t, const QByteArray& tzid, bool utc) {
         const QDate day(t.year, t.month, t.day);
-        const QTime time(t.hour, t.minute, t.second);
-        if (!m_localZone)
-            m_localZone = QTimeZone::systemTimeZone();
-        QTimeZone zone;
-        if (!utc && !tzid.isEmpty())
-            zone = SystemZone(tzid.constData());
-        if (m_localZone->isValid() && (utc || zone.isValid())) {
-            const QDateTime at = utc ? QDateTime(day, time, Qt::UTC) : QDateTime(day, time, zone);
-            const QDateTime local = at.toTimeZone(*m_localZone);
-            return QDateTime(local.date(), local.time(), Qt::UTC);
+        const qint64 wall =
+            (QDate(1970, 1, 1).daysTo(day)) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+        const COffsetTable* source = utc ? nullptr : Offsets(tzid);
+        const COffsetTable* local = Offsets(QByteArray());
+        if (local && (utc || source)) {
+            const qint64 moment = utc ? wall : source->MomentOf(wall);
+            return QDateTime::fromSecsSinceEpoch(moment + local->OffsetAt(moment), Qt::UTC);
         }
         icaltimetype u = t;
         u.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
@@ -467,6 +464,20 @@ public:
     }
 
 private:
+    // The offset table of a system zone by TZID (empty: the machine's zone); null where the system does
+    // not know the name.
+    const COffsetTable* Offsets(const QByteArray& tzid) {
+        if (const auto it = m_offsets.find(tzid); it != m_offsets.end())
+            return it->second ? &*it->second : nullptr;
+        if (!m_localZone)
+            m_localZone = QTimeZone::systemTimeZone();
+        const QTimeZone zone = tzid.isEmpty() ? *m_localZone : SystemZone(tzid.constData());
+        std::optional<COffsetTable>& table = m_offsets[tzid];
+        if (zone.isValid())
+            table.emplace(zone);
+        return table ? &*table : nullptr;
+    }
+
     // Whether the zone has the machine's offset from UTC at every moment from the year through 2100
     // (Europe/Paris on a machine in Berlin); once per zone and year.
     bool SameOffsets(const QTimeZone& zone, int year) {
@@ -508,6 +519,7 @@ private:
     std::optional<SLocal> m_local; // the machine's zone, read once per import
     std::optional<QTimeZone> m_localZone;
     std::map<std::pair<QByteArray, int>, bool> m_sameOffsets;
+    std::map<QByteArray, std::optional<COffsetTable>> m_offsets;
 };
 
 // A rule placed at its start, as one event of a component holds it.

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -75,14 +76,28 @@ SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in)
     int changes = 0;
     int previous = 0;
     bool any = false;
-    for (COleDateTime d = first; d <= lastTo; d += COleDateTimeSpan(1.0)) {
+    out.occurrences.reserve(256);
+    // Weekly rules occur only on their weekdays: other days need no test.
+    std::array<bool, 7> weekdays{}; // Sunday first
+    bool allWeekly = true;
+    for (const SSeriesRule& r : rules) {
+        allWeekly = allWeekly && r.rule.GetKind() == int(RepeatKind::Weekly);
+        for (size_t w = 0; w < 7; ++w)
+            weekdays[w] = weekdays[w] || r.rule.m_weekdays[w] != 0;
+    }
+    const QDate yearLater = firstDay.addYears(1);
+    const qint64 last = ToQDate(lastTo).toJulianDay();
+    for (qint64 j = firstDay.toJulianDay(); j <= last; ++j) {
+        if (allWeekly && !weekdays[size_t((j % 7 + 1) % 7)])
+            continue;
+        const QDate day = QDate::fromJulianDay(j);
+        const COleDateTime d = FromQDate(day);
         int rule = -1;
         for (size_t k = 0; k < rules.size() && rule < 0; ++k)
             if (d >= rules[k].start && rules[k].rule.OccursOn(rules[k].start, d, true, in.firstDay))
                 rule = int(k);
         if (rule < 0)
             continue;
-        const QDate day = ToQDate(d);
         const QDate source = day.addDays(-in.shift);
         SOccurrence o;
         o.day = day;
@@ -114,7 +129,7 @@ SExpansion Expand(const std::vector<SSeriesRule>& rules, const SSeriesInput& in)
         }
         // Too many changes for pieces: a year of them is enough to tell the pattern, and the series'
         // years at that rate tell that they would be too many.
-        if (pastExceptions && day > firstDay.addYears(1) &&
+        if (pastExceptions && day > yearLater &&
             (changes > kMaxSeriesPieces || qint64(changes) * years > 2 * kMaxSeriesPieces)) {
             out.complete = false;
             out.reachedEnd = false;

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <algorithm>
 
 namespace {
 
@@ -67,4 +68,38 @@ QDate AllDayUntilDay(QDate utcDate, int hour, int minute) {
         return utcDate;
     // Local midnight of UTC+13 .. UTC-10 lies from 11:00 the day before to 10:00 of the day.
     return hour >= 11 ? utcDate.addDays(1) : utcDate;
+}
+
+COffsetTable::COffsetTable(const QTimeZone& zone) {
+    const QDateTime from(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate(2101, 1, 1), QTime(0, 0), Qt::UTC);
+    m_first = zone.offsetFromUtc(from);
+    int current = m_first;
+    for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
+        if (change.offsetFromUtc == current)
+            continue;
+        m_at.push_back(change.atUtc.toSecsSinceEpoch());
+        m_offsets.push_back(change.offsetFromUtc);
+        current = change.offsetFromUtc;
+    }
+}
+
+int COffsetTable::OffsetAt(qint64 utc) const {
+    const auto it = std::upper_bound(m_at.begin(), m_at.end(), utc);
+    return it == m_at.begin() ? m_first : m_offsets[size_t(it - m_at.begin() - 1)];
+}
+
+qint64 COffsetTable::MomentOf(qint64 wall) const {
+    // The offsets a day before and after: changes of the clock lie further apart than that.
+    const int before = OffsetAt(wall - 86400);
+    const int after = OffsetAt(wall + 86400);
+    const qint64 early = wall - before;
+    const qint64 late = wall - after;
+    const bool earlyFits = OffsetAt(early) == before;
+    const bool lateFits = OffsetAt(late) == after;
+    if (earlyFits && lateFits)
+        return std::min(early, late);
+    if (lateFits)
+        return late;
+    return early;
 }
