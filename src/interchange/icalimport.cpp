@@ -487,13 +487,17 @@ private:
         if (!m_localZone)
             m_localZone = QTimeZone::systemTimeZone();
         const QTimeZone& local = *m_localZone;
-        const QDateTime from(QDate(std::max(year, kFirstTrackedYear), 1, 1), QTime(0, 0), Qt::UTC);
-        const QDateTime to(QDate(kLastTrackedYear + 1, 1, 1), QTime(0, 0), Qt::UTC);
-        bool same = local.isValid() && zone.offsetFromUtc(from) == local.offsetFromUtc(from);
-        for (const QTimeZone::OffsetData& change : zone.transitions(from, to))
-            same = same && local.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
-        for (const QTimeZone::OffsetData& change : local.transitions(from, to))
-            same = same && zone.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+        const QDateTime start(QDate(std::max(year, kFirstTrackedYear), 1, 1), QTime(0, 0), Qt::UTC);
+        bool same = local.isValid() && zone.offsetFromUtc(start) == local.offsetFromUtc(start);
+        // Year by year, as Qt lists the changes of a longer span only as far as the zone file does.
+        for (int y = std::max(year, kFirstTrackedYear); y <= kLastTrackedYear && same; ++y) {
+            const QDateTime from(QDate(y, 1, 1), QTime(0, 0), Qt::UTC);
+            const QDateTime to(QDate(y + 1, 1, 1), QTime(0, 0), Qt::UTC);
+            for (const QTimeZone::OffsetData& change : zone.transitions(from, to))
+                same = same && local.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+            for (const QTimeZone::OffsetData& change : local.transitions(from, to))
+                same = same && zone.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+        }
         m_sameOffsets[key] = same;
         return same;
     }

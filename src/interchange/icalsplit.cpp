@@ -366,6 +366,8 @@ SSeriesResult FollowSeries(const std::vector<SSeriesRule>& rules, const SSeriesI
             const int n = int(result.pieces.size());
             if (clockMoves && excluded > 0)
                 result.notes << FormatString(kStrSplitClockAndDays, {zone, excluded, n});
+            else if (clockMoves && n == 1)
+                result.notes << FormatString(kStrClockOnePiece, {zone});
             else if (clockMoves)
                 result.notes << FormatString(kStrSplitClock, {zone, n});
             else if (n == 1)

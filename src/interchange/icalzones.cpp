@@ -71,16 +71,21 @@ QDate AllDayUntilDay(QDate utcDate, int hour, int minute) {
 }
 
 COffsetTable::COffsetTable(const QTimeZone& zone) {
-    const QDateTime from(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
-    const QDateTime to(QDate(2101, 1, 1), QTime(0, 0), Qt::UTC);
-    m_first = zone.offsetFromUtc(from);
+    m_first = zone.offsetFromUtc(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC));
     int current = m_first;
-    for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
-        if (change.offsetFromUtc == current)
-            continue;
-        m_at.push_back(change.atUtc.toSecsSinceEpoch());
-        m_offsets.push_back(change.offsetFromUtc);
-        current = change.offsetFromUtc;
+    // Year by year: over a longer span Qt gives only the changes the zone file lists (up to 2037), not
+    // those of its rule for the years after.
+    for (int year = 1900; year <= 2100; ++year) {
+        const QDateTime from(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime to(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC);
+        for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
+            const qint64 at = change.atUtc.toSecsSinceEpoch();
+            if (change.offsetFromUtc == current || (!m_at.empty() && at <= m_at.back()))
+                continue;
+            m_at.push_back(at);
+            m_offsets.push_back(change.offsetFromUtc);
+            current = change.offsetFromUtc;
+        }
     }
 }
 

@@ -114,6 +114,7 @@ constexpr int kStrMinutesLater = 15253;   // "%d"
 constexpr int kStrDayRange = 15254;       // "%s", "%s": the first and the last day
 constexpr int kStrAndMore = 15255;        // "%s", "%d": the days named, how many more
 constexpr int kStrDaysLeftOut = 15256;    // "%d": the days (the series starts after them)
+constexpr int kStrClockOnePiece = 15257;  // "%s": the zone
 
 // Export: "%s: %s" per event that could not be written whole.
 constexpr int kStrExportLine = 15180;

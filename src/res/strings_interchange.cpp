@@ -100,6 +100,7 @@ const std::vector<SStringEntry>& InterchangeStrings() {
         {kStrDayRange, "%s to %s"},
         {kStrAndMore, "%s and %d more"},
         {kStrDaysLeftOut, "%d excluded or moved day(s) left out"},
+        {kStrClockOnePiece, "in %s the occurrences lie at another time of day than DTSTART; imported at theirs"},
 
         {kStrExportLine, "%s: %s"},
         {kStrExportNoDay, "its start date is not a day of the years 1900 to 2100; left out"},

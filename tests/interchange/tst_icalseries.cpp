@@ -7,6 +7,7 @@
 #include "icalfields.h"
 #include "interchange/icalexport.h"
 #include "interchange/icalimport.h"
+#include "interchange/icalzones.h"
 #include "interchange/windowszones.h"
 #include "model/calendar.h"
 #include "store/vantrydoc.h"
@@ -150,6 +151,9 @@ QStringList ProducerMeant(const QByteArray& text, const QMap<QString, QString>& 
         }
         icaltimetype wallStart = start;
         wallStart.zone = nullptr;
+        // DTSTART is an occurrence in RFC 5545 even where the rule does not give it; libical's iterator
+        // gives only the rule's.
+        bool startSeen = false;
         icalrecur_iterator* it = icalrecur_iterator_new(recur, wallStart);
         for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t) && t.year <= to.year();
              t = icalrecur_iterator_next(it)) {
@@ -159,12 +163,15 @@ QStringList ProducerMeant(const QByteArray& text, const QMap<QString, QString>& 
                                             first.at.timeZone());
             if (first.at.timeSpec() == Qt::UTC)
                 m.at = QDateTime(m.at.date(), m.at.time(), Qt::UTC);
+            startSeen = startSeen || icaltime_compare(t, wallStart) == 0;
             if (first.allDay ? excludedDays.contains(m.at.date())
                              : excluded.contains(m.at.toUTC()) || excludedDays.contains(m.at.date()))
                 continue;
             add(m);
         }
         icalrecur_iterator_free(it);
+        if (!startSeen)
+            add(first);
     }
     icalcomponent_free(root);
     meant.sort();
@@ -189,6 +196,11 @@ QStringList Minus(const QStringList& a, const QStringList& b) {
     return left;
 }
 
+#define kOffRule                                                                                             \
+    "DTSTART 2025-01-05 is not an occurrence of the rule, which starts 2025-07-05; that day became an "      \
+    "event "                                                                                                 \
+    "of its own"
+
 const QByteArray kZones[] = {"Europe/Berlin", "America/New_York", "Europe/London"};
 
 } // namespace
@@ -206,6 +218,8 @@ private Q_SLOTS:
     void zoneNames_data();
     void zoneNames();
     void windowsTableResolves();
+    void offsetTable_data();
+    void offsetTable();
     void ownExportUnchanged_data();
     void ownExportUnchanged();
     void splitSeriesRoundTrip_data();
@@ -296,6 +310,17 @@ void TstIcalSeries::asTheProducerMeant_data() {
           {"Europe/London",
            "STATUS:CANCELLED; skipped; 3 excluded or moved day(s) left out; split into 3 events"}}},
         {"apple-moved.ics", "", {2025, 1, 1}, {2025, 12, 31}, "Choir (Thursday this week)", {}},
+        // Every occurrence in summer time, DTSTART (off the rule) in winter.
+        {"google-summer.ics",
+         "",
+         {2025, 1, 1},
+         {2027, 12, 31},
+         "Summer check",
+         {{"Europe/Berlin",
+           "in Europe/Berlin the occurrences lie at another time of day than DTSTART; imported at "
+           "theirs; " kOffRule},
+          {"America/New_York", "in America/New_York the occurrences lie at another time of day than DTSTART; "
+                               "imported at theirs; " kOffRule}}},
         // Paris keeps Berlin's clock; its name behind Thunderbird's old prefix.
         {"thunderbird-paris.ics",
          "",
@@ -461,6 +486,51 @@ void TstIcalSeries::windowsTableResolves() {
     QCOMPARE(IanaOfWindowsZone("Central Standard Time"), QByteArray("America/Chicago"));
     QCOMPARE(IanaOfWindowsZone("Central Standard Time (Mexico)"), QByteArray("America/Mexico_City"));
     QCOMPARE(IanaOfWindowsZone("Mars Standard Time"), QByteArray());
+}
+
+// The offset table gives the zone database's moment for every half hour of a year; a wall time the
+// clock skips lands after the gap, of a wall time that comes twice the first is taken.
+void TstIcalSeries::offsetTable_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("skipped"); // a wall time in the spring gap (naive)
+    QTest::addColumn<qint64>("skippedAt");  // its moment, UTC
+    QTest::addColumn<QDateTime>("twice");   // a wall time of the autumn's repeated hour (naive)
+    QTest::addColumn<qint64>("twiceAt");
+    const auto naive = [](int m, int d, int h, int mi) {
+        return QDateTime(QDate(2025, m, d), QTime(h, mi), Qt::UTC);
+    };
+    const auto utc = [&naive](int m, int d, int h, int mi) { return naive(m, d, h, mi).toSecsSinceEpoch(); };
+    QTest::newRow("America/New_York") << QByteArray("America/New_York") << naive(3, 9, 2, 30)
+                                      << utc(3, 9, 7, 30) << naive(11, 2, 1, 30) << utc(11, 2, 5, 30);
+    QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin") << naive(3, 30, 2, 30) << utc(3, 30, 1, 30)
+                                   << naive(10, 26, 2, 30) << utc(10, 26, 0, 30);
+}
+
+void TstIcalSeries::offsetTable() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, skipped);
+    QFETCH(qint64, skippedAt);
+    QFETCH(QDateTime, twice);
+    QFETCH(qint64, twiceAt);
+    const QTimeZone tz(zone);
+    const COffsetTable table(tz);
+    for (QDateTime wall(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC); wall.date().year() == 2025;
+         wall = wall.addSecs(1800)) {
+        const QDateTime at(wall.date(), wall.time(), tz);
+        const qint64 moment = table.MomentOf(wall.toSecsSinceEpoch());
+        QCOMPARE(table.OffsetAt(moment), tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)));
+        if (wall.date() != skipped.date() && wall.date() != twice.date())
+            QCOMPARE(moment, at.toSecsSinceEpoch());
+    }
+    // Past the zone file's own list of changes (2037), as its rule goes on.
+    for (const int year : {2040, 2075, 2100}) {
+        const QDateTime summer(QDate(year, 7, 1), QTime(12, 0), Qt::UTC);
+        QCOMPARE(table.OffsetAt(summer.toSecsSinceEpoch()), tz.offsetFromUtc(summer));
+        const QDateTime winter(QDate(year, 1, 15), QTime(12, 0), Qt::UTC);
+        QCOMPARE(table.OffsetAt(winter.toSecsSinceEpoch()), tz.offsetFromUtc(winter));
+    }
+    QCOMPARE(table.MomentOf(skipped.toSecsSinceEpoch()), skippedAt);
+    QCOMPARE(table.MomentOf(twice.toSecsSinceEpoch()), twiceAt);
 }
 
 // A file Orvana wrote (floating times) comes back the same in every zone, without a report line.
