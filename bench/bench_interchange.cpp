@@ -1,7 +1,8 @@
 // Speed of iCalendar export and import on the 100,000-event store calendar (1,000 of them repeating),
 // beside libical's own parse of the same .ics text in the same run: export to a file, import into an
 // empty calendar, import into the calendar the file came from (every event already there), and
-// icalparser_parse_string of the whole text.
+// icalparser_parse_string of the whole text; and 10,000 endless weekly New York series, each with an
+// excluded day, imported in Berlin (each followed across the clock changes and split around its day).
 #include "benchsupport.h"
 #include "calendargen.h"
 #include "interchange/icalexport.h"
@@ -14,6 +15,7 @@
 #include <libical/ical.h>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -91,6 +93,38 @@ void BM_ImportAlreadyThere(benchmark::State& state) {
     bench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ImportAlreadyThere)->Unit(benchmark::kMillisecond);
+
+// Repeating events of another zone: the series are expanded up to a year past the point where the
+// pieces would be too many.
+void BM_ImportZonedSeries(benchmark::State& state) {
+    static const QByteArray text = [] {
+        QByteArray t = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//Zones//EN\r\n";
+        for (int i = 0; i < 10000; ++i) {
+            const int hour = 6 + i % 14;
+            t += "BEGIN:VEVENT\r\nUID:zoned-" + QByteArray::number(i) +
+                 "@bench\r\nDTSTAMP:20250101T000000Z\r\nDTSTART;TZID=America/New_York:20250106T" +
+                 QByteArray::number(hour).rightJustified(2, '0') +
+                 "0000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\nEXDATE;TZID=America/New_York:20250217T" +
+                 QByteArray::number(hour).rightJustified(2, '0') + "0000\r\nSUMMARY:Series " +
+                 QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+        }
+        return t + "END:VCALENDAR\r\n";
+    }();
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    size_t imported = 0;
+    for (auto _ : state) {
+        SImportResult result = ImportICalendar(text, {});
+        imported = result.events.size();
+        benchmark::DoNotOptimize(result.events.data());
+    }
+    qputenv("TZ", zone);
+    tzset();
+    state.counters["events"] = double(imported);
+    bench::ReportPeakMemory(state);
+}
+BENCHMARK(BM_ImportZonedSeries)->Unit(benchmark::kMillisecond);
 
 // libical's own parser on the same text: the tree of every component, then freed.
 void BM_LibicalParse(benchmark::State& state) {

@@ -8,11 +8,13 @@
 // - LOCATION, URL, CATEGORIES, ORGANIZER, ATTENDEE: lines after the details; they and every other
 //   property not read are kept as written with each event of the component (icalkept.h).
 // - X-ORVANA-PRIORITY 1..10 first; else PRIORITY 1..9 as it is, 0 or none as 5.
-// - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the file's
-//   VTIMEZONE, else the system's zone database through QTimeZone) converted; a DATE has no begin time set
-//   (it starts at 00:00). DTEND or DURATION: the end time when it falls on the same day.
+// - DTSTART: start date and begin time in local time: floating as written, UTC and TZID (the system's
+//   zone database where it knows the name, icalzones.h; else the file's VTIMEZONE) converted; a DATE has
+//   no begin time set (it starts at 00:00). DTEND or DURATION: the end time when it falls on the same day.
 // - RRULE: the rule (model/rrule.h); COUNT becomes the "To" date of the last occurrence, UNTIL the day of
 //   the last occurrence it allows. DTSTART outside the rule and RDATE days become events of their own.
+//   Where the local time of the occurrences changes with the clocks, and around EXDATE and the days the
+//   component's changed occurrences (RECURRENCE-ID) moved from, the rule is split (icalsplit.h).
 // - The first VALARM: the reminder, its lead rounded up to a unit Orvana holds; X-ORVANA-ACKNOWLEDGED:
 //   the acknowledgement. A reminder whose occurrence is past when imported is acknowledged then.
 // - UID, SEQUENCE and LAST-MODIFIED: the identity of the first event a component becomes. A changed
@@ -22,11 +24,13 @@
 
 #include "interchange/eventkey.h"
 #include "interchange/icalexact.h"
+#include "interchange/icalfile.h"
 #include "interchange/icalkept.h"
 #include "interchange/icalmulti.h"
-#include "interchange/icalfile.h"
+#include "interchange/icalsplit.h"
 #include "interchange/icaltext.h"
 #include "interchange/icalwords.h"
+#include "interchange/icalzones.h"
 #include "model/calendar.h"
 #include "model/rrule.h"
 #include "res/ids_interchange.h"
@@ -514,14 +518,15 @@ public:
         if (icaltime_is_utc(t)) {
             local = QDateTime(when.sourceDate, time, Qt::UTC).toLocalTime();
         } else if (tzid && *tzid) {
-            if (const auto it = m_file.find(QByteArray(tzid)); it != m_file.end()) {
+            // The system's zone where it knows the name (a file's VTIMEZONE may cover only some years).
+            if (const QTimeZone zone = SystemZone(tzid); zone.isValid()) {
+                local = QDateTime(when.sourceDate, time, zone).toLocalTime();
+            } else if (const auto it = m_file.find(QByteArray(tzid)); it != m_file.end()) {
                 icaltimetype u = t;
                 u.zone = nullptr;
                 icaltimezone_convert_time(&u, it->second, icaltimezone_get_utc_timezone());
                 local = QDateTime(QDate(u.year, u.month, u.day), QTime(u.hour, u.minute, u.second), Qt::UTC)
                             .toLocalTime();
-            } else if (const QTimeZone zone = SystemZone(tzid); zone.isValid()) {
-                local = QDateTime(when.sourceDate, time, zone).toLocalTime();
             } else if (unknown) {
                 *unknown = QString::fromUtf8(tzid);
             }
@@ -539,35 +544,111 @@ public:
         return when;
     }
 
+    // Whether times of the value's zone keep the machine's wall clock: floating, an unknown zone (taken
+    // as local), the machine's own zone, or UTC on a machine in UTC.
+    bool KeepsLocalClock(icaltimetype t, const char* tzid) {
+        const bool utc = icaltime_is_utc(t);
+        if (!utc && (!tzid || !*tzid))
+            return true;
+        if (!m_local) {
+            const QTimeZone local = QTimeZone::systemTimeZone();
+            m_local =
+                SLocal{QString::fromUtf8(QTimeZone::systemTimeZoneId()), local.id(),
+                       local.isValid() && !local.hasDaylightTime() &&
+                           local.offsetFromUtc(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC)) == 0};
+        }
+        if (utc)
+            return m_local->utc;
+        if (const QTimeZone zone = SystemZone(tzid); zone.isValid())
+            return zone.id() == m_local->id || SameOffsets(zone, t.year);
+        return m_file.find(QByteArray(tzid)) == m_file.end();
+    }
+
+    // The local wall-clock time (naive) of an occurrence of a series, as Resolve gives it: through tables
+    // of the zones' offsets where the zone is the system's, many times faster than a QDateTime in a zone
+    // or the C library's local time.
+    QDateTime SeriesLocal(const icaltimetype& t, const QByteArray& tzid, bool utc) {
+        const QDate day(t.year, t.month, t.day);
+        const qint64 wall =
+            (QDate(1970, 1, 1).daysTo(day)) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+        const COffsetTable* source = utc ? nullptr : Offsets(tzid);
+        const COffsetTable* local = Offsets(QByteArray());
+        if (local && (utc || source)) {
+            const qint64 moment = utc ? wall : source->MomentOf(wall);
+            return QDateTime::fromSecsSinceEpoch(moment + local->OffsetAt(moment), Qt::UTC);
+        }
+        icaltimetype u = t;
+        u.zone = utc ? icaltimezone_get_utc_timezone() : nullptr;
+        const SWhen when = Resolve(u, utc ? nullptr : tzid.constData(), nullptr);
+        return when.ok && !when.isDate ? when.Naive() : QDateTime();
+    }
+
+    // The machine's zone by name, for the report.
+    QString LocalZoneName() {
+        return m_local ? m_local->name : QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    }
+
 private:
-    // An IANA name as it is, or after a vendor's prefix ("/mozilla.org/20050126_1/Europe/London",
-    // "/freeassociation.sourceforge.net/Tzfile/Europe/London"), or a Windows name ("W. Europe Standard
-    // Time").
+    // The offset table of a system zone by TZID (empty: the machine's zone); null where the system does
+    // not know the name.
+    const COffsetTable* Offsets(const QByteArray& tzid) {
+        if (const auto it = m_offsets.find(tzid); it != m_offsets.end())
+            return it->second ? &*it->second : nullptr;
+        if (!m_localZone)
+            m_localZone = QTimeZone::systemTimeZone();
+        const QTimeZone zone = tzid.isEmpty() ? *m_localZone : SystemZone(tzid.constData());
+        std::optional<COffsetTable>& table = m_offsets[tzid];
+        if (zone.isValid())
+            table.emplace(zone);
+        return table ? &*table : nullptr;
+    }
+
+    // Whether the zone has the machine's offset from UTC at every moment from the year through 2100
+    // (Europe/Paris on a machine in Berlin); once per zone and year.
+    bool SameOffsets(const QTimeZone& zone, int year) {
+        const auto key = std::make_pair(zone.id(), year);
+        if (const auto it = m_sameOffsets.find(key); it != m_sameOffsets.end())
+            return it->second;
+        if (!m_localZone)
+            m_localZone = QTimeZone::systemTimeZone();
+        const QTimeZone& local = *m_localZone;
+        const QDateTime start(QDate(std::max(year, kFirstTrackedYear), 1, 1), QTime(0, 0), Qt::UTC);
+        bool same = local.isValid() && zone.offsetFromUtc(start) == local.offsetFromUtc(start);
+        // Year by year, as Qt lists the changes of a longer span only as far as the zone file does.
+        for (int y = std::max(year, kFirstTrackedYear); y <= kLastTrackedYear && same; ++y) {
+            const QDateTime from(QDate(y, 1, 1), QTime(0, 0), Qt::UTC);
+            const QDateTime to(QDate(y + 1, 1, 1), QTime(0, 0), Qt::UTC);
+            for (const QTimeZone::OffsetData& change : zone.transitions(from, to))
+                same = same && local.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+            for (const QTimeZone::OffsetData& change : local.transitions(from, to))
+                same = same && zone.offsetFromUtc(change.atUtc) == change.offsetFromUtc;
+        }
+        m_sameOffsets[key] = same;
+        return same;
+    }
+
+    // SystemZoneOfTzid, looked up once per name.
     QTimeZone SystemZone(const char* tzid) {
         const QByteArray id = QByteArray(tzid).trimmed();
         if (const auto it = m_system.find(id); it != m_system.end())
             return it->second;
-        QList<QByteArray> candidates{id};
-        for (qsizetype slash = id.indexOf('/'); slash >= 0; slash = id.indexOf('/', slash + 1))
-            candidates << id.mid(slash + 1);
-        QTimeZone zone;
-        for (const QByteArray& candidate : std::as_const(candidates)) {
-            if (!candidate.isEmpty() && QTimeZone::isTimeZoneIdAvailable(candidate)) {
-                zone = QTimeZone(candidate);
-                break;
-            }
-        }
-        if (!zone.isValid()) {
-            const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
-            if (!iana.isEmpty())
-                zone = QTimeZone(iana);
-        }
+        const QTimeZone zone = SystemZoneOfTzid(id);
         m_system[id] = zone;
         return zone;
     }
 
+    struct SLocal {
+        QString name;
+        QByteArray id;
+        bool utc = false; // UTC all year
+    };
+
     std::map<QByteArray, icaltimezone*> m_file;
     std::map<QByteArray, QTimeZone> m_system;
+    std::optional<SLocal> m_local; // the machine's zone, read once per import
+    std::optional<QTimeZone> m_localZone;
+    std::map<std::pair<QByteArray, int>, bool> m_sameOffsets;
+    std::map<QByteArray, std::optional<COffsetTable>> m_offsets;
 };
 
 // A rule placed at its start, as one event of a component holds it.
@@ -577,11 +658,27 @@ struct SPlaced {
     QTime begin; // valid: the day's own begin time (an RDATE's), in place of DTSTART's
 };
 
+// The days each UID's changed occurrences (RECURRENCE-ID) take out of its series.
+using MovedDays = QHash<CEventUid, std::vector<SSeriesException>>;
+
+// An excluded or moved day (EXDATE, RECURRENCE-ID) as a series compares it.
+SSeriesException ExceptionAt(CZones& zones, icaltimetype t, const char* tzid) {
+    SSeriesException x;
+    x.sourceDate = QDate(t.year, t.month, t.day);
+    x.isDate = t.is_date != 0;
+    if (!x.isDate) {
+        const SWhen when = zones.Resolve(t, tzid, nullptr);
+        if (when.ok)
+            x.local = when.Naive();
+    }
+    return x;
+}
+
 // Reads one VEVENT into events and report notes.
 class CEventReader {
 public:
-    CEventReader(CZones& zones, int firstDay, const COleDateTime& now)
-        : m_zones(zones), m_firstDay(firstDay), m_now(now) {}
+    CEventReader(CZones& zones, int firstDay, const COleDateTime& now, const MovedDays& moved)
+        : m_zones(zones), m_firstDay(firstDay), m_now(now), m_moved(moved) {}
 
     // The events of the component; empty with skip set when it is not imported. notes gets the changes.
     // The first event is the one of uid (when not null), with its SEQUENCE and LAST-MODIFIED; the others,
@@ -590,6 +687,8 @@ public:
                                                   bool& skip) {
         m_notes = &notes;
         m_unknownZones.clear();
+        m_uid = uid;
+        m_exceptionsDone = false;
         skip = false;
         std::vector<std::unique_ptr<CEventItem>> events;
 
@@ -905,6 +1004,12 @@ private:
             const QDate day(until.year, until.month, until.day);
             return day.year() > kLastTrackedYear ? COleDateTime::Null() : FromQDate(day);
         }
+        // An all-day rule's UTC UNTIL names a day the same on every machine.
+        if (icaltime_is_utc(until) && !event.m_begin.IsSet()) {
+            const QDate day =
+                AllDayUntilDay(QDate(until.year, until.month, until.day), until.hour, until.minute);
+            return !day.isValid() || day.year() > kLastTrackedYear ? COleDateTime::Null() : FromQDate(day);
+        }
         // A floating UNTIL of a zoned DTSTART is read in DTSTART's zone.
         const SWhen when = m_zones.Resolve(until, tzid, nullptr);
         if (!when.ok)
@@ -1161,6 +1266,8 @@ private:
             }
         }
 
+        FollowClockAndExceptions(e, dtstart, start, event, kept);
+
         if (!startOccurs) {
             COleDateTime first = kept.front().start;
             for (const SPlaced& p : kept)
@@ -1171,6 +1278,55 @@ private:
         for (const SPlaced& p : kept)
             placed.push_back(p);
         return true;
+    }
+
+    // Splits the rules where the local time of the occurrences changes with the clocks, and around the
+    // days EXDATE and the component's changed occurrences take out (icalsplit.h).
+    void FollowClockAndExceptions(icalcomponent* e, icalproperty* dtstart, const SWhen& start,
+                                  const CEventItem& event, std::vector<SPlaced>& kept) {
+        const char* tzid = TzidOf(dtstart);
+        const icaltimetype written = icalproperty_get_dtstart(dtstart);
+        const bool sameClock = m_zones.KeepsLocalClock(written, tzid);
+        const auto moved = m_uid.IsNull() || m_moved.isEmpty() ? m_moved.end() : m_moved.find(m_uid);
+        // The common case (Orvana's own files): nothing can move an occurrence.
+        if (sameClock && moved == m_moved.end() && !icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY))
+            return;
+        SSeriesInput in;
+        in.dtstart = written;
+        in.dtstart.zone = nullptr;
+        in.shift = start.sourceDate.daysTo(start.date);
+        in.begin = event.m_begin.IsSet() ? event.m_begin.GetHour() * 60 + event.m_begin.GetMinute() : -1;
+        in.sameClock = sameClock;
+        const QByteArray zoneId(tzid ? tzid : "");
+        const bool utc = icaltime_is_utc(written);
+        in.toLocal = [this, zoneId, utc](const icaltimetype& t) {
+            return m_zones.SeriesLocal(t, zoneId, utc);
+        };
+        in.firstDay = m_firstDay;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
+            in.exceptions.push_back(ExceptionAt(m_zones, icalproperty_get_exdate(p), TzidOf(p)));
+        if (moved != m_moved.end())
+            in.exceptions.insert(in.exceptions.end(), moved->begin(), moved->end());
+
+        if (in.sameClock && in.exceptions.empty())
+            return;
+        std::vector<SSeriesRule> rules;
+        for (const SPlaced& p : kept)
+            rules.push_back({p.rule, p.start});
+        SSeriesResult split = FollowSeries(rules, in, m_zones.LocalZoneName());
+        m_exceptionsDone = split.exceptionsDone;
+        if (!split.changed)
+            return;
+        kept.clear();
+        for (const SSeriesPiece& piece : split.pieces) {
+            SPlaced p{piece.rule, piece.start, {}};
+            if (piece.begin >= 0)
+                p.begin = QTime(piece.begin / 60, piece.begin % 60);
+            kept.push_back(p);
+        }
+        for (const QString& note : std::as_const(split.notes))
+            Note(note);
     }
 
     // A weekly rule as one event per weekday: each weekday's occurrences every interval weeks from its
@@ -1239,11 +1395,11 @@ private:
         }
     }
 
-    // RDATE days that no rule gives become single events; EXDATE is dropped.
+    // RDATE days that no rule gives become single events; EXDATE outside a series is dropped.
     void AddDates(icalcomponent* e, std::vector<SPlaced>& placed) {
         int exdates = 0;
-        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY);
+             p && !m_exceptionsDone; p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             ++exdates;
         if (exdates > 0)
             Note(FormatString(kStrExdateDropped, {exdates}));
@@ -1281,6 +1437,9 @@ private:
     CZones& m_zones;
     int m_firstDay;
     COleDateTime m_now;
+    const MovedDays& m_moved;
+    CEventUid m_uid;               // of the component being read
+    bool m_exceptionsDone = false; // its EXDATEs are followed (or reported) by FollowSeries
     QStringList* m_notes = nullptr;
     QSet<QString> m_unknownZones;
 };
@@ -1549,7 +1708,8 @@ private:
         m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
         m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
 
-        CEventReader reader(zones, m_firstDay, m_now);
+        const MovedDays moved = CollectMoved(calendar, zones);
+        CEventReader reader(zones, m_firstDay, m_now, moved);
         for (size_t k = 0; k < calendar.chunks.size(); ++k) {
             const SChunk& chunk = calendar.chunks[k];
             const int line = LineNumber(chunk.first);
@@ -1730,6 +1890,50 @@ private:
             m_next.push_back(*it);
             *it = k;
         }
+    }
+
+    // The RECURRENCE-ID of every changed occurrence by its UID, read from the lines alone.
+    MovedDays CollectMoved(const SCalendar& calendar, CZones& zones) {
+        MovedDays moved;
+        for (const SChunk& chunk : calendar.chunks) {
+            if (!chunk.damage.isEmpty() || chunk.kind != "VEVENT")
+                continue;
+            // Most components have none: look for the name before reading the structure.
+            bool any = false;
+            for (size_t i = chunk.first; i <= chunk.last && !any; ++i) {
+                const char* line = m_text.Text(m_text.lines[i]);
+                any = (*line == 'R' || *line == 'r') && qstrnicmp(line, "RECURRENCE-ID", 13) == 0;
+            }
+            if (!any)
+                continue;
+            std::optional<size_t> recurrenceId;
+            QString uid;
+            int depth = 0;
+            for (size_t i = chunk.first; i <= chunk.last; ++i) {
+                const char* line = m_text.Text(m_text.lines[i]);
+                const LineKind kind = Classify(line).kind;
+                depth += kind == LineKind::Begin ? 1 : kind == LineKind::End ? -1 : 0;
+                if (depth != 1 || kind != LineKind::Other)
+                    continue;
+                if ((*line == 'R' || *line == 'r') && PropertyName(line) == "RECURRENCE-ID")
+                    recurrenceId = i;
+                else if ((*line == 'U' || *line == 'u') && uid.isEmpty() && PropertyName(line) == "UID")
+                    if (const char* colon = std::strchr(line, ':'))
+                        uid = UnescapedText(colon + 1).trimmed();
+            }
+            if (!recurrenceId || uid.isEmpty())
+                continue;
+            const ComponentPtr c = ParseLoneLine(m_text, *recurrenceId);
+            icalproperty* p =
+                c ? icalcomponent_get_first_property(c.get(), ICAL_RECURRENCEID_PROPERTY) : nullptr;
+            if (!p)
+                continue;
+            const icaltimetype t = icalproperty_get_recurrenceid(p);
+            if (icaltime_is_null_time(t))
+                continue;
+            moved[CEventUid::FromText(uid)].push_back(ExceptionAt(zones, t, TzidOf(p)));
+        }
+        return moved;
     }
 
     // libical reads a line only up to a NUL byte, so such a line shows no error of its own.

@@ -96,6 +96,26 @@ constexpr int kStrLeadTooLong = 15169;   // "%s": the TRIGGER
 constexpr int kStrUidInFile = 15170;     // "%s": the UID
 constexpr int kStrUidInCalendar = 15171; // "%s": the UID
 
+// A repeating event split at the changes of its local time and around its excluded or moved days.
+constexpr int kStrSplitClock = 15240;        // "%s", "%d": the local zone, the number of events
+constexpr int kStrSplitDays = 15241;         // "%d", "%d": the days, the number of events
+constexpr int kStrSplitClockAndDays = 15242; // "%s", "%d", "%d": the zone, the days, the events
+constexpr int kStrDaysStillShown = 15243;    // "%d", "%d", "%s": the days, the bound, the day list
+constexpr int kStrClockDays = 15244;         // "%s", "%d", "%s", "%s": zone, count, shift, day list
+constexpr int kStrClockOneDay = 15245;       // "%s", "%s", "%s": zone, shift, day
+constexpr int kStrClockDaysYearly = 15246;   // "%s", "%d", "%s", "%s": zone, count, shift, day list
+constexpr int kStrClockOneYearly = 15247;    // "%s", "%s", "%s": zone, shift, day
+constexpr int kStrHourEarlier = 15248;
+constexpr int kStrHourLater = 15249;
+constexpr int kStrHoursEarlier = 15250;   // "%d"
+constexpr int kStrHoursLater = 15251;     // "%d"
+constexpr int kStrMinutesEarlier = 15252; // "%d"
+constexpr int kStrMinutesLater = 15253;   // "%d"
+constexpr int kStrDayRange = 15254;       // "%s", "%s": the first and the last day
+constexpr int kStrAndMore = 15255;        // "%s", "%d": the days named, how many more
+constexpr int kStrDaysLeftOut = 15256;    // "%d": the days (the series starts after them)
+constexpr int kStrClockOnePiece = 15257;  // "%s": the zone
+
 // Export: "%s: %s" per event that could not be written whole.
 constexpr int kStrExportLine = 15180;
 constexpr int kStrExportNoDay = 15181;

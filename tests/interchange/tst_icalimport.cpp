@@ -214,7 +214,9 @@ void TstIcalImport::casesFile_data() {
     row("Every 15 minutes", {}, "FREQ=MINUTELY is not supported; skipped");
     row("Extra days", {"2025-03-01 10:00 p5", "2025-03-05 10:00 p5", "2025-03-09 10:00 p5"},
         "RDATE: 2 more day(s) became events of their own");
-    row("Exceptions", {"2025-03-01 10:00 p5 FREQ=DAILY;INTERVAL=1;WKST=SU"}, "EXDATE is dropped (2 day(s))");
+    // The series around its excluded days.
+    row("Exceptions", {"2025-03-01 10:00 p5", "2025-03-04 10:00 p5 FREQ=DAILY;INTERVAL=1;WKST=SU"},
+        "2 excluded or moved day(s) left out; split into 2 events");
 
     row("Remind 45 minutes", {"2025-03-01 10:00 p5 rem 45m"});
     row("Remind 90 minutes", {"2025-03-01 11:00 p5 rem 2h"}, "TRIGGER:-PT90M became 2 hour(s) in advance");
@@ -310,9 +312,13 @@ void TstIcalImport::otherPrograms_data() {
             << QString::fromLatin1(file) << QString::fromUtf8(summary) << fields << QString::fromUtf8(what);
     };
     // Google Calendar, times in New York and Los Angeles, read in London.
+    // Around its excluded day, and at 14:00 while New York has summer time and London not yet.
     row("google.ics", "Platform stand-up",
-        {"2024-01-08 15:00-15:30 p5 rem 10m FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE;UNTIL=20240324;WKST=SU"},
-        "EXDATE is dropped (1 day(s))");
+        {"2024-01-08 15:00-15:30 p5 rem 10m FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE;UNTIL=20240115;WKST=SU",
+         "2024-01-22 15:00-15:30 p5 rem 10m FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE;UNTIL=20240306;WKST=SU",
+         "2024-03-11 14:00-14:30 p5 rem 10m FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE;UNTIL=20240324;WKST=SU"},
+        "in Europe/London the clocks change during the series, and 1 excluded or moved day(s) are left out; "
+        "split into 3 events");
     row("google.ics", "Book the restaurant", {"2024-02-14 --:-- p5"});
     row("google.ics", "Conference trip", {"2024-03-01 --:-- p5"},
         "ends on 2024-03-03; only the start day is kept");
@@ -321,9 +327,11 @@ void TstIcalImport::otherPrograms_data() {
     // 19:00 in New York is past midnight here: the second Tuesday there is no position here.
     row("google.ics", "Book club", {"2024-01-10 00:00-01:30 p5"},
         "the time zone moves it to another day, where the rule cannot follow; imported as a single event");
-    // Tuesday 17:00 in Los Angeles (the system's zone: the file has no VTIMEZONE for it) is Wednesday here.
+    // Tuesday 17:00 in Los Angeles (the system's zone: the file has no VTIMEZONE for it) is Wednesday here;
+    // endless, it keeps the time most occurrences have.
     row("google.ics", "West coast sync",
-        {"2024-01-03 01:00-01:30 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=WE;WKST=SU"});
+        {"2024-01-03 01:00-01:30 p5 FREQ=WEEKLY;INTERVAL=1;BYDAY=WE;WKST=SU"},
+        "in Europe/London 4 occurrences a year are an hour earlier: 13, 20, 27 March, 30 October");
     row("google.ics", "Offsite planning", {}, "STATUS:CANCELLED; skipped");
     // Thunderbird, Berlin time.
     row("thunderbird.ics", "Steering committee",
@@ -377,7 +385,9 @@ void TstIcalImport::otherProgramsDetails() {
     QCOMPARE(google.events[0]->GetDetails(),
              QStringLiteral("Stand-up for the platform team.\r\nSame room as always.\r\nLocation: Room 4"));
     // An empty DESCRIPTION is no damage.
-    QCOMPARE(google.events[1]->GetDetails(), QString());
+    for (const auto& event : google.events)
+        if (event->GetDescription() == QLatin1String("Book the restaurant"))
+            QCOMPARE(event->GetDetails(), QString());
     QCOMPARE(google.imported + google.changed + google.skipped + google.already, 7);
 }
 
@@ -1040,11 +1050,14 @@ void TstIcalImport::uids_data() {
         {"UID:m@example.org", "DTSTART:20250106T090000", "RRULE:FREQ=WEEKLY;BYDAY=MO", "SUMMARY:Weekly"});
     const QString moved = Vevent(
         {"UID:m@example.org", "DTSTART:20250107T090000", "RECURRENCE-ID:20250106T090000", "SUMMARY:Moved"});
-    QTest::newRow("a changed occurrence") << QStringList{master, moved} << QStringList{"m@example.org", ""}
-                                          << QStringList{"line 10: Moved: " + kRecurrenceId};
+    // The series leaves out the day its changed occurrence moved.
+    const QString leftOut = QStringLiteral("1 excluded or moved day(s) left out");
+    QTest::newRow("a changed occurrence")
+        << QStringList{master, moved} << QStringList{"m@example.org", ""}
+        << QStringList{"line 4: Weekly: " + leftOut, "line 10: Moved: " + kRecurrenceId};
     QTest::newRow("a changed occurrence before its event")
         << QStringList{moved, master} << QStringList{"", "m@example.org"}
-        << QStringList{"line 4: Moved: " + kRecurrenceId};
+        << QStringList{"line 4: Moved: " + kRecurrenceId, "line 10: Weekly: " + leftOut};
     QTest::newRow("RDATE days")
         << QStringList{Vevent(
                {"UID:r@example.org", start, "RDATE:20250305T100000,20250309T100000", "SUMMARY:Extra"})}
