@@ -1,11 +1,12 @@
 // iCalendar import of hostile and large files, each generated in memory: a huge VTIMEZONE, 200,000
-// events with a large COUNT, 1,000,000 damaged lines, one 500 MB SUMMARY line and 1,000,000 plain
-// VEVENTs. Each reports the file's size, the time per 100 MB and the peak memory as a multiple of the
-// file's size. Run one shape a process, so that the peak is that shape's:
+// events with a large COUNT, 1,000,000 damaged lines, one 500 MB SUMMARY line, 1,000,000 plain
+// VEVENTs and one RDATE line of 70,000 days. Each reports the file's size, the time per 100 MB and the peak
+// memory as a multiple of the file's size. Run one shape a process, so that the peak is that shape's:
 //   bench_icalbounds --benchmark_filter=BM_PlainEvents
 #include "benchsupport.h"
 #include "interchange/icalimport.h"
 
+#include <QDate>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -114,6 +115,19 @@ QByteArray PlainEvents(int events) {
     return text + kTail;
 }
 
+// One event with days days on one RDATE line (every day from 1905 on).
+QByteArray ManyDates(int days) {
+    QByteArray text = kHead + "BEGIN:VEVENT\r\nUID:dates@bench.example\r\nDTSTART;VALUE=DATE:19050101\r\n"
+                              "SUMMARY:Every day\r\nRDATE;VALUE=DATE:";
+    QDate day(1905, 1, 2);
+    for (int i = 0; i < days; ++i, day = day.addDays(1)) {
+        if (i > 0)
+            text += ',';
+        text += day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    }
+    return text + "\r\nEND:VEVENT\r\n" + kTail;
+}
+
 void Measure(benchmark::State& state, QByteArray text) {
     const double size = double(text.size());
     ClearPeak();
@@ -162,6 +176,11 @@ void BM_PlainEvents(benchmark::State& state) {
     Measure(state, PlainEvents(int(state.range(0))));
 }
 BENCHMARK(BM_PlainEvents)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ManyDates(benchmark::State& state) {
+    Measure(state, ManyDates(int(state.range(0))));
+}
+BENCHMARK(BM_ManyDates)->Arg(10000)->Arg(70000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

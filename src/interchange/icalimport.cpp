@@ -1404,6 +1404,19 @@ private:
         if (exdates > 0)
             Note(FormatString(kStrExdateDropped, {exdates}));
 
+        // Days placed as single events by their number, so a line of many days costs no more than a
+        // look-up each; the rules (a series' few pieces) are asked one by one.
+        const auto dayNumber = [](const COleDateTime& day) {
+            return day.GetYear() * 372 + day.GetMonth() * 31 + day.GetDay();
+        };
+        QSet<int> singleDays;
+        std::vector<size_t> rules;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (placed[i].rule.IsOn())
+                rules.push_back(i);
+            else
+                singleDays.insert(dayNumber(placed[i].start));
+        }
         int added = 0;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY)) {
@@ -1413,12 +1426,12 @@ private:
             if (!when.ok || !IsValidDate(when.date.year(), when.date.month(), when.date.day()))
                 continue;
             const COleDateTime day = FromQDate(when.date);
-            bool taken = false;
-            for (const SPlaced& q : placed)
-                taken = taken || (q.rule.IsOn() ? q.rule.OccursOn(q.start, day, true, m_firstDay)
-                                                : IsSameDay(q.start, day));
+            bool taken = singleDays.contains(dayNumber(day));
+            for (size_t i = 0; i < rules.size() && !taken; ++i)
+                taken = placed[rules[i]].rule.OccursOn(placed[rules[i]].start, day, true, m_firstDay);
             if (taken)
                 continue;
+            singleDays.insert(dayNumber(day));
             placed.push_back({CEventRepeat(), day, when.isDate ? QTime() : when.time});
             ++added;
         }

@@ -1063,6 +1063,13 @@ void TstIcalImport::uids_data() {
                {"UID:r@example.org", start, "RDATE:20250305T100000,20250309T100000", "SUMMARY:Extra"})}
         << QStringList{"r@example.org", "", ""}
         << QStringList{"line 4: Extra: RDATE: 2 more day(s) became events of their own"};
+    // A day the rule, DTSTART or an earlier value already gives is no event of its own.
+    QTest::newRow("RDATE days already given")
+        << QStringList{Vevent({"UID:g@example.org", "DTSTART:20250106T090000", "RRULE:FREQ=WEEKLY;BYDAY=MO",
+                               "RDATE:20250113T090000,20250305T100000,20250305T110000,20250106T120000",
+                               "SUMMARY:Given"})}
+        << QStringList{"g@example.org", ""}
+        << QStringList{"line 4: Given: RDATE: 1 more day(s) became events of their own"};
     QTest::newRow("DTSTART off its rule")
         << QStringList{Vevent(
                {"UID:o@example.org", "DTSTART:20250108T100000", "RRULE:FREQ=WEEKLY;BYDAY=MO", "SUMMARY:Off"})}
