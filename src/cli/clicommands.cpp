@@ -1025,6 +1025,21 @@ COleDateTime NextOccurrenceFrom(const CEventItem& event, const COleDateTime& day
     return COleDateTime::Invalid();
 }
 
+// Opens the calendar a command reads; null, with the failure told in status, when it cannot.
+std::unique_ptr<CVantryDoc> OpenCalendar(const QString& path, const SFailure& fail, CliStatus& status) {
+    if (!IsExactFileName(path)) {
+        status = fail.InexactName(path);
+        return nullptr;
+    }
+    auto doc = std::make_unique<CVantryDoc>();
+    const SDocResult opened = doc->OnOpenDocument(path);
+    if (!opened.ok) {
+        status = fail.File(path, opened);
+        return nullptr;
+    }
+    return doc;
+}
+
 CliStatus Search(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
     SOptionLine line;
     QString problem;
@@ -1058,12 +1073,10 @@ CliStatus Search(const QStringList& args, CCliStream& out, const SFailure& fail,
         return fail.Usage(QStringLiteral("search needs words to find"));
 
     const QString& path = line.positional.front();
-    if (!IsExactFileName(path))
-        return fail.InexactName(path);
-    auto doc = std::make_unique<CVantryDoc>();
-    const SDocResult opened = doc->OnOpenDocument(path);
-    if (!opened.ok)
-        return fail.File(path, opened);
+    CliStatus status = CliStatus::Ok;
+    std::unique_ptr<CVantryDoc> doc = OpenCalendar(path, fail, status);
+    if (!doc)
+        return status;
     const bool json = line.Has("json");
     CJsonWriter writer(out);
     if (json)
@@ -1138,12 +1151,10 @@ CliStatus Reminders(const QStringList& args, CCliStream& out, const SFailure& fa
     if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
         return fail.Usage(QStringLiteral("reminders: ") + problem);
     const QString& path = line.positional.front();
-    if (!IsExactFileName(path))
-        return fail.InexactName(path);
-    auto doc = std::make_unique<CVantryDoc>();
-    const SDocResult opened = doc->OnOpenDocument(path);
-    if (!opened.ok)
-        return fail.File(path, opened);
+    CliStatus status = CliStatus::Ok;
+    std::unique_ptr<CVantryDoc> doc = OpenCalendar(path, fail, status);
+    if (!doc)
+        return status;
     EventList due;
     ListDueReminders(*doc, now, due);
     const bool json = line.Has("json");
@@ -1215,12 +1226,10 @@ CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, b
     if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
         return fail.Usage(QStringLiteral("next: ") + problem);
     const QString& path = line.positional.front();
-    if (!IsExactFileName(path))
-        return fail.InexactName(path);
-    auto doc = std::make_unique<CVantryDoc>();
-    const SDocResult opened = doc->OnOpenDocument(path);
-    if (!opened.ok)
-        return fail.File(path, opened);
+    CliStatus status = CliStatus::Ok;
+    std::unique_ptr<CVantryDoc> doc = OpenCalendar(path, fail, status);
+    if (!doc)
+        return status;
 
     // Day by day from today, a year at a time, until count occurrences that have not begun are found.
     struct SOccurrence {
@@ -1458,12 +1467,10 @@ CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail,
                  (terminal && qEnvironmentVariableIsEmpty("NO_COLOR") && !term.isEmpty() && term != "dumb");
 
     const QString& path = line.positional.front();
-    if (!IsExactFileName(path))
-        return fail.InexactName(path);
-    auto doc = std::make_unique<CVantryDoc>();
-    const SDocResult opened = doc->OnOpenDocument(path);
-    if (!opened.ok)
-        return fail.File(path, opened);
+    CliStatus status = CliStatus::Ok;
+    std::unique_ptr<CVantryDoc> doc = OpenCalendar(path, fail, status);
+    if (!doc)
+        return status;
 
     // Each day is written as it is found; the first at once, the others as the buffer fills.
     CAgendaTexts texts;

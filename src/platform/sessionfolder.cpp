@@ -19,14 +19,6 @@ namespace {
 
 constexpr qsizetype kMaxAnswer = 1 << 20; // longest answer line accepted
 
-bool IsOwnSocket(const QString& path) {
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::lstat(native.constData(), &st) != 0)
-        return false;
-    return S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
-}
-
 // Waits for the descriptor to become ready for events until the deadline; false on a time-out or error.
 bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
     for (;;) {
@@ -156,4 +148,12 @@ bool AskSession(const QString& path, const QByteArray& request, QByteArray& answ
     if (!ok)
         answer.clear();
     return ok;
+}
+
+bool IsOwnSocket(const QString& path) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &st) != 0)
+        return false;
+    return S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
 }

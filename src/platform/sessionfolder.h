@@ -12,6 +12,8 @@ QString SessionFolder(QString* error = nullptr);
 // Whether an existing folder belongs to this user alone (a real folder, owner us, no group or other
 // access); the reason in error when not.
 bool IsPrivateFolder(const QString& folder, QString* error = nullptr);
+// Whether path is a socket owned by this user (lstat: links are not followed).
+bool IsOwnSocket(const QString& path);
 // The session sockets of a private folder (this user's own sockets named as sessions name them).
 QStringList SessionSockets(const QString& folder);
 // Sends one request line to the session at the socket path and reads one answer line (without its line

@@ -37,15 +37,6 @@ QString OneLine(QString text) {
     return text;
 }
 
-// Whether path is a socket owned by this user (lstat: links are not followed).
-bool IsOwnSocket(const QString& path) {
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::lstat(native.constData(), &st) != 0)
-        return false;
-    return S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
-}
-
 } // namespace
 
 bool IsPeerSameUser(qintptr socketDescriptor) {
