@@ -70,6 +70,21 @@ void AddEvent(CVantryDoc& doc, const QString& description) {
     doc.AddEvent(std::move(event));
 }
 
+QStringList Descriptions(const CVantryDoc& doc) {
+    QStringList all;
+    for (const CEventItem* e : doc.GetAllEvents())
+        all << e->GetDescription();
+    all.sort();
+    return all;
+}
+
+QStringList DescriptionsIn(const QString& path) {
+    CVantryDoc doc;
+    if (!doc.OnOpenDocument(path).ok)
+        return {QStringLiteral("cannot open %1").arg(path)};
+    return Descriptions(doc);
+}
+
 QString WriteCalendar(const QString& path, const QStringList& descriptions) {
     CVantryDoc doc;
     for (const QString& d : descriptions)

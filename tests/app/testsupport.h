@@ -70,6 +70,10 @@ private:
 QString WriteCalendar(const QString& path, const QStringList& descriptions);
 // Adds one event to the store (on 10 February 2015), which marks it modified.
 void AddEvent(CVantryDoc& doc, const QString& description);
+// The descriptions of the document's events, sorted; of the calendar file at path (or why it cannot be
+// opened).
+QStringList Descriptions(const CVantryDoc& doc);
+QStringList DescriptionsIn(const QString& path);
 // Works the next real message box from inside its modal loop, once it shows. A box the work leaves open
 // is closed after a while with an answer no case expects (-1), so that a failing case cannot hang.
 void WhenMessageBoxShows(std::function<void(QMessageBox*)> work);

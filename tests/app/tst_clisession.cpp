@@ -19,21 +19,6 @@
 
 namespace {
 
-QStringList Descriptions(const CVantryDoc& doc) {
-    QStringList all;
-    for (const CEventItem* e : doc.GetAllEvents())
-        all << e->GetDescription();
-    all.sort();
-    return all;
-}
-
-QStringList DescriptionsIn(const QString& path) {
-    CVantryDoc doc;
-    if (!doc.OnOpenDocument(path).ok)
-        return {QStringLiteral("cannot open %1").arg(path)};
-    return Descriptions(doc);
-}
-
 struct SCliRun {
     int exitCode = -1;
     QByteArray out;

@@ -19,21 +19,6 @@
 
 namespace {
 
-QStringList Descriptions(const CVantryDoc& doc) {
-    QStringList all;
-    for (const CEventItem* e : doc.GetAllEvents())
-        all << e->GetDescription();
-    all.sort();
-    return all;
-}
-
-QStringList DescriptionsIn(const QString& path) {
-    CVantryDoc doc;
-    if (!doc.OnOpenDocument(path).ok)
-        return {QStringLiteral("cannot open %1").arg(path)};
-    return Descriptions(doc);
-}
-
 // An event on 10 February 2015 at the time, with a reminder minutes before it.
 void AddReminder(CVantryDoc& doc, const QString& description, int hour, int minute, int minutesBefore) {
     auto event = std::make_unique<CEventItem>();

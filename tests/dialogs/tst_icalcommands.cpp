@@ -47,14 +47,6 @@ QStringList Summaries(const QString& path) {
     return summaries;
 }
 
-QStringList Descriptions(const CVantryDoc& doc) {
-    QStringList all;
-    for (const CEventItem* e : doc.GetAllEvents())
-        all << e->GetDescription();
-    all.sort();
-    return all;
-}
-
 // One of each outcome: imported as it is, imported with a change, skipped (a rule Orvana cannot hold,
 // and a component that is no event).
 const QByteArray kMixed = "BEGIN:VCALENDAR\r\n" // 1
