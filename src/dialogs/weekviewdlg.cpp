@@ -172,11 +172,11 @@ void CWeekViewDlg::BuildWindow() {
 
     for (const auto& [buttonId, commandId] : kButtonCommands) {
         QPushButton* button = GetDlgItemAs<QPushButton>(m_client, buttonId);
-        connect(button, &QPushButton::clicked, this, [this, button, commandId] {
+        connect(button, &QPushButton::clicked, this, [this, button, command = commandId] {
             // A click gives the button the focus, so Add always asks for the day.
-            if (commandId == kCmdWeekAdd)
+            if (command == kCmdWeekAdd)
                 button->setFocus(Qt::MouseFocusReason);
-            m_router->Send(commandId);
+            m_router->Send(command);
         });
     }
     connect(GetDlgItemAs<QPushButton>(m_client, kCloseButton), &QPushButton::clicked, this, &QDialog::accept);

@@ -99,7 +99,7 @@ CPropertySheet::CPropertySheet(QWidget* parent, int startPage)
                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
                                       std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step, delta] { step(delta); });
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [step, by = delta] { step(by); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
         if (CPropertyPage* page = ActivePage(); page && Services().shell)
             Services().shell->ShowHelp(page->HelpContext());
