@@ -10,22 +10,16 @@
 #include "testsupport.h"
 #include "undo/eventcommands.h"
 
+#include "clirun.h"
 #include <QDialog>
 #include <QDir>
+
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-struct SCliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-} // namespace
+namespace {} // namespace
 
 class TstCliSession : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "store/vantrydoc.h"
 #include "testdates.h"
 
+#include "clirun.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -76,11 +78,7 @@ QByteArray ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct SRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using SRun = SCliRun;
 
 } // namespace
 
@@ -132,20 +130,10 @@ private:
 };
 
 SRun TstCli::Run(const QStringList& args, const QString& locale) const {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANG"), locale);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(m_dir.path());
-    process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), args);
-    SRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return RunOrvanaCli(args, env, m_dir.path());
 }
 
 void TstCli::initTestCase() {

@@ -4,10 +4,12 @@
 #include "model/eventitem.h"
 #include "store/vantrydoc.h"
 
+#include "clirun.h"
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,11 +21,7 @@
 
 namespace {
 
-struct SRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using SRun = SCliRun;
 
 QStringList Descriptions(const QString& path) {
     CVantryDoc doc;
@@ -77,7 +75,6 @@ void TstCliEvents::init() {
 }
 
 SRun TstCliEvents::Run(const QStringList& args, const QStringList& env) const {
-    QProcess process;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     // No session of a desktop program running elsewhere is found.
@@ -85,16 +82,7 @@ SRun TstCliEvents::Run(const QStringList& args, const QStringList& env) const {
     e.remove(QStringLiteral("NO_COLOR"));
     for (const QString& pair : env)
         e.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-    process.setProcessEnvironment(e);
-    process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(ORVANA_BINARY_DIR "/src/orvana-cli"), args);
-    SRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return RunOrvanaCli(args, e, m_dir->path());
 }
 
 QString TstCliEvents::Add(const QStringList& options) {
