@@ -37,6 +37,8 @@ private Q_SLOTS:
     void printRequestsEnd();
     void commandLineMessages_data();
     void commandLineMessages();
+    void helpTextLines_data();
+    void helpTextLines();
     void fileNameThatIsNotUtf8IsRefused();
 
     void startupFile_data();
@@ -220,6 +222,26 @@ void TstStartup::commandLineMessages() {
     const CCommandLineInfo info = CCommandLineInfo::Parse(QStringList{QStringLiteral("orvana")} + args);
     QCOMPARE(int(info.m_action), action);
     QCOMPARE(info.m_error, error);
+}
+
+void TstStartup::helpTextLines_data() {
+    QTest::addColumn<QString>("line"); // a whole line of --help, its column of descriptions at 28
+    QTest::newRow("first usage line") << "Usage: orvana [FILE]";
+    QTest::newRow("last usage line") << "       orvana --hidden";
+    QTest::newRow("summary") << "Start Orvana, the desktop calendar; open FILE when given.";
+    QTest::newRow("FILE") << "  FILE                      The calendar file to open.";
+    QTest::newRow("--print") << "  --print FILE              Print FILE and end.";
+    QTest::newRow("--help") << "  --help                    Show this text and end.";
+    QTest::newRow("--version") << "  --version                 Show the version and end.";
+}
+
+void TstStartup::helpTextLines() {
+    QFETCH(QString, line);
+    const QString help = CCommandLineInfo::HelpText();
+    QVERIFY(help.endsWith(u'\n'));
+    // The usage lines, then one blank line before the summary and one after it.
+    QVERIFY2(help.contains(QStringLiteral("orvana --hidden\n\nStart Orvana")), qPrintable(help));
+    QVERIFY2(help.split(u'\n').contains(line), qPrintable(help));
 }
 
 void TstStartup::fileNameThatIsNotUtf8IsRefused() {
