@@ -1,6 +1,7 @@
 // The XDG autostart entry of the login start.
 #include "platform/autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ bool CAutostartEntry::Write(const QString& program, QString* error) {
     const QString name = FileName();
     if (!QDir().mkpath(QFileInfo(name).absolutePath())) {
         if (error)
-            *error = QStringLiteral("the folder cannot be made");
+            *error = QCoreApplication::translate("CAutostartEntry", "the folder cannot be made");
         return false;
     }
     QSaveFile file(name);
