@@ -3,6 +3,7 @@
 #include "app/alreadyrunningdlg.h"
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
+#include "maptranslator.h"
 #include "platform/commandline.h"
 #include "platform/widgets/printdialogs.h"
 #include "profile/profile.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void commandLineMessages();
     void helpTextLines_data();
     void helpTextLines();
+    void commandLineTextsFollowTheTranslation();
     void fileNameThatIsNotUtf8IsRefused();
 
     void startupFile_data();
@@ -242,6 +244,21 @@ void TstStartup::helpTextLines() {
     // The usage lines, then one blank line before the summary and one after it.
     QVERIFY2(help.contains(QStringLiteral("orvana --hidden\n\nStart Orvana")), qPrintable(help));
     QVERIFY2(help.split(u'\n').contains(line), qPrintable(help));
+}
+
+// The messages and the help's own lines are the translation's, the option names where it puts them.
+void TstStartup::commandLineTextsFollowTheTranslation() {
+    CMapTranslator translator(
+        QStringLiteral("CCommandLineInfo"),
+        {{QStringLiteral("%1 needs a FILE"), QStringLiteral("Für %1 fehlt die DATEI")},
+         {QStringLiteral("Show this text and end."), QStringLiteral("Diesen Text zeigen und beenden.")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const CCommandLineInfo info =
+        CCommandLineInfo::Parse({QStringLiteral("orvana"), QStringLiteral("--print")});
+    const QStringList help = CCommandLineInfo::HelpText().split(u'\n');
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(info.m_error, QStringLiteral("Für --print fehlt die DATEI"));
+    QVERIFY(help.contains(QStringLiteral("  --help                    Diesen Text zeigen und beenden.")));
 }
 
 void TstStartup::fileNameThatIsNotUtf8IsRefused() {
