@@ -1208,11 +1208,15 @@ qint64 MinutesBetween(const COleDateTime& now, const COleDateTime& when) {
 QString InTime(const COleDateTime& now, const COleDateTime& when) {
     const qint64 minutes = MinutesBetween(now, when);
     if (minutes < 1)
+        //: When an occurrence is, in brackets after it: "14:00 Dentist (now)"
         return QCoreApplication::translate("CliCommands", "now");
     if (minutes < 60)
+        //: "14:00 Dentist (in 5 min)"; kept short, for a status bar
         return QCoreApplication::translate("CliCommands", "in %1 min").arg(qint64(minutes));
     if (minutes < 24 * 60)
+        //: "14:00 Dentist (in 2 h)"; kept short, for a status bar
         return QCoreApplication::translate("CliCommands", "in %1 h").arg(qint64(minutes / 60));
+    //: "2027-01-08 09:00 Team (in 3 d)"; kept short, for a status bar
     return QCoreApplication::translate("CliCommands", "in %1 d").arg(qint64(minutes / (24 * 60)));
 }
 
@@ -1271,9 +1275,11 @@ CliStatus Reminders(const QStringList& args, CCliStream& out, const SFailure& fa
             out.Append("  ");
             AppendOneLine(out, event->GetDescription());
             out.Append("  (");
-            out.AppendUtf8(MinutesBetween(now, when) >= 0
-                               ? InTime(now, when)
-                               : QCoreApplication::translate("CliCommands", "due"));
+            if (MinutesBetween(now, when) >= 0)
+                out.AppendUtf8(InTime(now, when));
+            else
+                //: A reminder whose time has passed: "2030-03-04 09:00  Daily  (due)"
+                out.AppendUtf8(QCoreApplication::translate("CliCommands", "due"));
             out.Append(")\n");
         }
     }
@@ -1377,9 +1383,11 @@ CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, b
             }
             AppendOneLine(out, o.event->GetDescription());
             out.Append(" (");
-            out.AppendUtf8(o.event->m_begin.IsSet() || !IsSameDay(o.when, today)
-                               ? InTime(now, o.when)
-                               : QCoreApplication::translate("CliCommands", "today"));
+            if (o.event->m_begin.IsSet() || !IsSameDay(o.when, today))
+                out.AppendUtf8(InTime(now, o.when));
+            else
+                //: An event of today without a time, in brackets after it: "Dentist (today)"
+                out.AppendUtf8(QCoreApplication::translate("CliCommands", "today"));
             out.Append(")\n");
         }
     }
