@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-// Counts the changes of the application's translators; -1 while there is no application object.
+// Counts the changes of the application's translators; -1 while there is no application object. The
+// count starts at the first call on the application's thread.
 int LanguageGeneration();
 
 template <class T> class CLanguageTable {

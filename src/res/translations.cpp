@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTranslator>
 
 namespace {
@@ -69,7 +70,7 @@ int LanguageGeneration() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return -1;
-    if (!Watcher()) {
+    if (!Watcher() && QThread::currentThread() == app->thread()) {
         // Texts made before the watcher existed may be in another language: count a change.
         Watcher() = new CLanguageWatcher(app);
         app->installEventFilter(Watcher());

@@ -6,6 +6,7 @@
 #include "res/dialogtemplate.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -223,7 +224,14 @@ QString DuplicateAccelerators(const QStringList& captions) {
     return duplicates.join(QStringLiteral("; "));
 }
 
-const QStringList kLanguages = {"de", "fr", "es", "ru"};
+// The languages: one translations/orvana_<language>.ts each.
+QStringList Languages() {
+    QStringList languages;
+    const QDir dir(QStringLiteral(ORVANA_SOURCE_DIR "/translations"));
+    for (const QString& name : dir.entryList({QStringLiteral("orvana_*.ts")}, QDir::Files, QDir::Name))
+        languages << name.mid(7, name.size() - 10);
+    return languages;
+}
 
 // Lists at most a screenful of faults, then how many there were.
 void Report(const QStringList& faults, const QString& what) {
@@ -261,12 +269,13 @@ private:
 
 void TestTsFiles::languageRows() {
     QTest::addColumn<QString>("language");
-    for (const QString& l : kLanguages)
+    for (const QString& l : Languages())
         QTest::newRow(qPrintable(l)) << l;
 }
 
 void TestTsFiles::initTestCase() {
-    for (const QString& l : kLanguages) {
+    QVERIFY(!Languages().isEmpty());
+    for (const QString& l : Languages()) {
         QString error;
         m_ts.insert(l, ReadTs(QStringLiteral(ORVANA_SOURCE_DIR "/translations/orvana_%1.ts").arg(l), &error));
         QVERIFY2(error.isEmpty(), qPrintable(l + QStringLiteral(": ") + error));
