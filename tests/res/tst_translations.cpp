@@ -10,8 +10,12 @@
 #include "res/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,6 +53,91 @@ const SMenuItem* MenuItem(const std::vector<SMenuItem>& items, int id) {
     return nullptr;
 }
 
+// Translates one text of one context, to a mark that shows where it arrives.
+class COneTextTranslator : public QTranslator {
+public:
+    COneTextTranslator(QString context, QString source)
+        : m_context(std::move(context)), m_source(std::move(source)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (m_context == QLatin1String(context) && m_source == QString::fromUtf8(source))
+            return QStringLiteral("\x01%1");
+        return {};
+    }
+
+private:
+    QString m_context;
+    QString m_source;
+};
+
+void AddMenuTexts(const std::vector<SMenuItem>& items, QStringList& texts) {
+    for (const SMenuItem& item : items) {
+        texts << item.text;
+        AddMenuTexts(item.children, texts);
+    }
+}
+
+// Every text the resource tables give in the current language.
+QStringList ResourceTexts() {
+    QStringList texts;
+    for (const auto* table : StringTables())
+        for (const SStringEntry& e : *table)
+            texts << LoadString(e.id);
+    for (const auto* table : DialogTemplateTables())
+        for (const SDialogTemplate& t : *table) {
+            texts << t.caption;
+            for (const SControlTemplate& c : t.controls)
+                texts << c.caption;
+        }
+    for (const auto* table : MenuTables())
+        for (const SMenuTemplate& m : *table)
+            AddMenuTexts(m.items, texts);
+    for (const SCommandInfo& c : CommandTable())
+        texts << c.prompt << c.tooltip;
+    return texts;
+}
+
+// The (context, source) pairs of a translation source whose first place is under src/res/.
+QList<QPair<QString, QString>> ResourceMessages(const QString& path) {
+    QList<QPair<QString, QString>> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context, location, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message") {
+            if (location.contains(QLatin1String("src/res/")))
+                messages.append({context, source});
+            location.clear();
+            source.clear();
+        }
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"location" && location.isEmpty()) {
+            location = xml.attributes().value(QLatin1String("filename")).toString();
+        } else if (xml.name() == u"source") {
+            // lupdate writes a carriage return as <byte value="xd"/>.
+            for (int depth = 1; depth > 0 && !xml.atEnd();) {
+                xml.readNext();
+                if (xml.isCharacters()) {
+                    source += xml.text();
+                } else if (xml.isStartElement()) {
+                    ++depth;
+                    if (xml.name() == u"byte")
+                        source += u'\r';
+                } else if (xml.isEndElement()) {
+                    --depth;
+                }
+            }
+        }
+    }
+    return messages;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -62,6 +151,9 @@ private Q_SLOTS:
     void installTranslations_data();
     void installTranslations();
     void tablesFollowTheTranslators();
+    void stringTableContexts_data();
+    void stringTableContexts();
+    void everyResourceTextReachesTheProgram();
 };
 
 void TestTranslations::languagesFromEnvironment_data() {
@@ -160,6 +252,56 @@ void TestTranslations::tablesFollowTheTranslators() {
     QCOMPARE(FindDialogTemplate(SearchIds::kTemplateId)->caption, QStringLiteral("Search"));
     QCOMPARE(search->caption, QStringLiteral("Search"));
     QCOMPARE(LoadString(kStrDeleteEvent), QStringLiteral("Delete selected event?"));
+}
+
+void TestTranslations::stringTableContexts_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("context");
+    const char* const contexts[] = {"CommonStrings",  "AppStrings",      "ViewStrings",
+                                    "EditorStrings",  "OtherStrings",    "RemindersStrings",
+                                    "WeekStrings",    "SearchStrings",   "PrintStrings",
+                                    "ExpiredStrings", "SettingsStrings", "InterchangeStrings"};
+    QCOMPARE(StringTables().size(), std::size(contexts));
+    for (int i = 0; i < int(std::size(contexts)); ++i)
+        QTest::newRow(contexts[i]) << i << QString::fromLatin1(contexts[i]);
+}
+
+// Each table's texts are translated in the context named as its function, and in no other.
+void TestTranslations::stringTableContexts() {
+    QFETCH(int, table);
+    QFETCH(QString, context);
+    CCapitalsTranslator capitals({context});
+    QVERIFY(QCoreApplication::installTranslator(&capitals));
+    for (int i = 0; i < int(StringTables().size()); ++i) {
+        int changed = 0;
+        for (const SStringEntry& e : *StringTables()[size_t(i)])
+            if (LoadString(e.id) != QString::fromUtf8(e.text))
+                ++changed;
+        if (i == table)
+            QVERIFY2(changed > 0, "no text of the table is translated in its context");
+        else
+            QVERIFY2(changed == 0,
+                     qPrintable(QStringLiteral("table %1 is translated in %2").arg(i).arg(context)));
+    }
+    QVERIFY(QCoreApplication::removeTranslator(&capitals));
+}
+
+// Each text that lupdate lists for src/res/ is shown somewhere when it is translated: its context in
+// the sources is the one the program translates it in.
+void TestTranslations::everyResourceTextReachesTheProgram() {
+    const auto messages = ResourceMessages(QStringLiteral(ORVANA_SOURCE_DIR "/translations/orvana_de.ts"));
+    QVERIFY(messages.size() > 100);
+    QStringList lost;
+    for (const auto& [context, source] : messages) {
+        COneTextTranslator one(context, source);
+        QVERIFY(QCoreApplication::installTranslator(&one));
+        const QStringList texts = ResourceTexts();
+        QVERIFY(QCoreApplication::removeTranslator(&one));
+        if (std::none_of(texts.cbegin(), texts.cend(),
+                         [](const QString& t) { return t.startsWith(u'\x01'); }))
+            lost << context + QStringLiteral(": ") + source;
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
