@@ -5,140 +5,152 @@
     <name>AppStrings</name>
     <message>
         <location filename="../src/res/strings_app.cpp" line="14"/>
-        <source>For Help, press F1</source>
+        <source>Orvana
+
+Orvana
+Orvana Files (*.orv)
+.ORV
+Vantry.Document
+Orvana Document</source>
+        <extracomment>Seven lines: translate only the 4th (keep &quot;(*.orv)&quot;) and the 7th; the others stay as they are.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
+        <source>For Help, press F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="16"/>
         <source>Select an object on which to get Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="17"/>
+        <location filename="../src/res/strings_app.cpp" line="18"/>
         <source>CAP</source>
         <extracomment>Status-bar indicator of Caps Lock; a few letters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="19"/>
+        <location filename="../src/res/strings_app.cpp" line="20"/>
         <source>NUM</source>
         <extracomment>Status-bar indicator of Num Lock; a few letters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="20"/>
+        <location filename="../src/res/strings_app.cpp" line="21"/>
         <source>Save changes to %s?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="22"/>
+        <location filename="../src/res/strings_app.cpp" line="23"/>
         <source>All Files (*)</source>
         <extracomment>Keep the pattern &quot;(*)&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="23"/>
+        <location filename="../src/res/strings_app.cpp" line="24"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="24"/>
+        <location filename="../src/res/strings_app.cpp" line="25"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="26"/>
+        <location filename="../src/res/strings_app.cpp" line="27"/>
         <source>Start Orvana, the desktop calendar; open FILE when given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="27"/>
+        <location filename="../src/res/strings_app.cpp" line="28"/>
         <source>The calendar file to open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="28"/>
+        <location filename="../src/res/strings_app.cpp" line="29"/>
         <source>Print FILE and end.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="29"/>
+        <location filename="../src/res/strings_app.cpp" line="30"/>
         <source>Print FILE on PRINTER and end.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="30"/>
+        <location filename="../src/res/strings_app.cpp" line="31"/>
         <source>Open the sample calendar, creating it in your data folder on first use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="31"/>
+        <location filename="../src/res/strings_app.cpp" line="32"/>
         <source>Cannot create the sample calendar %s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="32"/>
+        <location filename="../src/res/strings_app.cpp" line="33"/>
         <source>%s already exists.
 Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="33"/>
+        <location filename="../src/res/strings_app.cpp" line="34"/>
         <source>%s was changed by another program since it was opened. Save and replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="34"/>
+        <location filename="../src/res/strings_app.cpp" line="35"/>
         <source>&amp;Save and replace it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="35"/>
+        <location filename="../src/res/strings_app.cpp" line="36"/>
         <source>&amp;Reload it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="36"/>
+        <location filename="../src/res/strings_app.cpp" line="37"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="37"/>
+        <location filename="../src/res/strings_app.cpp" line="38"/>
         <source>%s was changed by another program. Reload it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="38"/>
+        <location filename="../src/res/strings_app.cpp" line="39"/>
         <source>&amp;Show Orvana</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="39"/>
+        <location filename="../src/res/strings_app.cpp" line="40"/>
         <source>&amp;Display Reminders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="40"/>
+        <location filename="../src/res/strings_app.cpp" line="41"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="41"/>
+        <location filename="../src/res/strings_app.cpp" line="42"/>
         <source>Start in the notification area without showing the window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="42"/>
+        <location filename="../src/res/strings_app.cpp" line="43"/>
         <source>Added by orvana-cli: %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="43"/>
+        <location filename="../src/res/strings_app.cpp" line="44"/>
         <source>Changed by orvana-cli: %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/res/strings_app.cpp" line="44"/>
+        <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
         <translation type="unfinished"></translation>
     </message>

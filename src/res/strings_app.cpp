@@ -10,7 +10,8 @@ const std::vector<SStringEntry>& AppStrings() {
     static const std::vector<SStringEntry> strings = {
         // Seven fields: window title, new-document name, type name, filter name, extension, type id,
         // type name for the desktop.
-        {kStrDocTemplate, "Orvana\n\nOrvana\nOrvana Files (*.orv)\n.ORV\nVantry.Document\nOrvana Document"},
+        //: Seven lines: translate only the 4th (keep "(*.orv)") and the 7th; the others stay as they are.
+        {kStrDocTemplate, QT_TRANSLATE_NOOP("AppStrings", "Orvana\n\nOrvana\nOrvana Files (*.orv)\n.ORV\nVantry.Document\nOrvana Document")},
         {kStrStatusIdle, QT_TRANSLATE_NOOP("AppStrings", "For Help, press F1")},
         {kStrStatusContextHelp, QT_TRANSLATE_NOOP("AppStrings", "Select an object on which to get Help")},
         //: Status-bar indicator of Caps Lock; a few letters.

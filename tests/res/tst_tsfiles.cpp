@@ -259,6 +259,8 @@ private Q_SLOTS:
     void accelerators();
     void lengths_data() { languageRows(); }
     void lengths();
+    void documentTemplate_data() { languageRows(); }
+    void documentTemplate();
 
 private:
     void languageRows();
@@ -364,6 +366,25 @@ void TestTsFiles::lengths() {
                 faults << QStringLiteral("%1: \"%2\"").arg(Describe(m), t);
     }
     Report(faults, QStringLiteral("translations longer than twice their English in ") + language);
+}
+
+// The document template's lines are names and ids but for the file type's name and the document's.
+void TestTsFiles::documentTemplate() {
+    QFETCH(QString, language);
+    for (const SMessage& m : m_ts.value(language)) {
+        if (m.context != u"AppStrings" || !m.source.contains(QStringLiteral("Vantry.Document")))
+            continue;
+        if (!Finished(m))
+            return; // reported by finished()
+        const QStringList english = m.source.split(u'\n');
+        const QStringList lines = m.translations.first().split(u'\n');
+        QCOMPARE(lines.size(), english.size());
+        for (int i : {0, 1, 2, 4, 5})
+            QCOMPARE(lines[i], english[i]);
+        QVERIFY2(lines[3].endsWith(QStringLiteral("(*.orv)")), qPrintable(lines[3]));
+        return;
+    }
+    QFAIL("no document template in the translation source");
 }
 
 QTEST_GUILESS_MAIN(TestTsFiles)
