@@ -5,6 +5,7 @@
 #include "platform/localetexts.h"
 #include "platform/widgets/resources.h"
 #include "res/strings.h"
+#include "res/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,14 +16,20 @@ int main(int argc, char** argv) {
     // Over a file-size limit (ulimit -f) a save then fails and says so, instead of the signal ending
     // the program with the edits unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
-    // --help and --version are answered before QApplication, which cannot start without a display.
-    if (const QString text = CCommandLineInfo::InformationText(DecodeArguments(argc, argv));
-        !text.isEmpty()) {
-        const QByteArray bytes = text.toLocal8Bit();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return 0;
+    // --help and --version are answered before QApplication, which cannot start without a display; their
+    // texts are translated through a plain application object.
+    {
+        QCoreApplication informationApp(argc, argv);
+        InstallTranslations();
+        if (const QString text = CCommandLineInfo::InformationText(DecodeArguments(argc, argv));
+            !text.isEmpty()) {
+            const QByteArray bytes = text.toLocal8Bit();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            return 0;
+        }
     }
     QApplication app(argc, argv);
+    InstallTranslations();
     LocaleTexts::PinUserLocale();
     InitOrvanaResources();
     QApplication::setWindowIcon(

@@ -5,6 +5,7 @@
 #include "cli/clistream.h"
 #include "platform/commandline.h"
 #include "platform/localetexts.h"
+#include "res/translations.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvana-cli"));
+    InstallTranslations();
     LocaleTexts::PinUserLocale();
     CCliStream out(STDOUT_FILENO);
     QByteArray err;

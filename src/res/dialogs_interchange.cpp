@@ -2,6 +2,9 @@
 #include "res/dialogtemplate.h"
 #include "res/helpids.h"
 #include "res/ids_interchange.h"
+#include "res/languagetable.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,7 +14,7 @@ using namespace ImportReportIds;
 SDialogTemplate ImportReportDialog() {
     SDialogTemplate t;
     t.id = kTemplateId;
-    t.caption = QStringLiteral("iCalendar Import");
+    t.caption = QCoreApplication::translate("DialogsInterchange", "iCalendar Import");
     t.w = 320;
     t.h = 210;
     t.helpContext = kHelpICalendar;
@@ -22,14 +25,17 @@ SDialogTemplate ImportReportDialog() {
     c.push_back({kSkippedLabel, CtlKind::Static, {}, 163, 7, 150, 8});
     c.push_back({kAlreadyLabel, CtlKind::Static, {}, 163, 18, 150, 8});
     c.push_back({kReportText, CtlKind::Edit, {}, 7, 32, 306, 150, ReadOnly | Multiline | VScroll});
-    c.push_back({kCopyButton, CtlKind::Button, QStringLiteral("&Copy"), 199, 189, 55, 14});
-    c.push_back({kCloseButton, CtlKind::Button, QStringLiteral("Close"), 258, 189, 55, 14, Default});
+    c.push_back({kCopyButton, CtlKind::Button, QCoreApplication::translate("DialogsInterchange", "&Copy"),
+                 199, 189, 55, 14});
+    c.push_back({kCloseButton, CtlKind::Button, QCoreApplication::translate("DialogsInterchange", "Close"),
+                 258, 189, 55, 14, Default});
     return t;
 }
 
 } // namespace
 
 const std::vector<SDialogTemplate>& InterchangeDialogTemplates() {
-    static const std::vector<SDialogTemplate> templates = {ImportReportDialog()};
-    return templates;
+    static CLanguageTable<SDialogTemplate> templates(
+        [] { return std::vector<SDialogTemplate>{ImportReportDialog()}; });
+    return templates.Items();
 }

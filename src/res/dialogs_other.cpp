@@ -1,7 +1,8 @@
 // Dialog templates of the other windows.
 #include "res/dialogtemplate.h"
+#include "res/languagetable.h"
 
 const std::vector<SDialogTemplate>& OtherDialogTemplates() {
-    static const std::vector<SDialogTemplate> templates = {};
-    return templates;
+    static CLanguageTable<SDialogTemplate> templates([] { return std::vector<SDialogTemplate>{}; });
+    return templates.Items();
 }

@@ -2,6 +2,9 @@
 #include "res/dialogtemplate.h"
 #include "res/helpids.h"
 #include "res/ids_views.h"
+#include "res/languagetable.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,13 +18,16 @@ SDialogTemplate MonthViewForm() {
     t.h = 216;
     auto& c = t.controls;
     c.push_back({kClockLabel, CtlKind::Static, {}, 4, 2, 203, 8, None, 0});
-    c.push_back({kHintLabel, CtlKind::Static, QStringLiteral("Right mouse click Calendar or Events for menu"),
+    c.push_back({kHintLabel, CtlKind::Static,
+                 QCoreApplication::translate("DialogsViews", "Right mouse click Calendar or Events for menu"),
                  215, 2, 154, 8});
-    c.push_back({kCalendarGroup, CtlKind::GroupBox, QStringLiteral("Calendar"), 4, 12, 153, 201});
-    c.push_back({-1, CtlKind::Static, QStringLiteral("&Year:"), 13, 25, 29, 8});
+    c.push_back({kCalendarGroup, CtlKind::GroupBox, QCoreApplication::translate("DialogsViews", "Calendar"),
+                 4, 12, 153, 201});
+    c.push_back({-1, CtlKind::Static, QCoreApplication::translate("DialogsViews", "&Year:"), 13, 25, 29, 8});
     c.push_back({kYearBox, CtlKind::Edit, {}, 47, 22, 40, 14, Number, 4});
     c.push_back({kYearSpin, CtlKind::UpDown, {}, 95, 23, 11, 8, Vertical});
-    c.push_back({kMonthLabel, CtlKind::Static, QStringLiteral("&Month:"), 13, 41, 29, 8});
+    c.push_back({kMonthLabel, CtlKind::Static, QCoreApplication::translate("DialogsViews", "&Month:"), 13, 41,
+                 29, 8});
     c.push_back({kMonthBox, CtlKind::DropList, {}, 47, 38, 90, 130});
     static constexpr int kColumnX[kCellColumns] = {7, 28, 49, 70, 91, 112, 133};
     static constexpr int kRowY[kCellRows] = {65, 86, 107, 128, 149, 170};
@@ -37,23 +43,30 @@ SDialogTemplate MonthViewForm() {
                          20,
                          20,
                          Center});
-    c.push_back({kTodayButton, CtlKind::Button, QStringLiteral("&Today"), 17, 195, 34, 14});
-    c.push_back({kRemindersButton, CtlKind::Button, QStringLiteral("&Reminders..."), 55, 195, 50, 14, None, 0,
+    c.push_back({kTodayButton, CtlKind::Button, QCoreApplication::translate("DialogsViews", "&Today"), 17,
+                 195, 34, 14});
+    c.push_back({kRemindersButton, CtlKind::Button,
+                 QCoreApplication::translate("DialogsViews", "&Reminders..."), 55, 195, 50, 14, None, 0,
                  kHelpReminders});
-    c.push_back(
-        {kWeekButton, CtlKind::Button, QStringLiteral("&Week..."), 109, 195, 34, 14, None, 0, kHelpWeekView});
+    c.push_back({kWeekButton, CtlKind::Button, QCoreApplication::translate("DialogsViews", "&Week..."), 109,
+                 195, 34, 14, None, 0, kHelpWeekView});
     c.push_back({kEventsGroup, CtlKind::GroupBox, {}, 165, 12, 208, 201});
     c.push_back({kEventList, CtlKind::ListView, {}, 169, 27, 200, 163, MultiSelect});
-    c.push_back({kAddButton, CtlKind::Button, QStringLiteral("&Add..."), 180, 195, 40, 14});
-    c.push_back({kDisplayButton, CtlKind::Button, QStringLiteral("D&isplay..."), 226, 195, 40, 14});
-    c.push_back({kModifyButton, CtlKind::Button, QStringLiteral("M&odify..."), 272, 195, 40, 14});
-    c.push_back({kDeleteButton, CtlKind::Button, QStringLiteral("De&lete..."), 318, 195, 40, 14});
+    c.push_back({kAddButton, CtlKind::Button, QCoreApplication::translate("DialogsViews", "&Add..."), 180,
+                 195, 40, 14});
+    c.push_back({kDisplayButton, CtlKind::Button, QCoreApplication::translate("DialogsViews", "D&isplay..."),
+                 226, 195, 40, 14});
+    c.push_back({kModifyButton, CtlKind::Button, QCoreApplication::translate("DialogsViews", "M&odify..."),
+                 272, 195, 40, 14});
+    c.push_back({kDeleteButton, CtlKind::Button, QCoreApplication::translate("DialogsViews", "De&lete..."),
+                 318, 195, 40, 14});
     return t;
 }
 
 } // namespace
 
 const std::vector<SDialogTemplate>& ViewDialogTemplates() {
-    static const std::vector<SDialogTemplate> templates = {MonthViewForm()};
-    return templates;
+    static CLanguageTable<SDialogTemplate> templates(
+        [] { return std::vector<SDialogTemplate>{MonthViewForm()}; });
+    return templates.Items();
 }

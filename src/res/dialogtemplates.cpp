@@ -2,11 +2,12 @@
 #include "res/dialogtemplate.h"
 
 const std::vector<const std::vector<SDialogTemplate>*>& DialogTemplateTables() {
-    static const std::vector<const std::vector<SDialogTemplate>*> tables = {
-        &AppDialogTemplates(),      &ViewDialogTemplates(),       &EditorDialogTemplates(),
-        &OtherDialogTemplates(),    &RemindersDialogTemplates(),  &WeekDialogTemplates(),
-        &SearchDialogTemplates(),   &PrintDialogTemplates(),      &ExpiredDialogTemplates(),
-        &SettingsDialogTemplates(), &InterchangeDialogTemplates()};
+    // Each area's function brings its table into the current language, so it is called every time.
+    static std::vector<const std::vector<SDialogTemplate>*> tables;
+    tables = {&AppDialogTemplates(),      &ViewDialogTemplates(),       &EditorDialogTemplates(),
+              &OtherDialogTemplates(),    &RemindersDialogTemplates(),  &WeekDialogTemplates(),
+              &SearchDialogTemplates(),   &PrintDialogTemplates(),      &ExpiredDialogTemplates(),
+              &SettingsDialogTemplates(), &InterchangeDialogTemplates()};
     return tables;
 }
 

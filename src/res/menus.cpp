@@ -3,10 +3,13 @@
 
 #include "res/commandids.h"
 
+#include <QCoreApplication>
+
 const std::vector<const std::vector<SMenuTemplate>*>& MenuTables() {
-    static const std::vector<const std::vector<SMenuTemplate>*> tables = {
-        &AppMenus(),  &ViewMenus(),   &EditorMenus(), &OtherMenus(),   &RemindersMenus(),
-        &WeekMenus(), &SearchMenus(), &PrintMenus(),  &ExpiredMenus(), &SettingsMenus()};
+    // Each area's function brings its table into the current language, so it is called every time.
+    static std::vector<const std::vector<SMenuTemplate>*> tables;
+    tables = {&AppMenus(),  &ViewMenus(),   &EditorMenus(), &OtherMenus(),   &RemindersMenus(),
+              &WeekMenus(), &SearchMenus(), &PrintMenus(),  &ExpiredMenus(), &SettingsMenus()};
     return tables;
 }
 
@@ -26,8 +29,10 @@ const SCommandInfo* FindCommand(int id) {
 }
 
 std::vector<SMenuItem> WithUndoItems(std::vector<SMenuItem> items) {
-    std::vector<SMenuItem> menu = {
-        {kCmdUndo, QStringLiteral("&Undo\tCtrl+Z"), {}}, {kCmdRedo, QStringLiteral("&Redo\tCtrl+Y"), {}}, {}};
+    std::vector<SMenuItem> menu = {//: Menu texts: the key after the tab stays as it is.
+                                   {kCmdUndo, QCoreApplication::translate("Menus", "&Undo\tCtrl+Z"), {}},
+                                   {kCmdRedo, QCoreApplication::translate("Menus", "&Redo\tCtrl+Y"), {}},
+                                   {}};
     menu.insert(menu.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     return menu;
 }

@@ -1,15 +1,20 @@
 // Menus of the editor windows: menu 4000 of the event text dialog.
 #include "res/commands.h"
+#include "res/languagetable.h"
 
 #include "res/commandids.h"
 
+#include <QCoreApplication>
+
 const std::vector<SMenuTemplate>& EditorMenus() {
-    static const std::vector<SMenuTemplate> menus = {
-        {kMenuEventText,
-         {{0,
-           QStringLiteral("&Edit"),
-           {{kCmdTextCopy, QStringLiteral("&Copy"), {}},
-            {kCmdTextSelectAll, QStringLiteral("Select &All"), {}}}}}},
-    };
-    return menus;
+    static CLanguageTable<SMenuTemplate> menus([] {
+        return std::vector<SMenuTemplate>{
+            {kMenuEventText,
+             {{0,
+               QCoreApplication::translate("MenusEditor", "&Edit"),
+               {{kCmdTextCopy, QCoreApplication::translate("MenusEditor", "&Copy"), {}},
+                {kCmdTextSelectAll, QCoreApplication::translate("MenusEditor", "Select &All"), {}}}}}},
+        };
+    });
+    return menus.Items();
 }

@@ -6,12 +6,12 @@
 const std::vector<SStringEntry>& EditorStrings() {
     static const std::vector<SStringEntry> strings = {
         // The daily interval accepts 1 to 999; the Remind page's days keep 325 ("1 and 99").
-        {kStrDailyDaysRange, "Days must be between 1 and 999"},
-        {kStrBeginHourName, "Begins hour"},
-        {kStrBeginMinuteName, "Begins minute"},
-        {kStrEndHourName, "Ends hour"},
-        {kStrEndMinuteName, "Ends minute"},
-        {kStrYearDayName, "On day"},
+        {kStrDailyDaysRange, QT_TRANSLATE_NOOP("EditorStrings", "Days must be between 1 and 999")},
+        {kStrBeginHourName, QT_TRANSLATE_NOOP("EditorStrings", "Begins hour")},
+        {kStrBeginMinuteName, QT_TRANSLATE_NOOP("EditorStrings", "Begins minute")},
+        {kStrEndHourName, QT_TRANSLATE_NOOP("EditorStrings", "Ends hour")},
+        {kStrEndMinuteName, QT_TRANSLATE_NOOP("EditorStrings", "Ends minute")},
+        {kStrYearDayName, QT_TRANSLATE_NOOP("EditorStrings", "On day")},
     };
     return strings;
 }

@@ -7,8 +7,8 @@
 const std::vector<SStringEntry>& ExpiredStrings() {
     using namespace ExpiredIds;
     static const std::vector<SStringEntry> strings = {
-        {kStrCutoffName, "The following events expired before"},
-        {kStrEventListName, "Expired Events"},
+        {kStrCutoffName, QT_TRANSLATE_NOOP("ExpiredStrings", "The following events expired before")},
+        {kStrEventListName, QT_TRANSLATE_NOOP("ExpiredStrings", "Expired Events")},
     };
     return strings;
 }

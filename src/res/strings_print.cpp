@@ -7,15 +7,15 @@
 const std::vector<SStringEntry>& PrintStrings() {
     using namespace PrintOptionsIds;
     static const std::vector<SStringEntry> strings = {
-        {kStrPrintEventLine, "%s %s Priority: %d Misc: %s"},
-        {kStrPrintDetails, "Details: %s"},
+        {kStrPrintEventLine, QT_TRANSLATE_NOOP("PrintStrings", "%s %s Priority: %d Misc: %s")},
+        {kStrPrintDetails, QT_TRANSLATE_NOOP("PrintStrings", "Details: %s")},
         {kStrPrintDayHeading, "***** %s *****"},
         {kStrPrintMonthHeading, "%s %d"},
-        {kStrEnterNumber, "Please enter a number."},
-        {kStrEnterNumberRange, "Please enter a number between %1 and %2."},
-        {kStrNoPrinter, "No printer is installed."},
-        {kStrNoSuchPrinter, "There is no printer named %s."},
-        {kStrPrintFailed, "The pages could not be printed."},
+        {kStrEnterNumber, QT_TRANSLATE_NOOP("PrintStrings", "Please enter a number.")},
+        {kStrEnterNumberRange, QT_TRANSLATE_NOOP("PrintStrings", "Please enter a number between %1 and %2.")},
+        {kStrNoPrinter, QT_TRANSLATE_NOOP("PrintStrings", "No printer is installed.")},
+        {kStrNoSuchPrinter, QT_TRANSLATE_NOOP("PrintStrings", "There is no printer named %s.")},
+        {kStrPrintFailed, QT_TRANSLATE_NOOP("PrintStrings", "The pages could not be printed.")},
     };
     return strings;
 }

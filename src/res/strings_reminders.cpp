@@ -7,21 +7,21 @@ const std::vector<SStringEntry>& RemindersStrings() {
     using namespace RemindersIds;
     // clang-format off
     static const std::vector<SStringEntry> strings = {
-        {kStrSnooze5, "&5 minutes"},
-        {kStrSnooze10, "1&0 minutes"},
-        {kStrSnooze15, "&15 minutes"},
-        {kStrSnooze30, "&30 minutes"},
-        {kStrSnooze60, "1 &hour"},
-        {kStrNoticeOne, "Reminder"},
-        {kStrNoticeSeveral, "%d reminders"},
+        {kStrSnooze5, QT_TRANSLATE_NOOP("RemindersStrings", "&5 minutes")},
+        {kStrSnooze10, QT_TRANSLATE_NOOP("RemindersStrings", "1&0 minutes")},
+        {kStrSnooze15, QT_TRANSLATE_NOOP("RemindersStrings", "&15 minutes")},
+        {kStrSnooze30, QT_TRANSLATE_NOOP("RemindersStrings", "&30 minutes")},
+        {kStrSnooze60, QT_TRANSLATE_NOOP("RemindersStrings", "1 &hour")},
+        {kStrNoticeOne, QT_TRANSLATE_NOOP("RemindersStrings", "Reminder")},
+        {kStrNoticeSeveral, QT_TRANSLATE_NOOP("RemindersStrings", "%d reminders")},
         {kStrNoticeLine, "%s \xe2\x80\x94 %s"},
-        {kStrNoticeLineTime, "%s \xe2\x80\x94 %s at %s"},
-        {kStrNoticeAcknowledge, "Acknowledge"},
-        {kStrNoticeOpen, "Open"},
-        {kStrNoticeMore, "and %d more"},
-        {kStrNoticeSnooze, "Snooze"},
-        {kStrCameDueOne, "%d reminder came due while Orvana was closed"},
-        {kStrCameDueSeveral, "%d reminders came due while Orvana was closed"},
+        {kStrNoticeLineTime, QT_TRANSLATE_NOOP("RemindersStrings", "%s \xe2\x80\x94 %s at %s")},
+        {kStrNoticeAcknowledge, QT_TRANSLATE_NOOP("RemindersStrings", "Acknowledge")},
+        {kStrNoticeOpen, QT_TRANSLATE_NOOP("RemindersStrings", "Open")},
+        {kStrNoticeMore, QT_TRANSLATE_NOOP("RemindersStrings", "and %d more")},
+        {kStrNoticeSnooze, QT_TRANSLATE_NOOP("RemindersStrings", "Snooze")},
+        {kStrCameDueOne, QT_TRANSLATE_NOOP("RemindersStrings", "%d reminder came due while Orvana was closed")},
+        {kStrCameDueSeveral, QT_TRANSLATE_NOOP("RemindersStrings", "%d reminders came due while Orvana was closed")},
     };
     // clang-format on
     return strings;

@@ -6,8 +6,8 @@
 const std::vector<SStringEntry>& SearchStrings() {
     // clang-format off
     static const std::vector<SStringEntry> strings = {
-        {SearchResultsIds::kStrNextOccurrence, "Next: %s"},
-        {SearchResultsIds::kStrNoNextOccurrence, "No later occurrence"},
+        {SearchResultsIds::kStrNextOccurrence, QT_TRANSLATE_NOOP("SearchStrings", "Next: %s")},
+        {SearchResultsIds::kStrNoNextOccurrence, QT_TRANSLATE_NOOP("SearchStrings", "No later occurrence")},
     };
     // clang-format on
     return strings;

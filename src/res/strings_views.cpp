@@ -6,15 +6,15 @@
 const std::vector<SStringEntry>& ViewStrings() {
     // clang-format off
     static const std::vector<SStringEntry> strings = {
-        {kStrColumnDescription, "Description"},
-        {kStrColumnBegins, "Begins"},
-        {kStrColumnEnds, "Ends"},
-        {kStrColumnPriority, "Priority"},
-        {kStrColumnMisc, "Misc."},
-        {kStrColumnDate, "Date"},
-        {kStrColumnDaysUntil, "Days Until"},
+        {kStrColumnDescription, QT_TRANSLATE_NOOP("ViewStrings", "Description")},
+        {kStrColumnBegins, QT_TRANSLATE_NOOP("ViewStrings", "Begins")},
+        {kStrColumnEnds, QT_TRANSLATE_NOOP("ViewStrings", "Ends")},
+        {kStrColumnPriority, QT_TRANSLATE_NOOP("ViewStrings", "Priority")},
+        {kStrColumnMisc, QT_TRANSLATE_NOOP("ViewStrings", "Misc.")},
+        {kStrColumnDate, QT_TRANSLATE_NOOP("ViewStrings", "Date")},
+        {kStrColumnDaysUntil, QT_TRANSLATE_NOOP("ViewStrings", "Days Until")},
         {kStrMainEventList, "MainEventList"},
-        {kStrEventsOn, "E&vents on %s"},
+        {kStrEventsOn, QT_TRANSLATE_NOOP("ViewStrings", "E&vents on %s")},
     };
     // clang-format on
     return strings;

@@ -8,10 +8,10 @@ const std::vector<SStringEntry>& WeekStrings() {
     using namespace WeekViewIds;
     // clang-format off
     static const std::vector<SStringEntry> strings = {
-        {kStrTipBegins, "Begins %s"},
-        {kStrTipEnds, "Ends %s"},
-        {kStrTipPriority, "Priority %d"},
-        {kStrRangeName, "Date Range"},
+        {kStrTipBegins, QT_TRANSLATE_NOOP("WeekStrings", "Begins %s")},
+        {kStrTipEnds, QT_TRANSLATE_NOOP("WeekStrings", "Ends %s")},
+        {kStrTipPriority, QT_TRANSLATE_NOOP("WeekStrings", "Priority %d")},
+        {kStrRangeName, QT_TRANSLATE_NOOP("WeekStrings", "Date Range")},
     };
     // clang-format on
     return strings;

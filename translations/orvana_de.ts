@@ -1,0 +1,3413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AppStrings</name>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="14"/>
+        <source>Orvana
+
+Orvana
+Orvana Files (*.orv)
+.ORV
+Vantry.Document
+Orvana Document</source>
+        <extracomment>Seven lines: translate only the 4th (keep &quot;(*.orv)&quot;) and the 7th; the others stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="15"/>
+        <source>For Help, press F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="16"/>
+        <source>Select an object on which to get Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="18"/>
+        <source>CAP</source>
+        <extracomment>Status-bar indicator of Caps Lock; a few letters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="20"/>
+        <source>NUM</source>
+        <extracomment>Status-bar indicator of Num Lock; a few letters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="21"/>
+        <source>Save changes to %s?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="23"/>
+        <source>All Files (*)</source>
+        <extracomment>Keep the pattern &quot;(*)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="24"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="25"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="27"/>
+        <source>Start Orvana, the desktop calendar; open FILE when given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="28"/>
+        <source>The calendar file to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="29"/>
+        <source>Print FILE and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="30"/>
+        <source>Print FILE on PRINTER and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="31"/>
+        <source>Open the sample calendar, creating it in your data folder on first use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="32"/>
+        <source>Cannot create the sample calendar %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="33"/>
+        <source>%s already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="34"/>
+        <source>%s was changed by another program since it was opened. Save and replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="35"/>
+        <source>&amp;Save and replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="36"/>
+        <source>&amp;Reload it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="37"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="38"/>
+        <source>%s was changed by another program. Reload it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="39"/>
+        <source>&amp;Show Orvana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="40"/>
+        <source>&amp;Display Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="41"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="42"/>
+        <source>Start in the notification area without showing the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="43"/>
+        <source>Added by orvana-cli: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="44"/>
+        <source>Changed by orvana-cli: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_app.cpp" line="45"/>
+        <source>Deleted by orvana-cli: %d event(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <location filename="../src/res/commands.cpp" line="14"/>
+        <source>Create a new document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="14"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="15"/>
+        <source>Open an existing document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="15"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="16"/>
+        <source>Save the active document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="16"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="17"/>
+        <source>Save the active document with a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="17"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="18"/>
+        <source>Add the events of an iCalendar file to the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="18"/>
+        <source>Import iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="19"/>
+        <source>Write the calendar&apos;s events, or the selected ones, to an iCalendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="19"/>
+        <source>Export iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="20"/>
+        <source>Change the printer and printing options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="20"/>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="21"/>
+        <location filename="../src/res/commands.cpp" line="23"/>
+        <source>Print the active document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="21"/>
+        <location filename="../src/res/commands.cpp" line="23"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="24"/>
+        <source>Display full pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="24"/>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="25"/>
+        <location filename="../src/res/commands.cpp" line="26"/>
+        <location filename="../src/res/commands.cpp" line="27"/>
+        <location filename="../src/res/commands.cpp" line="28"/>
+        <source>Open this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="29"/>
+        <source>Quit the application; prompts to save documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="29"/>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="31"/>
+        <source>Go to previous day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="31"/>
+        <source>Previous Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="32"/>
+        <source>Go to next day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="32"/>
+        <source>Next Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="33"/>
+        <source>Go to previous week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="33"/>
+        <source>Previous Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="34"/>
+        <source>Go to next week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="34"/>
+        <source>Next Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="35"/>
+        <source>Go to previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="35"/>
+        <source>Previous Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="36"/>
+        <source>Go to next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="36"/>
+        <source>Next Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="37"/>
+        <source>Go to previous year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="37"/>
+        <source>Previous Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="38"/>
+        <source>Go to next year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="38"/>
+        <source>Next Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="39"/>
+        <source>Go to today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="39"/>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="40"/>
+        <source>View events for selected week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="40"/>
+        <source>View Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="42"/>
+        <source>Undo the last change to the events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="42"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="43"/>
+        <source>Redo the change last undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="43"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="44"/>
+        <source>Add new event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="44"/>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="45"/>
+        <source>Display selected event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="45"/>
+        <source>Display Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="46"/>
+        <source>Modify selected event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="46"/>
+        <source>Modify Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="47"/>
+        <source>Delete selected events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="47"/>
+        <source>Delete Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="48"/>
+        <source>Delete selected events, but allow subsequent pasting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="48"/>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="49"/>
+        <source>Copy selected events for subsequent pasting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="49"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="50"/>
+        <source>Insert previously cut or copied events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="50"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="51"/>
+        <source>Delete expired events to save memory, disk space, and improve performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="51"/>
+        <source>Delete Expired Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="52"/>
+        <source>Restore columns to their default widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="54"/>
+        <source>Display reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="54"/>
+        <source>Display Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="55"/>
+        <source>Search for events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="55"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="56"/>
+        <source>View results from last search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="56"/>
+        <source>Previous Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="57"/>
+        <source>Change the program&apos;s settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="57"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="58"/>
+        <source>Show or hide the toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="58"/>
+        <source>Toggle ToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="59"/>
+        <source>Show or hide the status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="59"/>
+        <source>Toggle StatusBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="61"/>
+        <location filename="../src/res/commands.cpp" line="62"/>
+        <source>List Help topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="61"/>
+        <location filename="../src/res/commands.cpp" line="62"/>
+        <source>Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="63"/>
+        <source>Display instructions about how to use help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="63"/>
+        <location filename="../src/res/commands.cpp" line="64"/>
+        <location filename="../src/res/commands.cpp" line="65"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="64"/>
+        <source>Display help for clicked on buttons, menus and windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="65"/>
+        <source>Display help for the current task or command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="66"/>
+        <source>Visit Quenby Works&apos; Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="67"/>
+        <source>Display program information, version number and copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/commands.cpp" line="67"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonStrings</name>
+    <message>
+        <location filename="../src/res/strings.cpp" line="17"/>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="18"/>
+        <source>Modify Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="19"/>
+        <source>%s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="20"/>
+        <source>Please enter hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="21"/>
+        <source>Please enter minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="22"/>
+        <source>Hour must be between 1 and 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="23"/>
+        <source>Hour must be between 0 and 23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="24"/>
+        <source>Description must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="25"/>
+        <source>Minute must be between 0 and 59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="26"/>
+        <source>End time cannot be earlier than begin time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="27"/>
+        <source>Date is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="28"/>
+        <source>Year cannot be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="29"/>
+        <source>Year must be between 1900 and 2100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="30"/>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="31"/>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="32"/>
+        <source>third</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="33"/>
+        <source>fourth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="34"/>
+        <source>last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="35"/>
+        <source>At least one day must be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="36"/>
+        <source>Minutes must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="37"/>
+        <source>Hours must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="38"/>
+        <source>Days must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="39"/>
+        <source>Minutes must be between 0 and 59</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="40"/>
+        <source>Hours must be between 1 and 23</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="41"/>
+        <source>Days must be between 1 and 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="42"/>
+        <source>Weeks must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="43"/>
+        <source>Weeks must be between 1 and 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="44"/>
+        <source>Day must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="45"/>
+        <source>Day must be between 1 and 31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="46"/>
+        <source>Months must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="47"/>
+        <source>Months must be between 1 and 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="49"/>
+        <source>The &quot;To&quot; date cannot be earlier than the Start Date, which is %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="50"/>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="51"/>
+        <source>weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="52"/>
+        <source>weekend day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="54"/>
+        <source>R</source>
+        <extracomment>One letter in the event list marking an event that repeats.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="57"/>
+        <source>This file (%s) requires Orvana version %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="59"/>
+        <source>Display Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="60"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="61"/>
+        <source>Delete selected event?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="62"/>
+        <source>Delete selected events?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="63"/>
+        <source>Event repeats for %d day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="64"/>
+        <source>Display Event - %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="65"/>
+        <source>Description:  %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="66"/>
+        <source>Start Date:  %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="67"/>
+        <source>Begins:	%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="68"/>
+        <source>Ends:	%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="69"/>
+        <source>Priority:  %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="70"/>
+        <source>Details:<byte value="xd"/>
+<byte value="xd"/>
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="71"/>
+        <source>You will be reminded of this event %d minute(s) in advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="72"/>
+        <source>You will be reminded of this event %d hour(s) in advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="73"/>
+        <source>You will be reminded of this event %d day(s) in advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="74"/>
+        <source>Event repeats every %d day(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="75"/>
+        <source>Event repeats every %d week(s) on %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="76"/>
+        <source>Event repeats on day %d of every %d month(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="77"/>
+        <source>Event repeats on the %s %s of every %d month(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="78"/>
+        <source>Event repeats every year on %s %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="79"/>
+        <source>Event repeats every year on the %s %s of %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="80"/>
+        <source>Event is effective indefinitely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="81"/>
+        <source>Event is effective from %s to %s (%d days).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="82"/>
+        <source>Event was acknowledged on %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="83"/>
+        <source>Press the Specify File button to select a file to load on start-up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="85"/>
+        <source>Orvana Files (*.orv)|*.orv||</source>
+        <extracomment>Name of the file type, then the pattern; keep &quot;(*.orv)|*.orv||&quot; as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="87"/>
+        <source>Select Orvana File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="88"/>
+        <source>Warning:  Cannot save backup file %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="90"/>
+        <source>.WAV Files (*.wav)|*.wav||</source>
+        <extracomment>Name of the file type, then the pattern; keep &quot;(*.wav)|*.wav||&quot; as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="92"/>
+        <source>Select .WAV File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="93"/>
+        <source>Press the Specify File button to select a .WAV file to play when each reminder comes due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="94"/>
+        <source>Add event to which day?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="96"/>
+        <source>Delete all expired events?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="97"/>
+        <source>No events found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="99"/>
+        <source>E&amp;vents found (%d):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="100"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="101"/>
+        <location filename="../src/res/strings.cpp" line="118"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="102"/>
+        <source>&quot;From&quot; date cannot be later than &quot;To&quot; date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="103"/>
+        <source>From month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="104"/>
+        <source>From day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="105"/>
+        <source>From year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="106"/>
+        <source>To month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="107"/>
+        <source>To day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="108"/>
+        <source>To year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="110"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="111"/>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="113"/>
+        <source>The next occurrence of this event will be on %s.  Consequently the &quot;To&quot; date must be %s or later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="114"/>
+        <source>The next occurrence of this event will be after the year %d.  Orvana only tracks events from %d to %d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="115"/>
+        <source>Changing the Start Date has moved the next occurrence of this event to %s which is later than the &quot;To&quot; date of %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="116"/>
+        <source>The next occurrence of &quot;%s&quot; will be after the year %d.  Orvana only tracks events from %d to %d.  Consequently this event will not be pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings.cpp" line="117"/>
+        <source>The next occurrence of &quot;%s&quot; will be %s which is later than the &quot;To&quot; date of %s.  Consequently, this event will be pasted, but it will be effective indefinitely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsApp</name>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="16"/>
+        <source>About Orvana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="17"/>
+        <source>Orvana v. %1 for Linux desktops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="20"/>
+        <source>A desktop calendar and event scheduler with reminders.
+Copyright © Quenby Works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="23"/>
+        <source>Orvana is made by Quenby Works.
+
+Questions, suggestions and reports of faults are welcome through the web site named under Help, &quot;Visit Our Web Site&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="26"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="28"/>
+        <source>Orvana is Already Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="30"/>
+        <source>To go to an existing Orvana session, select it and press &quot;Go To Existing Session&quot;.  Otherwise, press &quot;Go To New Session&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="32"/>
+        <source>&amp;Existing Session(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="34"/>
+        <source>&amp;Go To Existing Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="35"/>
+        <source>Go To &amp;New Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_app.cpp" line="36"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsEditor</name>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="17"/>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="22"/>
+        <source>&amp;Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="25"/>
+        <source>Start D&amp;ate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="28"/>
+        <source>&amp;Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="29"/>
+        <source>&amp;Begins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="36"/>
+        <source>&amp;Ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="42"/>
+        <source>&amp;Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="45"/>
+        <source>High (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="48"/>
+        <source>Low (10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="50"/>
+        <source>De&amp;tails:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="59"/>
+        <source>Remind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="64"/>
+        <source>&amp;Remind me about this event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="66"/>
+        <source>&amp;Minutes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="70"/>
+        <source>minute(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="71"/>
+        <source>&amp;Hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="75"/>
+        <source>hour(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="76"/>
+        <source>&amp;Days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="80"/>
+        <source>day(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="83"/>
+        <source>Event was acknowledged on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="86"/>
+        <source>&amp;Un-acknowledge event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="94"/>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="96"/>
+        <location filename="../src/res/dialogs_editor.cpp" line="107"/>
+        <source>&amp;Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="99"/>
+        <source>day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="105"/>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="110"/>
+        <source>week(s) on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="116"/>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="116"/>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="117"/>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="117"/>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="118"/>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="118"/>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="119"/>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="127"/>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="129"/>
+        <source>D&amp;ay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="133"/>
+        <source>of &amp;every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="135"/>
+        <location filename="../src/res/dialogs_editor.cpp" line="145"/>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="137"/>
+        <location filename="../src/res/dialogs_editor.cpp" line="156"/>
+        <source>T&amp;he</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="142"/>
+        <source>of e&amp;very</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="150"/>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="152"/>
+        <source>O&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="160"/>
+        <source>o&amp;f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="170"/>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="175"/>
+        <source>Make this a &amp;repeating event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="177"/>
+        <source>&amp;Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="179"/>
+        <source>&amp;Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="181"/>
+        <source>&amp;Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="183"/>
+        <source>&amp;Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="191"/>
+        <source>Event is effective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="193"/>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="195"/>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="202"/>
+        <source>Effective &amp;indefinitely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="214"/>
+        <source>Right mouse click Text for menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="216"/>
+        <source>&amp;Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="218"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="227"/>
+        <source>Select Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="233"/>
+        <source>&amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="235"/>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="235"/>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="236"/>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="236"/>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="237"/>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="237"/>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="238"/>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="243"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_editor.cpp" line="246"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsExpired</name>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="17"/>
+        <source>Delete Expired Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="25"/>
+        <source>Right mouse click expired event list for menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="28"/>
+        <source>&amp;The following events expired before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="34"/>
+        <source>Deleting them will save memory, disk space, and improve performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="37"/>
+        <source>E&amp;xpired Events:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="41"/>
+        <source>D&amp;isplay...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="42"/>
+        <source>M&amp;odify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="44"/>
+        <source>De&amp;lete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="47"/>
+        <source>&amp;Delete All...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="50"/>
+        <source>&amp;Archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_expired.cpp" line="52"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsInterchange</name>
+    <message>
+        <location filename="../src/res/dialogs_interchange.cpp" line="17"/>
+        <source>iCalendar Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_interchange.cpp" line="28"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_interchange.cpp" line="30"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsPrint</name>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="23"/>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="25"/>
+        <source>&amp;Monthly (graphical)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="28"/>
+        <source>&amp;Daily (textual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="30"/>
+        <source>Date Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="32"/>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="37"/>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="41"/>
+        <source>&amp;Set Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="43"/>
+        <source>S&amp;et Margins...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="45"/>
+        <location filename="../src/res/dialogs_print.cpp" line="76"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="48"/>
+        <location filename="../src/res/dialogs_print.cpp" line="78"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="56"/>
+        <location filename="../src/res/dialogs_print.cpp" line="61"/>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="62"/>
+        <source>&amp;Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="64"/>
+        <source>&amp;Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="66"/>
+        <source>&amp;Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="69"/>
+        <source>&amp;Bottom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="71"/>
+        <source>&amp;Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_print.cpp" line="74"/>
+        <source>Ce&amp;ntimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsReminders</name>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="23"/>
+        <source>Right mouse click reminder list for menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="26"/>
+        <source>&amp;Reminders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="29"/>
+        <source>Ac&amp;knowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="32"/>
+        <source>Displa&amp;y...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="34"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="36"/>
+        <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="37"/>
+        <source>&amp;Snooze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_reminders.cpp" line="39"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsSearch</name>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="16"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="23"/>
+        <source>Enter one or more words separated by spaces.  Phrases must be quoted, e.g. &quot;Windows 95&quot;.  Press F1 for further details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="28"/>
+        <source>&amp;Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="32"/>
+        <source>Search &amp;Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="34"/>
+        <source>Search Descri&amp;ption and Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="37"/>
+        <source>&amp;Match whole word(s) only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="39"/>
+        <source>Matc&amp;h case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="42"/>
+        <source>Multiple Word Search Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="45"/>
+        <source>&amp;All words must be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="48"/>
+        <source>At &amp;least one word must be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="51"/>
+        <source>Date Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="53"/>
+        <source>S&amp;earch this range of dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="55"/>
+        <source>&amp;From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="61"/>
+        <source>&amp;To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="65"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="67"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="76"/>
+        <source>Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="82"/>
+        <source>Right mouse click event list for menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="86"/>
+        <source>E&amp;vents found (0):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="88"/>
+        <source>D&amp;isplay...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="90"/>
+        <source>M&amp;odify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="92"/>
+        <source>De&amp;lete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="95"/>
+        <source>&amp;New Search...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_search.cpp" line="96"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsSettings</name>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="26"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="31"/>
+        <source>Startup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="34"/>
+        <source>&amp;Load the following file on start-up:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="37"/>
+        <location filename="../src/res/dialogs_settings.cpp" line="79"/>
+        <source>&amp;Specify File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="42"/>
+        <source>Load &amp;most recently opened file on start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="45"/>
+        <source>&amp;Don&apos;t automatically load file on start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="48"/>
+        <source>&amp;Before saving a file, save the old file as &lt;FILENAME&gt;.BAK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="58"/>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="63"/>
+        <source>Display reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="66"/>
+        <source>A&amp;t start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="68"/>
+        <source>&amp;When each reminder comes due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="71"/>
+        <source>When a reminder comes due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="73"/>
+        <source>&amp;Beep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="76"/>
+        <source>&amp;Play the following .WAV file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="83"/>
+        <source>&amp;Make no sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="85"/>
+        <source>Show a desktop &amp;notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="101"/>
+        <source>Misc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_settings.cpp" line="106"/>
+        <source>Co&amp;nfirm deletions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsViews</name>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="22"/>
+        <source>Right mouse click Calendar or Events for menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="24"/>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="26"/>
+        <source>&amp;Year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="29"/>
+        <source>&amp;Month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="46"/>
+        <source>&amp;Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="49"/>
+        <source>&amp;Reminders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="51"/>
+        <source>&amp;Week...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="55"/>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="57"/>
+        <source>D&amp;isplay...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="59"/>
+        <source>M&amp;odify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_views.cpp" line="61"/>
+        <source>De&amp;lete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogsWeek</name>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="17"/>
+        <source>Week View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="24"/>
+        <source>Right mouse click day columns for menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="27"/>
+        <source>Date &amp;Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="37"/>
+        <source>&amp;Weekend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="39"/>
+        <source>&amp;This Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="41"/>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="43"/>
+        <source>Displa&amp;y...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="45"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="47"/>
+        <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/dialogs_week.cpp" line="49"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorStrings</name>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="9"/>
+        <source>Days must be between 1 and 999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="10"/>
+        <source>Begins hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="11"/>
+        <source>Begins minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="12"/>
+        <source>Ends hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="13"/>
+        <source>Ends minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="14"/>
+        <source>On day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpiredStrings</name>
+    <message>
+        <location filename="../src/res/strings_expired.cpp" line="10"/>
+        <source>The following events expired before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_expired.cpp" line="11"/>
+        <source>Expired Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeStrings</name>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="11"/>
+        <source>Import iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="12"/>
+        <source>Export iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="13"/>
+        <source>Archive Expired Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="15"/>
+        <source>iCalendar Files (*.ics *.ical);;All Files (*)</source>
+        <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="16"/>
+        <source>Export only the %d selected event(s)?
+
+No exports every event of the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="17"/>
+        <source>%s cannot be imported:
+
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="18"/>
+        <source>%d event(s) exported. Not everything could be written:
+
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="19"/>
+        <source>iCalendar Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="20"/>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="21"/>
+        <source>There are no events to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="22"/>
+        <source>the file is larger than %d MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="23"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="24"/>
+        <source>it cannot be read (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="25"/>
+        <source>Writing %s would replace the calendar %s.
+
+Choose another name for the iCalendar file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="27"/>
+        <source>line %d: %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="28"/>
+        <source>line %d: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="29"/>
+        <source>(no summary)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="30"/>
+        <source>Imported: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="31"/>
+        <source>Imported with changes: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="32"/>
+        <source>Skipped: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="33"/>
+        <source>Already there: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="36"/>
+        <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <source>the file holds no text, only NUL bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="39"/>
+        <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="40"/>
+        <source>the text is not UTF-8; it was read as Windows-1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="41"/>
+        <source>the line cannot be read (%s); ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="42"/>
+        <source>text after END:VCALENDAR; ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="43"/>
+        <source>END:%s has no BEGIN; ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="44"/>
+        <source>the file ends before END:VCALENDAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="45"/>
+        <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="47"/>
+        <source>%s is not an event; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="48"/>
+        <source>line %d cannot be read (%s); skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="49"/>
+        <source>the file ends before END:%s; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="50"/>
+        <source>line %d holds %s before END:%s; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="51"/>
+        <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="52"/>
+        <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="53"/>
+        <source>line %d opens a component nested more than %d deep; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="54"/>
+        <source>line %d is longer than %d MB; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="55"/>
+        <source>the line is longer than %d MB; ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="56"/>
+        <source>line %d (%s) is longer than %d MB and was left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="57"/>
+        <source>the component has more than %d lines or %d MB; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="58"/>
+        <source>... and %d more report lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="59"/>
+        <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="60"/>
+        <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="61"/>
+        <source>STATUS:CANCELLED; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="62"/>
+        <source>no DTSTART; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="63"/>
+        <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="64"/>
+        <source>%s is not supported; skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="66"/>
+        <source>line %d cannot be read (%s) and was left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="67"/>
+        <source>TZID=%s is not a known time zone; taken as local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="68"/>
+        <source>ends on %s; only the start day is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="69"/>
+        <source>ends before it starts; no end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="70"/>
+        <source>the line breaks of SUMMARY became spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="71"/>
+        <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="72"/>
+        <source>TRIGGER:%s became %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="73"/>
+        <source>TRIGGER:%s is after the start; the reminder is at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="74"/>
+        <source>TRIGGER at %s became %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="75"/>
+        <source>%d more VALARM(s) dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="76"/>
+        <source>ACTION:%s became a displayed reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="77"/>
+        <source>COUNT=%d became To %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="78"/>
+        <source>COUNT=%d ends after 2100; effective indefinitely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="79"/>
+        <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="80"/>
+        <source>the rule has no occurrence up to 2100; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="81"/>
+        <source>UNTIL lies before DTSTART; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="82"/>
+        <source>%s is not supported; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="83"/>
+        <source>%s cannot be read; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="84"/>
+        <source>%s is more than Orvana holds; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="85"/>
+        <source>%d RRULEs are not supported; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="86"/>
+        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="87"/>
+        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="88"/>
+        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="89"/>
+        <source>EXDATE is dropped (%d day(s))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="90"/>
+        <source>RDATE: %d more day(s) became events of their own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="91"/>
+        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="92"/>
+        <source>%d minute(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="93"/>
+        <source>%d hour(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="94"/>
+        <source>%d day(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <source>UID %s is already in the calendar for another event; imported with a new UID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+        <source>in %s the clocks change during the series; split into %d events at the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+        <source>%d excluded or moved day(s) left out; split into %d events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="101"/>
+        <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="102"/>
+        <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="103"/>
+        <source>in %s %d occurrences are %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="104"/>
+        <source>in %s 1 occurrence is %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="105"/>
+        <source>in %s %d occurrences a year are %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="106"/>
+        <source>in %s 1 occurrence a year is %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="107"/>
+        <source>an hour earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="108"/>
+        <source>an hour later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="109"/>
+        <source>%d hours earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="110"/>
+        <source>%d hours later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="111"/>
+        <source>%d minutes earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="112"/>
+        <source>%d minutes later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="113"/>
+        <source>%s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="114"/>
+        <source>%s and %d more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="115"/>
+        <source>%d excluded or moved day(s) left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="116"/>
+        <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="119"/>
+        <source>its start date is not a day of the years 1900 to 2100; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="120"/>
+        <source>its rule has no occurrence; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="121"/>
+        <source>its rule holds values the editor never stores; exported as a single event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="122"/>
+        <source>its end time is before its begin time; exported without it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="123"/>
+        <source>its begin or end time is not a time of day; exported without times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="124"/>
+        <source>its reminder holds values the editor never stores; exported without it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="126"/>
+        <source>Location: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="127"/>
+        <source>URL: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="128"/>
+        <source>Categories: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="129"/>
+        <source>Organizer: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="130"/>
+        <source>Attendees: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="132"/>
+        <source>%s holds &quot;%s&quot;, which is not %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="133"/>
+        <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="134"/>
+        <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="135"/>
+        <source>&quot;%s&quot; is not a property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="136"/>
+        <source>&quot;%s&quot; has no property name Orvana can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="137"/>
+        <source>a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="138"/>
+        <source>a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="139"/>
+        <source>a length of time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="140"/>
+        <source>a repeat rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="141"/>
+        <source>a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="142"/>
+        <source>a period of time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="143"/>
+        <source>a position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="144"/>
+        <source>an offset from UTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="145"/>
+        <source>a %s value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="146"/>
+        <source>the reminder at %s is after the start; the reminder is at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="148"/>
+        <source>(%s and %d more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="149"/>
+        <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <location filename="../src/res/menus.cpp" line="33"/>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <extracomment>Menu texts: the key after the tab stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus.cpp" line="34"/>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenusApp</name>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="30"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="31"/>
+        <source>&amp;New	Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="32"/>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="33"/>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="34"/>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="35"/>
+        <source>&amp;Import iCalendar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="36"/>
+        <source>&amp;Export iCalendar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="37"/>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="38"/>
+        <source>Print Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="39"/>
+        <source>P&amp;rint Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="42"/>
+        <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="43"/>
+        <source>E&amp;xit	Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="44"/>
+        <source>&amp;Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="45"/>
+        <source>&amp;Previous Day	F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="46"/>
+        <source>Next &amp;Day	F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="47"/>
+        <source>P&amp;revious Week	F4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="48"/>
+        <source>&amp;Next Week	F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="49"/>
+        <source>Pre&amp;vious Month	F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="50"/>
+        <source>Next &amp;Month	F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="51"/>
+        <source>Prev&amp;ious Year	F8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="52"/>
+        <source>Next &amp;Year	F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="53"/>
+        <source>&amp;Today	F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="54"/>
+        <source>&amp;Week...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="55"/>
+        <source>&amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="56"/>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="57"/>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="58"/>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="59"/>
+        <source>&amp;Display...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="60"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="61"/>
+        <source>D&amp;elete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="62"/>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="63"/>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="64"/>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="65"/>
+        <source>Delete E&amp;xpired Events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="68"/>
+        <source>&amp;Restore Column Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="69"/>
+        <source>Remin&amp;ders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="71"/>
+        <source>&amp;Display Reminders...	F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="72"/>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="73"/>
+        <source>Sea&amp;rch...	F12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="75"/>
+        <source>&amp;View Previous Search Results...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="76"/>
+        <source>O&amp;ptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="77"/>
+        <source>&amp;Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="78"/>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="79"/>
+        <source>Status &amp;Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="80"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="81"/>
+        <source>&amp;Orvana Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="82"/>
+        <source>&amp;Using Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="83"/>
+        <source>Visit Our &amp;Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_app.cpp" line="84"/>
+        <source>&amp;About Orvana...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenusEditor</name>
+    <message>
+        <location filename="../src/res/menus_editor.cpp" line="14"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_editor.cpp" line="15"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_editor.cpp" line="16"/>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenusExpired</name>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="14"/>
+        <source>&amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="16"/>
+        <source>&amp;Display...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="17"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="18"/>
+        <source>D&amp;elete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="19"/>
+        <source>Delete &amp;All...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="21"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="22"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_expired.cpp" line="25"/>
+        <source>&amp;Restore Column Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenusReminders</name>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="14"/>
+        <source>&amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="16"/>
+        <source>&amp;Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="17"/>
+        <source>&amp;Display...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="18"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="19"/>
+        <source>D&amp;elete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="21"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="22"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_reminders.cpp" line="25"/>
+        <source>&amp;Restore Column Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenusSearch</name>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="14"/>
+        <source>&amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="15"/>
+        <source>&amp;Display...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="16"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="17"/>
+        <source>D&amp;elete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="19"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="20"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_search.cpp" line="23"/>
+        <source>&amp;Restore Column Widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenusWeek</name>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="32"/>
+        <source>Ca&amp;lendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="33"/>
+        <source>&amp;Previous Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="34"/>
+        <source>&amp;Next Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="35"/>
+        <source>&amp;This Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="36"/>
+        <source>&amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="37"/>
+        <source>&amp;Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="38"/>
+        <source>&amp;Display...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="39"/>
+        <source>&amp;Modify...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="40"/>
+        <source>D&amp;elete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="41"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="42"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/menus_week.cpp" line="43"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OtherStrings</name>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="8"/>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="9"/>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="10"/>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="11"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="12"/>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="13"/>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="14"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="15"/>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="16"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_other.cpp" line="17"/>
+        <source>Drop Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintStrings</name>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="10"/>
+        <source>%s %s Priority: %d Misc: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="11"/>
+        <source>Details: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="14"/>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="15"/>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="16"/>
+        <source>No printer is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="17"/>
+        <source>There is no printer named %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_print.cpp" line="18"/>
+        <source>The pages could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <location filename="../src/platform/widgets/printdialogs.cpp" line="71"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemindersStrings</name>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="10"/>
+        <source>&amp;5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="11"/>
+        <source>1&amp;0 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="12"/>
+        <source>&amp;15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="13"/>
+        <source>&amp;30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="14"/>
+        <source>1 &amp;hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="15"/>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="16"/>
+        <source>%d reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="18"/>
+        <source>%s — %s at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="19"/>
+        <source>Acknowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="20"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="21"/>
+        <source>and %d more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="22"/>
+        <source>Snooze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="23"/>
+        <source>%d reminder came due while Orvana was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_reminders.cpp" line="24"/>
+        <source>%d reminders came due while Orvana was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchStrings</name>
+    <message>
+        <location filename="../src/res/strings_search.cpp" line="9"/>
+        <source>Next: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_search.cpp" line="10"/>
+        <source>No later occurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStrings</name>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="10"/>
+        <source>Start-up file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="11"/>
+        <source>.WAV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="13"/>
+        <source>&amp;Keep running in the notification area when the window is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="15"/>
+        <source>Start &amp;Orvana when I log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="17"/>
+        <source>This desktop has no notification area to keep running in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="19"/>
+        <source>Orvana could not write %s (%s), so it will not start when you log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_settings.cpp" line="22"/>
+        <source>Orvana could not remove %s (%s), so it will still start when you log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewStrings</name>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="9"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="10"/>
+        <source>Begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="11"/>
+        <source>Ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="12"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="13"/>
+        <source>Misc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="14"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="15"/>
+        <source>Days Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_views.cpp" line="17"/>
+        <source>E&amp;vents on %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekStrings</name>
+    <message>
+        <location filename="../src/res/strings_week.cpp" line="11"/>
+        <source>Begins %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_week.cpp" line="12"/>
+        <source>Ends %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_week.cpp" line="13"/>
+        <source>Priority %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_week.cpp" line="14"/>
+        <source>Date Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
