@@ -4,10 +4,37 @@
 #include "model/eventitem.h"
 #include "testdates.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 #include <deque>
+
+namespace {
+
+// A translation that puts the date and time before the description, and counts in plural forms.
+class CReorderingTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        if (qstrcmp(context, "CReminderAlerts") != 0)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("%1 \u2014 %2 at %3"))
+            return QStringLiteral("%2, %3: %1");
+        if (text == QStringLiteral("%1 \u2014 %2"))
+            return QStringLiteral("%2: %1");
+        if (text == QLatin1String("%n reminders"))
+            return n % 10 == 1 && n % 100 != 11 ? QStringLiteral("%n reminder (one form)")
+                                                : QStringLiteral("%n reminders (other form)");
+        if (text == QLatin1String("and %n more"))
+            return QStringLiteral("+%n");
+        return {};
+    }
+};
+
+} // namespace
 
 class TstNoticeText : public QObject {
     Q_OBJECT
@@ -18,6 +45,8 @@ private Q_SLOTS:
     void summary();
     void body_data();
     void body();
+    void descriptionIsNotAFormat();
+    void translationOrdersTheParts();
 
 private:
     // count events "Event 1".."Event count" on 1 March 1999; those at odd numbers begin at 9:05.
@@ -78,6 +107,32 @@ void TstNoticeText::body() {
     QFETCH(int, count);
     QFETCH(QStringList, lines);
     QCOMPARE(CReminderAlerts::NoticeBody(Batch(count)).split(u'\n'), lines);
+}
+
+// A description with percent signs and numbers is shown as it is, whatever the sentence's arguments.
+void TstNoticeText::descriptionIsNotAFormat() {
+    EventList batch = Batch(2);
+    batch[0]->SetDescription(QStringLiteral("50% off %1 %2 %3"));
+    batch[1]->SetDescription(QStringLiteral("%s %d %n"));
+    QCOMPARE(CReminderAlerts::NoticeBody(batch).split(u'\n'),
+             QStringList({"50% off %1 %2 %3 \u2014 Monday, March 1, 1999 at 9:05 AM",
+                          "%s %d %n \u2014 Monday, March 1, 1999"}));
+}
+
+void TstNoticeText::translationOrdersTheParts() {
+    CReorderingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const EventList batch = Batch(CReminderAlerts::kMaxNoticeLines + 11);
+    const QString summary = CReminderAlerts::NoticeSummary(batch);
+    const QStringList lines = CReminderAlerts::NoticeBody(batch).split(u'\n');
+    const QString twentyOne = CReminderAlerts::NoticeSummary(Batch(21));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(summary, QStringLiteral("21 reminder (one form)"));
+    QCOMPARE(twentyOne, summary);
+    QCOMPARE(CReminderAlerts::NoticeSummary(Batch(11)), QStringLiteral("11 reminders"));
+    QCOMPARE(lines.value(0), QStringLiteral("Monday, March 1, 1999, 9:05 AM: Event 1"));
+    QCOMPARE(lines.value(1), QStringLiteral("Monday, March 1, 1999: Event 2"));
+    QCOMPARE(lines.value(CReminderAlerts::kMaxNoticeLines), QStringLiteral("+11"));
 }
 
 QTEST_GUILESS_MAIN(TstNoticeText)

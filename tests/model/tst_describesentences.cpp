@@ -1,13 +1,17 @@
 // The English sentences of the Display Event text that carry values: every recurrence kind with every
 // ordinal, day kind, month and interval, the "To" date lines and the reminder lines, byte for byte.
-// The expected texts are spelled out here from English words, independently of the string table.
+// The expected texts are spelled out here from English words, independently of the string table. A
+// translator installed by the test shows that each sentence is translated whole, with its count and in
+// the translation's order of words.
 #include "model/eventitem.h"
 #include "model/eventnotify.h"
 #include "model/eventrepeat.h"
 #include "testdates.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 Q_DECLARE_METATYPE(CEventRepeat)
 Q_DECLARE_METATYPE(CEventNotify)
@@ -16,8 +20,8 @@ namespace {
 
 const QStringList kOrdinals{"first", "second", "third", "fourth", "last"};
 // Day kinds 1..10: the full day names (en_US), then day, weekday and weekend day.
-const QStringList kDayKinds{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                            "Saturday", "day",    "weekday", "weekend day"};
+const QStringList kDayKinds{"Sunday", "Monday",   "Tuesday", "Wednesday", "Thursday",
+                            "Friday", "Saturday", "day",     "weekday",   "weekend day"};
 const QStringList kShortDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const QStringList kMonths{"January", "February", "March",     "April",   "May",      "June",
                           "July",    "August",   "September", "October", "November", "December"};
@@ -44,6 +48,45 @@ QString DayList(int mask) {
     return names.join(u' ');
 }
 
+// Marks every sentence of the Display Event text as translated whole: "«sentence»"; a few sentences get
+// a translation that orders its words otherwise, with plural forms.
+class CMarkingTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "DescribeText") != 0 || disambiguation)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (!m_reorder)
+            return u'\u00ab' + text + u'\u00bb';
+        if (text == QLatin1String("Event repeats every %n day(s)."))
+            return n == 1 ? QStringLiteral("T\u00e4glich.") : QStringLiteral("Alle %n Tage.");
+        if (text == QLatin1String("Event repeats every year on %1 %2."))
+            return QStringLiteral("Jedes Jahr am %2. %1.");
+        if (text == QLatin1String("Event repeats on the last %1 of every %n month(s)."))
+            return n == 1 ? QStringLiteral("Jeden Monat am letzten %1.")
+                          : QStringLiteral("Alle %n Monate am letzten %1.");
+        if (text == QLatin1String("Event repeats every year on the third %1 of %2."))
+            return QStringLiteral("Im %2 am dritten %1.");
+        if (text == QLatin1String("Event is effective from %1 to %2 (%n days)."))
+            return n == 1 ? QStringLiteral("Nur am %2.") : QStringLiteral("%n Tage bis %2, ab %1.");
+        return {};
+    }
+    void SetReorder(bool reorder) { m_reorder = reorder; }
+
+private:
+    bool m_reorder = false;
+};
+
+// A position rule whose ordinal or day kind is out of range, whose sentence is made of words.
+bool IsDamagedPosition(const CEventRepeat& rule) {
+    int kind = 0, first = 0, second = 0, third = 0;
+    WeekdayFlags days{};
+    rule.GetRule(kind, first, second, third, days);
+    return (kind == 3 || kind == 5) && (first < 0 || first > 4 || second < 1 || second > 10);
+}
+
 } // namespace
 
 class TstDescribeSentences : public QObject {
@@ -57,6 +100,14 @@ private Q_SLOTS:
     void effectiveLines();
     void reminderLines_data();
     void reminderLines();
+    void eachSentenceIsTranslatedWhole_data();
+    void eachSentenceIsTranslatedWhole();
+    void translationOrdersTheWords_data();
+    void translationOrdersTheWords();
+
+private:
+    QStringList Lines(const CEventItem& event);
+    CMarkingTranslator m_translator;
 };
 
 void TstDescribeSentences::init() {
@@ -104,10 +155,10 @@ void TstDescribeSentences::repeatSentence_data() {
         << us << Rule(3, 5, 6, 1) << "Event repeats on the  Friday of every 1 month(s).";
     QTest::newRow("monthly, negative ordinal")
         << us << Rule(3, -1, 8, 2) << "Event repeats on the  day of every 2 month(s).";
-    QTest::newRow("monthly, day kind 0") << us << Rule(3, 0, 0, 1)
-                                         << "Event repeats on the first  of every 1 month(s).";
-    QTest::newRow("monthly, day kind 11") << us << Rule(3, 4, 11, 1)
-                                          << "Event repeats on the last  of every 1 month(s).";
+    QTest::newRow("monthly, day kind 0")
+        << us << Rule(3, 0, 0, 1) << "Event repeats on the first  of every 1 month(s).";
+    QTest::newRow("monthly, day kind 11")
+        << us << Rule(3, 4, 11, 1) << "Event repeats on the last  of every 1 month(s).";
     QTest::newRow("monthly, both out of range")
         << us << Rule(3, 9, 12, 0) << "Event repeats on the   of every 0 month(s).";
 
@@ -123,8 +174,8 @@ void TstDescribeSentences::repeatSentence_data() {
     for (int ordinal = 0; ordinal < 5; ++ordinal)
         for (int kind = 1; kind <= 10; ++kind) {
             const int month = (ordinal * 10 + kind) % 12 + 1;
-            QTest::addRow("yearly, %s %s of %s", qPrintable(kOrdinals[ordinal]), qPrintable(kDayKinds[kind - 1]),
-                          qPrintable(kMonths[month - 1]))
+            QTest::addRow("yearly, %s %s of %s", qPrintable(kOrdinals[ordinal]),
+                          qPrintable(kDayKinds[kind - 1]), qPrintable(kMonths[month - 1]))
                 << us << Rule(5, ordinal, kind, month)
                 << QStringLiteral("Event repeats every year on the %1 %2 of %3.")
                        .arg(kOrdinals[ordinal], kDayKinds[kind - 1], kMonths[month - 1]);
@@ -167,7 +218,8 @@ void TstDescribeSentences::effectiveLines_data() {
     QTest::newRow("no To date") << COleDateTime::Null() << "Event is effective indefinitely.";
     QTest::newRow("To date invalid") << COleDateTime::Invalid() << "Event is effective indefinitely.";
     QTest::newRow("To on the start: 1 day")
-        << Day(1999, 3, 1) << "Event is effective from Monday, March 1, 1999 to Monday, March 1, 1999 (1 days).";
+        << Day(1999, 3, 1)
+        << "Event is effective from Monday, March 1, 1999 to Monday, March 1, 1999 (1 days).";
     QTest::newRow("To the next day: 2 days")
         << Day(1999, 3, 2)
         << "Event is effective from Monday, March 1, 1999 to Tuesday, March 2, 1999 (2 days).";
@@ -214,10 +266,9 @@ void TstDescribeSentences::reminderLines_data() {
     CEventNotify acknowledged;
     acknowledged.SetReminder(1, 1);
     acknowledged.SetAcknowledged(At(1999, 3, 5, 8, 0));
-    QTest::newRow("acknowledged")
-        << acknowledged
-        << QStringList{"You will be reminded of this event 1 hour(s) in advance.", "",
-                       "Event was acknowledged on Friday, March 5, 1999.", ""};
+    QTest::newRow("acknowledged") << acknowledged
+                                  << QStringList{"You will be reminded of this event 1 hour(s) in advance.",
+                                                 "", "Event was acknowledged on Friday, March 5, 1999.", ""};
 }
 
 void TstDescribeSentences::reminderLines() {
@@ -227,6 +278,79 @@ void TstDescribeSentences::reminderLines() {
     QStringList out;
     notify.Describe(out);
     QCOMPARE(out, lines);
+}
+
+void TstDescribeSentences::eachSentenceIsTranslatedWhole_data() {
+    repeatSentence_data();
+}
+
+void TstDescribeSentences::eachSentenceIsTranslatedWhole() {
+    QFETCH(QString, locale);
+    QFETCH(CEventRepeat, rule);
+    QFETCH(QString, sentence);
+
+    QLocale::setDefault(QLocale(locale));
+    m_translator.SetReorder(false);
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    QStringList lines;
+    rule.Describe(lines);
+    QCoreApplication::removeTranslator(&m_translator);
+    const bool whole = !sentence.isEmpty() && !IsDamagedPosition(rule);
+    QCOMPARE(lines, QStringList{whole ? u'\u00ab' + sentence + u'\u00bb' : sentence});
+}
+
+QStringList TstDescribeSentences::Lines(const CEventItem& event) {
+    QStringList lines;
+    event.GetDescriptionLines(lines);
+    return lines;
+}
+
+void TstDescribeSentences::translationOrdersTheWords_data() {
+    QTest::addColumn<CEventRepeat>("rule");
+    QTest::addColumn<COleDateTime>("to");
+    QTest::addColumn<QStringList>("lines"); // the recurrence sentence and the effective line
+    const QString indefinitely = QStringLiteral("Event is effective indefinitely.");
+
+    QTest::newRow("daily, one") << Rule(0, 1) << COleDateTime::Null()
+                                << QStringList{"T\u00e4glich.", indefinitely};
+    QTest::newRow("daily, three") << Rule(0, 3) << COleDateTime::Null()
+                                  << QStringList{"Alle 3 Tage.", indefinitely};
+    QTest::newRow("daily, damaged count")
+        << Rule(0, -4) << COleDateTime::Null() << QStringList{"Alle -4 Tage.", indefinitely};
+    QTest::newRow("day before month")
+        << Rule(4, 3, 5) << COleDateTime::Null() << QStringList{"Jedes Jahr am 5. M\u00e4rz.", indefinitely};
+    QTest::newRow("count before weekday") << Rule(3, 4, 6, 2) << COleDateTime::Null()
+                                          << QStringList{"Alle 2 Monate am letzten Freitag.", indefinitely};
+    QTest::newRow("plural form of one") << Rule(3, 4, 3, 1) << COleDateTime::Null()
+                                        << QStringList{"Jeden Monat am letzten Dienstag.", indefinitely};
+    QTest::newRow("month before weekday") << Rule(5, 2, 2, 10) << COleDateTime::Null()
+                                          << QStringList{"Im Oktober am dritten Montag.", indefinitely};
+    QTest::newRow("days before dates")
+        << Rule(0, 3) << Day(1999, 3, 10)
+        << QStringList{"Alle 3 Tage.",
+                       "10 Tage bis Mittwoch, 10. M\u00e4rz 1999, ab Montag, 1. M\u00e4rz 1999."};
+    QTest::newRow("one day") << Rule(0, 3) << Day(1999, 3, 1)
+                             << QStringList{"Alle 3 Tage.", "Nur am Montag, 1. M\u00e4rz 1999."};
+}
+
+void TstDescribeSentences::translationOrdersTheWords() {
+    QFETCH(CEventRepeat, rule);
+    QFETCH(COleDateTime, to);
+    QFETCH(QStringList, lines);
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CEventItem e;
+    e.SetStartDate(Day(1999, 3, 1));
+    e.m_repeat = rule;
+    e.m_repeat.SetEndDate(to);
+    m_translator.SetReorder(true);
+    QVERIFY(QCoreApplication::installTranslator(&m_translator));
+    const QStringList out = Lines(e);
+    QCoreApplication::removeTranslator(&m_translator);
+    // Description, start date and times come first; the recurrence sentence follows the priority's blank.
+    const qsizetype at = out.indexOf(QStringLiteral("Priority:  5")) + 2;
+    QVERIFY(at > 1);
+    QCOMPARE(QStringList({out.value(at), out.value(at + 2)}), lines);
 }
 
 QTEST_GUILESS_MAIN(TstDescribeSentences)
