@@ -26,8 +26,10 @@
 #include "platform/clock.h"
 #include "platform/localetexts.h"
 #include "print/printsettings.h"
+#include "res/dialogtemplate.h"
 #include "res/ids_week.h"
 #include "res/stringids.h"
+#include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
 #include "ui/dialogbuilder.h"
@@ -47,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -372,6 +375,7 @@ private Q_SLOTS:
     void everyWindow();
     void everyWindowTranslated_data();
     void everyWindowTranslated();
+    void everyTemplateIsChecked();
     void weekViewDayTitlesAndHint_data();
     void weekViewDayTitlesAndHint();
 
@@ -382,7 +386,10 @@ private:
     // Shows a window and waits until it is exposed and its posted start-up work ran.
     static void Settle(QWidget* w);
     // Checks the window as it is and returns the faults (empty when every text fits).
+    // Also notes the templates the window was built from.
     static QStringList Faults(const QString& name, const QWidget* window);
+    static QStringList WindowNames();
+    static QSet<int>& SeenTemplates();
     void AddEvents();
     CEventItem* FirstOn(const COleDateTime& day) const;
 
@@ -446,7 +453,27 @@ void TstCaptionsFit::Settle(QWidget* w) {
     QCoreApplication::processEvents();
 }
 
+QSet<int>& TstCaptionsFit::SeenTemplates() {
+    static QSet<int> seen;
+    return seen;
+}
+
+QStringList TstCaptionsFit::WindowNames() {
+    QStringList windows;
+    for (const char* w : {"main window", "Week View", "About", "already running", "event sheet", "Select Day",
+                          "event text", "Display Reminders", "Search", "Search Results",
+                          "Delete Expired Events", "Print options", "Margins", "Settings", "import report"})
+        windows << QString::fromLatin1(w);
+    return windows;
+}
+
 QStringList TstCaptionsFit::Faults(const QString& name, const QWidget* window) {
+    QList<const QWidget*> hosts{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        hosts << w;
+    for (const QWidget* w : hosts)
+        if (const QVariant id = w->property("dlgTemplateId"); id.isValid())
+            SeenTemplates().insert(id.toInt());
     CFitCheck check(name);
     check.Check(window);
     return check.Faults();
@@ -470,11 +497,7 @@ void TstCaptionsFit::everyWindowTranslated_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("percent"); // padding; 0 with a translation file
     QTest::addColumn<QString>("file");
-    QStringList windows;
-    for (const char* w : {"main window", "Week View", "About", "already running", "event sheet", "Select Day",
-                          "event text", "Display Reminders", "Search", "Search Results",
-                          "Delete Expired Events", "Print options", "Margins", "Settings", "import report"})
-        windows << QString::fromLatin1(w);
+    const QStringList windows = WindowNames();
     for (const QString& w : windows)
         for (int percent : {30, 50})
             QTest::addRow("%s, texts %d%% longer", qPrintable(w), percent) << w << percent << QString();
@@ -496,11 +519,28 @@ void TstCaptionsFit::everyWindowTranslated() {
         translator = &language;
     }
     QVERIFY(QCoreApplication::installTranslator(translator));
+    // The string table's texts are translated where they are read; until they are, padding shows nothing.
+    const bool tableTranslated = LoadString(kStrSettings) != QLatin1String("Settings");
     const QStringList faults = CheckWindow(window);
     QCoreApplication::removeTranslator(translator);
-    if (file.isEmpty() && padding.Served() == 0)
-        QSKIP("no text of this window goes through the translator");
+    if (file.isEmpty() && !tableTranslated)
+        QSKIP("the string table's texts do not go through the translator");
+    QVERIFY2(!file.isEmpty() || padding.Served() > 0, "no text of this window goes through the translator");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The windows checked are built from every dialog template there is.
+void TstCaptionsFit::everyTemplateIsChecked() {
+    SeenTemplates().clear();
+    for (const QString& window : WindowNames())
+        QVERIFY2(CheckWindow(window).isEmpty(), qPrintable(window));
+    QStringList missing;
+    for (const auto* table : DialogTemplateTables())
+        for (const SDialogTemplate& t : *table)
+            if (!SeenTemplates().contains(t.id))
+                missing << QString::number(t.id);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("templates no window shows: ") + missing.join(u' ')));
 }
 
 QStringList TstCaptionsFit::CheckWindow(const QString& window) {
