@@ -64,21 +64,27 @@ void CReminderAlerts::PlayReminderSound() {
 }
 
 QString CReminderAlerts::NoticeSummary(const EventList& batch) {
-    return batch.size() == 1 ? LoadString(kStrNoticeOne)
-                             : FormatString(kStrNoticeSeveral, {int(batch.size())});
+    if (batch.size() == 1)
+        return LoadString(kStrNoticeOne);
+    //: The title of a notification naming several reminders.
+    return tr("%n reminders", nullptr, int(batch.size()));
 }
 
 QString CReminderAlerts::NoticeBody(const EventList& batch) {
     QStringList lines;
     for (const CEventItem* e : batch) {
         if (lines.size() == kMaxNoticeLines) {
-            lines << FormatString(kStrNoticeMore, {int(batch.size()) - kMaxNoticeLines});
+            //: The last line of a notification, counting the reminders it does not name.
+            lines << tr("and %n more", nullptr, int(batch.size()) - kMaxNoticeLines);
             break;
         }
         const QString date = FormatLongDate(NoticeDate(*e));
-        lines << (e->m_begin.IsSet()
-                      ? FormatString(kStrNoticeLineTime, {e->GetDescription(), date, e->m_begin.Format()})
-                      : FormatString(kStrNoticeLine, {e->GetDescription(), date}));
+        if (e->m_begin.IsSet())
+            //: A reminder in a notification: %1 the event's description, %2 the long date, %3 the begin time.
+            lines << tr("%1 \xe2\x80\x94 %2 at %3").arg(e->GetDescription(), date, e->m_begin.Format());
+        else
+            //: A reminder in a notification: %1 the event's description, %2 the long date.
+            lines << tr("%1 \xe2\x80\x94 %2").arg(e->GetDescription(), date);
     }
     return lines.join(u'\n');
 }

@@ -202,7 +202,9 @@ void CEventRepeatPage::PlaceGroups() {
         const int dx = controlTemplate(group.front())->x - place->x;
         for (int id : group) {
             QWidget* w = GetDlgItem(this, id);
-            w->move(du.X(controlTemplate(id)->x - dx), w->y());
+            // By the pixels the template's move gives, from where fitting left the control.
+            const int x = controlTemplate(id)->x;
+            w->move(w->x() + du.X(x - dx) - du.X(x), w->y());
             w->hide();
             w->setEnabled(false);
         }

@@ -2,6 +2,7 @@
 #include "model/eventitem.h"
 
 #include "model/calendar.h"
+#include "model/describetext.h"
 #include "model/serialize.h"
 #include "platform/archive.h"
 #include "res/stringids.h"
@@ -158,10 +159,9 @@ void CEventItem::GetDescriptionLines(QStringList& lines) const {
         if (!to.IsValid())
             lines << LoadString(kStrEffectiveIndefinitely);
         else // days counted in int; a damaged "To" date is only kept from overflowing
-            lines << FormatString(
-                kStrEffectiveFromTo,
-                {FormatLongDate(m_startDate), FormatLongDate(to),
-                 int(std::clamp<long>((to - m_startDate).GetDays(), INT_MIN, INT_MAX - 1) + 1)});
+            lines << EffectiveSentence(
+                m_startDate, to,
+                int(std::clamp<long>((to - m_startDate).GetDays(), INT_MIN, INT_MAX - 1) + 1));
     }
     if (!lines.last().isEmpty())
         lines << QString();

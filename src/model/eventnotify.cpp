@@ -2,6 +2,7 @@
 #include "model/eventnotify.h"
 
 #include "model/calendar.h"
+#include "model/describetext.h"
 #include "model/serialize.h"
 #include "platform/archive.h"
 #include "res/stringids.h"
@@ -34,10 +35,7 @@ COleDateTimeSpan CEventNotify::GetLeadTime() const {
 void CEventNotify::Describe(QStringList& lines) const {
     if (!IsOn())
         return;
-    if (const int id = ReminderStringId(m_unit))
-        lines << FormatString(id, {m_amount});
-    else
-        lines << QString();
+    lines << ReminderSentence(m_unit, m_amount);
     lines << QString();
     if (m_acknowledged.IsValid()) {
         lines << FormatString(kStrAcknowledgedOn, {FormatLongDate(m_acknowledged)});

@@ -4,6 +4,7 @@
 #include "model/eventrepeat.h"
 
 #include "model/calendar.h"
+#include "model/describetext.h"
 #include "model/serialize.h"
 #include "platform/archive.h"
 #include "res/stringids.h"
@@ -85,19 +86,6 @@ bool MonthsApart(const SDateFields& date, const SDateFields& start, int interval
     if (interval == 0)
         return false; // a damaged rule: never, rather than a division by zero
     return ((12 * date.year + date.month) - (12 * start.year + start.month)) % interval == 0;
-}
-
-QString OrdinalText(int ordinal) {
-    const int id = OrdinalStringId(ordinal);
-    return id != 0 ? LoadString(id) : QString();
-}
-
-QString DayKindText(int kind) {
-    if (kind >= 1 && kind <= 7)
-        return GetDayName(kind, false);
-    if (const int id = DayKindStringId(kind - kDayKindDay))
-        return LoadString(id);
-    return {};
 }
 
 // Weekly test. The first day of the week is asked for only when the answer depends on it: reading
@@ -228,39 +216,8 @@ COleDateTime CEventRepeat::GetNextOccurrence(const COleDateTime& from) const {
 }
 
 void CEventRepeat::Describe(QStringList& lines) const {
-    if (!m_on)
-        return;
-    switch (m_kind) {
-    case 0:
-        lines << FormatString(kStrRepeatsDaily, {m_first});
-        break;
-    case 1: {
-        QStringList names;
-        for (int i = 0; i < 7; ++i)
-            if (m_weekdays[size_t(i)])
-                names << GetDayName(i + 1, true);
-        lines << FormatString(kStrRepeatsWeekly, {m_first, names.join(u' ')});
-        break;
-    }
-    case 2:
-        lines << FormatString(kStrRepeatsMonthlyByDay, {m_first, m_second});
-        break;
-    case 3:
-        lines << FormatString(kStrRepeatsMonthlyByPosition,
-                              {OrdinalText(m_first), DayKindText(m_second), m_third});
-        break;
-    case 4:
-        lines << FormatReordered(kStrRepeatsYearlyByDate,
-                                 {GetMonthName(m_first), FormatString(kStrNumber, {m_second})});
-        break;
-    case 5:
-        lines << FormatString(kStrRepeatsYearlyByPosition,
-                              {OrdinalText(m_first), DayKindText(m_second), GetMonthName(m_third)});
-        break;
-    default:
-        lines << QString();
-        break;
-    }
+    if (m_on)
+        lines << RepeatSentence(*this);
 }
 
 void CEventRepeat::Serialize(CArchive& ar) {

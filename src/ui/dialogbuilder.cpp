@@ -241,11 +241,14 @@ QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFacto
     }
     if (!tmpl.caption.isEmpty())
         host->setWindowTitle(tmpl.caption);
-    const QSize size = du.Size(tmpl.w, tmpl.h);
+    const QSize templateSize = du.Size(tmpl.w, tmpl.h);
     if (sizeHost)
+        host->setFixedSize(templateSize);
+    // The template was laid out for another font or language: every caption gets the room its text
+    // needs, the window growing where the room inside it is not enough.
+    const QSize size = FitAndGrowControlTexts(host, templateSize);
+    if (sizeHost && size != templateSize)
         host->setFixedSize(size);
-    // The template was laid out for another font: every caption gets the room its text needs.
-    FitControlTexts(host, size);
     return size;
 }
 

@@ -29,8 +29,9 @@ private:
 };
 
 // Creates every control of the template as a child of host, sizes host to the template (unless
-// sizeHost is false) and sets its caption; then fits the captions to their controls (ui/textfit.h).
-// Returns the host's size in pixels.
+// sizeHost is false) and sets its caption; then fits the captions to their controls, growing controls
+// and host where a caption needs more room than the template gives (ui/textfit.h). Returns the host's
+// size in pixels: the template's, or larger where captions needed it.
 QSize BuildDialog(QWidget* host, const SDialogTemplate& tmpl, const ControlFactory& factory = {},
                   bool sizeHost = true);
 // Builds by resource number; asserts that the template exists.

@@ -76,7 +76,7 @@ void UpdateClockLabel(QWidget* window, int id) {
         // The first time: the captions beside the clock may take what its widest text leaves.
         if (GetWidestText(label) == 0) {
             SetWidestText(label, WidestClockText(label->fontMetrics()));
-            FitControlTexts(label->parentWidget());
+            RefitControlTexts(label->parentWidget());
         }
         label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {

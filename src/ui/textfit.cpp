@@ -29,9 +29,11 @@ bool IsBackdrop(const QWidget* w) {
     return qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject;
 }
 
-// A field or slider wide enough to give a quarter of its width to a caption beside it.
+// A field or slider wide enough to give a quarter of its width to a caption beside it. A read-only
+// field shows a text of the program's (a date), which needs its whole width.
 bool IsWideField(const QWidget* w) {
-    const bool field = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+    const auto* edit = qobject_cast<const QLineEdit*>(w);
+    const bool field = (edit && !edit->isReadOnly()) || qobject_cast<const QAbstractScrollArea*>(w) ||
                        qobject_cast<const QSlider*>(w);
     return field && w->width() > 12 * w->fontMetrics().averageCharWidth();
 }
@@ -97,7 +99,7 @@ int CaptionStart(const SItem& item, int left, int width) {
 
 class CRowFitter {
 public:
-    CRowFitter(QWidget* host, const QSize& area) : m_area(area) {
+    CRowFitter(QWidget* host, const QSize& area) : m_host(host), m_area(area) {
         for (QWidget* w : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!w->isWindow() && !w->isHidden())
                 m_items.push_back(Describe(w));
@@ -107,6 +109,23 @@ public:
         for (SItem& item : m_items)
             if ((item.text || item.button) && item.need > 0)
                 Fit(item);
+    }
+
+    // What the rows could not give, the window gives, as a layout would: a caption still too wide for
+    // its box widens it, moving the controls right of it over and widening those reaching across (the
+    // window too); a wrapped text too tall for its box makes it taller, moving those below it down.
+    QSize Grow() {
+        for (SItem& item : m_items) {
+            QRect r = item.w->geometry();
+            if ((item.text || item.button) && item.need > r.width())
+                InsertColumn(r.left() + r.width(), item.need - r.width(), item.w);
+            if (item.text && !item.wholeBox && item.need > 0)
+                KeepClear(item);
+            r = item.w->geometry();
+            if (const int missing = WrappedNeed(item.w) - r.height(); missing > 0)
+                InsertRow(r.top() + r.height(), missing, item.w);
+        }
+        return m_area;
     }
 
 private:
@@ -261,6 +280,71 @@ private:
         }
     }
 
+    // A caption that still reaches into a neighbour on its row moves the neighbour over (one on its
+    // right) or itself (one on its left), a space's width apart.
+    void KeepClear(const SItem& item) {
+        const int gap = Gap(item);
+        for (const SItem& other : m_items) {
+            const QRect r = item.w->geometry();
+            const QRect o = Obstacle(other);
+            if (&other == &item || IsBackdrop(other.w) || o.bottom() < r.top() || o.top() > r.bottom())
+                continue;
+            const int start = CaptionStart(item, r.left(), r.width());
+            const int end = start + item.need;
+            if (o.left() > start && o.left() < end + gap)
+                InsertColumn(o.left(), end + gap - o.left(), nullptr);
+            else if (o.left() <= start && o.left() + o.width() > start - gap)
+                InsertColumn(start, o.left() + o.width() + gap - start, nullptr);
+        }
+    }
+
+    // Every control of the host, hidden ones too, which keep their places among the others.
+    QList<QWidget*> Controls() const {
+        QList<QWidget*> controls;
+        for (QWidget* w : m_host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow())
+                controls << w;
+        return controls;
+    }
+
+    // The height a wrapped label's text needs at its width; 0 for any other control.
+    static int WrappedNeed(const QWidget* w) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if (!label || !label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            label->property(kRuntimeProperty).toBool())
+            return 0;
+        return label->heightForWidth(label->width());
+    }
+
+    // Widens the area by width at x: controls from x on move right, those reaching across x widen.
+    void InsertColumn(int x, int width, QWidget* grown) {
+        for (QWidget* other : Controls()) {
+            QRect g = other->geometry();
+            if (other == grown || (g.left() < x && g.left() + g.width() > x))
+                g.setWidth(g.width() + width);
+            else if (g.left() >= x)
+                g.translate(width, 0);
+            other->setGeometry(g);
+        }
+        if (x <= m_area.width())
+            m_area.rwidth() += width;
+    }
+
+    // Makes the area taller by height at y: controls from y on move down, those reaching across grow.
+    void InsertRow(int y, int height, QWidget* grown) {
+        for (QWidget* other : Controls()) {
+            QRect g = other->geometry();
+            if (other == grown || (g.top() < y && g.top() + g.height() > y))
+                g.setHeight(g.height() + height);
+            else if (g.top() >= y)
+                g.translate(0, height);
+            other->setGeometry(g);
+        }
+        if (y <= m_area.height())
+            m_area.rheight() += height;
+    }
+
+    QWidget* m_host;
     QSize m_area;
     std::vector<SItem> m_items;
 };
@@ -272,9 +356,32 @@ void FitControlTexts(QWidget* host, const QSize& area) {
         CRowFitter(host, area).Run();
 }
 
+QSize FitAndGrowControlTexts(QWidget* host, const QSize& area) {
+    if (!host)
+        return area;
+    CRowFitter fitter(host, area);
+    fitter.Run();
+    return fitter.Grow();
+}
+
 void FitControlTexts(QWidget* host) {
     if (host)
         FitControlTexts(host, host->size());
+}
+
+void RefitControlTexts(QWidget* host) {
+    if (!host)
+        return;
+    const QSize size = host->size();
+    const QSize grown = FitAndGrowControlTexts(host, size);
+    if (grown == size)
+        return;
+    if (host->minimumSize() == host->maximumSize()) {
+        host->setFixedSize(grown);
+    } else {
+        host->setMinimumSize(host->minimumSize().expandedTo(grown));
+        host->resize(grown);
+    }
 }
 
 void SetWidestText(QLabel* label, int width) {

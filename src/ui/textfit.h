@@ -17,6 +17,15 @@ void FitControlTexts(QWidget* host);
 // which a host that is sized later does not have yet).
 void FitControlTexts(QWidget* host, const QSize& area);
 
+// Fits as FitControlTexts does, then, where a caption still does not fit, grows as a layout would: its
+// control widens (or a wrapped label grows taller), the controls right of it (below it) move over and
+// those reaching across grow. Returns the area grown by as much; the area itself where all fitted.
+QSize FitAndGrowControlTexts(QWidget* host, const QSize& area);
+
+// Fits and grows again a host already built (a run-time text took more room): the host grows with its
+// controls, keeping a fixed size fixed.
+void RefitControlTexts(QWidget* host);
+
 // The widest text a label filled at run time will show, in pixels, so that fitting leaves it that much.
 void SetWidestText(QLabel* label, int width);
 // That width; 0 when none was set.

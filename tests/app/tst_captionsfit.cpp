@@ -2,7 +2,9 @@
 // it in en_US, de_DE, ru_RU and ja_JP, each with the fonts that locale picks): labels, buttons, check
 // boxes, group boxes, drop-down lists and read-only fields show their whole text, inside the window and
 // clear of the controls beside them, and the event lists' default columns show their titles and the
-// times, dates and numbers of their rows without cutting them.
+// times, dates and numbers of their rows without cutting them. The same windows, their tabs and their
+// menus are checked again with every text made 30% and 50% longer by a translator, and in each language
+// whose translation is built (orvana_*.qm among the resources or in the build tree).
 #include "app/aboutdlg.h"
 #include "app/alreadyrunningdlg.h"
 #include "app/mainframe.h"
@@ -24,8 +26,10 @@
 #include "platform/clock.h"
 #include "platform/localetexts.h"
 #include "print/printsettings.h"
+#include "res/dialogtemplate.h"
 #include "res/ids_week.h"
 #include "res/stringids.h"
+#include "res/strings.h"
 #include "store/vantrydoc.h"
 #include "testsupport.h"
 #include "ui/dialogbuilder.h"
@@ -35,19 +39,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -78,6 +87,59 @@ bool IsBackdrop(const QWidget* w) {
             !qobject_cast<const QAbstractScrollArea*>(w));
 }
 
+// Makes every text of the program longer by a share of its letters, repeating them after the text (before a
+// menu item's shortcut, a file filter's patterns or a line break), and counts the texts it made longer.
+// Placeholders and mnemonics stay as they are.
+class CPaddingTranslator final : public QTranslator {
+public:
+    explicit CPaddingTranslator(int percent) : m_percent(percent) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        // Qt's own texts (contexts named after its classes) stay as they are.
+        if (!context || context[0] == 'Q')
+            return {};
+        QString text = QString::fromUtf8(source);
+        QString letters;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'%' && i + 1 < text.size()) {
+                ++i; // a placeholder's letter
+                continue;
+            }
+            if (text[i].isLetter())
+                letters += text[i];
+        }
+        const qsizetype extra = (letters.size() * m_percent + 99) / 100;
+        if (extra == 0)
+            return {};
+        QString padding;
+        for (qsizetype i = 0; i < extra; ++i)
+            padding += letters[i % letters.size()].toLower();
+        qsizetype at = text.size();
+        for (const QChar stop : {u'\t', u'|', u'\n'})
+            if (const qsizetype found = text.indexOf(stop); found >= 0)
+                at = qMin(at, found);
+        text.insert(at, padding);
+        ++m_served;
+        return text;
+    }
+    int Served() const { return m_served; }
+
+private:
+    int m_percent;
+    mutable int m_served = 0;
+};
+
+// The built translations of the program: orvana_LANG.qm in the resources or the build tree.
+QStringList TranslationFiles() {
+    QStringList files;
+    for (const QString& root : {QStringLiteral(":/"), QStringLiteral(ORVANA_BINARY_DIR)}) {
+        QDirIterator it(root, {QStringLiteral("orvana_*.qm")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    return files;
+}
+
 // Collects the texts of one window that do not fit, with where and by how much.
 class CFitCheck {
 public:
@@ -104,6 +166,12 @@ public:
             else if (const auto* list = qobject_cast<const CEventListCtrl*>(w))
                 CheckList(list);
         }
+        for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+            if (tabs->isVisibleTo(window))
+                CheckTabs(tabs);
+        for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+            if (bar->isVisibleTo(window))
+                CheckMenus(bar);
     }
 
     const QStringList& Faults() const { return m_faults; }
@@ -255,6 +323,41 @@ private:
         }
     }
 
+    // Each tab shows its whole caption, inside the bar (no tab behind scroll buttons).
+    void CheckTabs(const QTabBar* tabs) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i);
+            const QString text = QStringLiteral("tab %1").arg(tabs->tabText(i));
+            // The text and the space the style keeps around it in a tab.
+            const int need = TextWidth(tabs->fontMetrics(), tabs->tabText(i)) +
+                             tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            CheckWidth(tabs, text, need, tab.intersected(tabs->rect()).width());
+        }
+    }
+
+    // Each item of the menu bar stands in the bar (none pushed into its overflow), and each menu's
+    // items fit the screen.
+    void CheckMenus(const QMenuBar* bar) {
+        const int screenWidth = bar->screen() ? bar->screen()->availableGeometry().width() : INT_MAX;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            const QRect item = bar->actionGeometry(a);
+            if (item.isEmpty() || !bar->rect().contains(item))
+                Fault(bar, a->text(), QStringLiteral("menu bar item beyond the bar"));
+            if (const QMenu* menu = a->menu())
+                CheckMenu(menu, screenWidth);
+        }
+    }
+
+    void CheckMenu(const QMenu* menu, int screenWidth) {
+        const_cast<QMenu*>(menu)->ensurePolished();
+        CheckWidth(menu, QStringLiteral("menu %1").arg(menu->title()), menu->sizeHint().width(), screenWidth);
+        for (QAction* a : menu->actions())
+            if (const QMenu* sub = a->menu())
+                CheckMenu(sub, screenWidth);
+    }
+
     QString m_window;
     QStringList m_faults;
 };
@@ -270,14 +373,23 @@ private Q_SLOTS:
     void cleanup();
     void everyWindow_data();
     void everyWindow();
+    void everyWindowTranslated_data();
+    void everyWindowTranslated();
+    void everyTemplateIsChecked();
     void weekViewDayTitlesAndHint_data();
     void weekViewDayTitlesAndHint();
 
 private:
+    // Builds the window of that name (a row of everyWindow_data, or "Week View"), checks it shown, and
+    // returns the faults.
+    QStringList CheckWindow(const QString& window);
     // Shows a window and waits until it is exposed and its posted start-up work ran.
     static void Settle(QWidget* w);
     // Checks the window as it is and returns the faults (empty when every text fits).
+    // Also notes the templates the window was built from.
     static QStringList Faults(const QString& name, const QWidget* window);
+    static QStringList WindowNames();
+    static QSet<int>& SeenTemplates();
     void AddEvents();
     CEventItem* FirstOn(const COleDateTime& day) const;
 
@@ -341,7 +453,27 @@ void TstCaptionsFit::Settle(QWidget* w) {
     QCoreApplication::processEvents();
 }
 
+QSet<int>& TstCaptionsFit::SeenTemplates() {
+    static QSet<int> seen;
+    return seen;
+}
+
+QStringList TstCaptionsFit::WindowNames() {
+    QStringList windows;
+    for (const char* w : {"main window", "Week View", "About", "already running", "event sheet", "Select Day",
+                          "event text", "Display Reminders", "Search", "Search Results",
+                          "Delete Expired Events", "Print options", "Margins", "Settings", "import report"})
+        windows << QString::fromLatin1(w);
+    return windows;
+}
+
 QStringList TstCaptionsFit::Faults(const QString& name, const QWidget* window) {
+    QList<const QWidget*> hosts{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        hosts << w;
+    for (const QWidget* w : hosts)
+        if (const QVariant id = w->property("dlgTemplateId"); id.isValid())
+            SeenTemplates().insert(id.toInt());
     CFitCheck check(name);
     check.Check(window);
     return check.Faults();
@@ -357,6 +489,61 @@ void TstCaptionsFit::everyWindow_data() {
 
 void TstCaptionsFit::everyWindow() {
     QFETCH(QString, window);
+    const QStringList faults = CheckWindow(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TstCaptionsFit::everyWindowTranslated_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("percent"); // padding; 0 with a translation file
+    QTest::addColumn<QString>("file");
+    const QStringList windows = WindowNames();
+    for (const QString& w : windows)
+        for (int percent : {30, 50})
+            QTest::addRow("%s, texts %d%% longer", qPrintable(w), percent) << w << percent << QString();
+    for (const QString& file : TranslationFiles())
+        for (const QString& w : windows)
+            QTest::addRow("%s, %s", qPrintable(w), qPrintable(QFileInfo(file).completeBaseName()))
+                << w << 0 << file;
+}
+
+void TstCaptionsFit::everyWindowTranslated() {
+    QFETCH(QString, window);
+    QFETCH(int, percent);
+    QFETCH(QString, file);
+    CPaddingTranslator padding(percent);
+    QTranslator language;
+    QTranslator* translator = &padding;
+    if (!file.isEmpty()) {
+        QVERIFY2(language.load(file), qPrintable(file));
+        translator = &language;
+    }
+    QVERIFY(QCoreApplication::installTranslator(translator));
+    // The string table's texts are translated where they are read; until they are, padding shows nothing.
+    const bool tableTranslated = LoadString(kStrSettings) != QLatin1String("Settings");
+    const QStringList faults = CheckWindow(window);
+    QCoreApplication::removeTranslator(translator);
+    if (file.isEmpty() && !tableTranslated)
+        QSKIP("the string table's texts do not go through the translator");
+    QVERIFY2(!file.isEmpty() || padding.Served() > 0, "no text of this window goes through the translator");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The windows checked are built from every dialog template there is.
+void TstCaptionsFit::everyTemplateIsChecked() {
+    SeenTemplates().clear();
+    for (const QString& window : WindowNames())
+        QVERIFY2(CheckWindow(window).isEmpty(), qPrintable(window));
+    QStringList missing;
+    for (const auto* table : DialogTemplateTables())
+        for (const SDialogTemplate& t : *table)
+            if (!SeenTemplates().contains(t.id))
+                missing << QString::number(t.id);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("templates no window shows: ") + missing.join(u' ')));
+}
+
+QStringList TstCaptionsFit::CheckWindow(const QString& window) {
     QStringList faults;
     const auto checkShown = [&faults, &window](QWidget* w) {
         Settle(w);
@@ -373,8 +560,9 @@ void TstCaptionsFit::everyWindow() {
     };
     if (window == QLatin1String("main window")) {
         CVantryApp app(m_fx->sessions);
-        QVERIFY(app.InitInstance({QStringLiteral("orvana")}));
-        QVERIFY(QTest::qWaitForWindowExposed(app.GetMainFrame()));
+        if (!app.InitInstance({QStringLiteral("orvana")}) ||
+            !QTest::qWaitForWindowExposed(app.GetMainFrame()))
+            return {QStringLiteral("the main window did not open")};
         QCoreApplication::processEvents();
         faults << Faults(window, app.GetMainFrame());
     } else if (window == QLatin1String("About")) {
@@ -427,8 +615,11 @@ void TstCaptionsFit::everyWindow() {
         result.already = 2;
         CImportReportDlg dlg(result);
         checkShown(&dlg);
+    } else if (window == QLatin1String("Week View")) {
+        CWeekViewDlg dlg(m_commands.get(), COleDateTime(2025, 9, 25, 0, 0, 0));
+        checkShown(&dlg);
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    return faults;
 }
 
 void TstCaptionsFit::weekViewDayTitlesAndHint_data() {

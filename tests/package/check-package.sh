@@ -130,6 +130,22 @@ appstreamcli validate --strict --no-net --explain \
     "$root/usr/share/metainfo/org.example.quenbyworks.orvana.metainfo.xml" >"$work/appstream.log" 2>&1 &&
     pass "appstreamcli validate --strict" || { cat "$work/appstream.log"; fail "appstreamcli validate --strict"; }
 
+# Both in each language the program is translated to: the entry's keys, and every text of the metainfo.
+desktop=$root/usr/share/applications/orvana.desktop
+metainfo=$root/usr/share/metainfo/org.example.quenbyworks.orvana.metainfo.xml
+for lang in de es fr ru; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    for tag in summary p li caption keyword; do
+        english=$(grep -c "<$tag>" "$metainfo")
+        translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo")
+        [ "$translated" -ge 1 ] && { [ "$tag" = keyword ] || [ "$translated" = "$english" ]; } ||
+            fail "the metainfo has $translated <$tag> in $lang for $english in English"
+    done
+done
+pass "desktop entry and metainfo in de, es, fr, ru"
+
 # lintian: no error and no warning (its notes, I:, are left to the report of scripts/dev.sh package).
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 if grep -q -E '^[EW]: ' "$work/lintian.log"; then

@@ -5,6 +5,7 @@
 #include "platform/widgets/updown.h"
 #include "ui/dialogbuilder.h"
 #include "ui/pagecontrols.h"
+#include "ui/textfit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,6 +68,9 @@ private Q_SLOTS:
     void probeAndFoundLookupSayNothing();
     void captionsGetTheRoomTheyNeed_data();
     void captionsGetTheRoomTheyNeed();
+    void windowGrowsWhereTheRoomRunsOut_data();
+    void windowGrowsWhereTheRoomRunsOut();
+    void runTimeTextGrowsTheWindow();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -365,6 +369,103 @@ void TstDialogBuilder::captionsGetTheRoomTheyNeed() {
         QCOMPARE(GetDlgItem(&host, 43)->width(), du.X(14));
         QVERIFY(GetDlgItem(&host, 43)->x() > du.X(26));
     }
+}
+
+// A window whose captions need more room than it has grows as a layout would: the control widens (a
+// wrapped text grows taller), the controls right of it (below it) move over by as much, those reaching
+// across widen (grow taller), and so does the window. Captions that fit leave the template as it is.
+void TstDialogBuilder::windowGrowsWhereTheRoomRunsOut_data() {
+    QTest::addColumn<QString>("caption"); // of label 40
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("a caption that fits") << QStringLiteral("&Name:") << false << false;
+    QTest::newRow("a caption wider than the window")
+        << QStringLiteral("A caption much wider than the whole of this little window:") << false << true;
+    QTest::newRow("a wrapped text that fits") << QStringLiteral("Two words") << true << false;
+    QTest::newRow("a wrapped text taller than its box")
+        << QStringLiteral("A text that wraps onto many more lines than its box can show, in a narrow box, "
+                          "one line after another and then some more")
+        << true << true;
+}
+
+void TstDialogBuilder::windowGrowsWhereTheRoomRunsOut() {
+    QFETCH(QString, caption);
+    QFETCH(bool, wrapped);
+    QFETCH(bool, grows);
+    SDialogTemplate t;
+    t.id = 9003;
+    t.w = 120;
+    t.h = 80;
+    // The label with an edit right of it, a wide field below both, a hidden button and a visible one
+    // further down on the right.
+    t.controls = {{40, CtlKind::Static, caption, 4, 4, 24, wrapped ? 16 : 8},
+                  {41, CtlKind::Edit, {}, 30, 4, 60, 12},
+                  {43, CtlKind::Edit, {}, 4, 30, 112, 12},
+                  {44, CtlKind::Button, QStringLiteral("&Hidden"), 66, 60, 50, 14, CtlStyle::Hidden},
+                  {45, CtlKind::Button, QStringLiteral("&Close"), 66, 60, 50, 14}};
+    QWidget host;
+    const QSize size = BuildDialog(&host, t);
+    const CDialogUnits du(&host);
+    const QSize templateSize = du.Size(t.w, t.h);
+    QCOMPARE(host.size(), size);
+    auto* label = GetDlgItemAs<QLabel>(&host, 40);
+    QVERIFY(label);
+    QCOMPARE(label->wordWrap(), wrapped);
+    const QRect was = QRect(du.X(4), du.Y(4), du.X(24), du.Y(wrapped ? 16 : 8));
+    const int dx = size.width() - templateSize.width();
+    const int dy = size.height() - templateSize.height();
+    QCOMPARE(grows, dx > 0 || dy > 0);
+    if (!grows) {
+        QCOMPARE(label->geometry(), was);
+        QCOMPARE(GetDlgItem(&host, 41)->geometry(), QRect(du.X(30), du.Y(4), du.X(60), du.Y(12)));
+        return;
+    }
+    // Its text is whole in its box.
+    if (wrapped) {
+        QCOMPARE(dx, 0);
+        QCOMPARE(label->height(), was.height() + dy);
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    } else {
+        QCOMPARE(dy, 0);
+        QVERIFY(label->sizeHint().width() <= label->width());
+    }
+    // The edit beside it gave a quarter of its width and moved over by the rest (wrapped: stayed), the
+    // wide field below widened (moved down), the buttons moved both ways as far as the window grew,
+    // hidden or not.
+    const QRect edit = GetDlgItem(&host, 41)->geometry();
+    QCOMPARE(edit.right(), QRect(du.X(30), du.Y(4), du.X(60), du.Y(12)).right() + dx);
+    QVERIFY(edit.width() >= du.X(60) - du.X(60) / 4);
+    QVERIFY(edit.left() >= label->x() + label->width());
+    QCOMPARE(GetDlgItem(&host, 43)->geometry(), QRect(du.X(4), du.Y(30) + dy, du.X(112) + dx, du.Y(12)));
+    for (int id : {44, 45})
+        QCOMPARE(GetDlgItem(&host, id)->geometry(), QRect(du.X(66) + dx, du.Y(60) + dy, du.X(50), du.Y(14)));
+    for (QWidget* w : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(host.rect().contains(w->geometry()), qPrintable(w->objectName()));
+}
+
+// A label filled at run time that turns out wider than its box (the clock, once its widest text is
+// known) moves the label beside it over, and the window grows with it.
+void TstDialogBuilder::runTimeTextGrowsTheWindow() {
+    SDialogTemplate t;
+    t.id = 9004;
+    t.w = 120;
+    t.h = 20;
+    t.controls = {{50, CtlKind::Static, {}, 4, 4, 60, 8},
+                  {51, CtlKind::Static, QStringLiteral("Right click for a menu"), 56, 4, 60, 8}};
+    QWidget host;
+    const QSize size = BuildDialog(&host, t);
+    auto* clock = GetDlgItemAs<QLabel>(&host, 50);
+    auto* hint = GetDlgItemAs<QLabel>(&host, 51);
+    const QString text = QStringLiteral("[Wednesday, September 24, 2025 10:48:58 AM]");
+    SetWidestText(clock, clock->fontMetrics().horizontalAdvance(text));
+    RefitControlTexts(&host);
+    clock->setText(text);
+    QVERIFY(host.width() > size.width());
+    QCOMPARE(host.minimumSize(), host.maximumSize());
+    const int space = clock->fontMetrics().horizontalAdvance(u' ');
+    QVERIFY(clock->x() + clock->sizeHint().width() + space <= hint->x());
+    QVERIFY(clock->sizeHint().width() <= clock->width());
+    QVERIFY(hint->x() + hint->sizeHint().width() <= host.width());
 }
 
 QTEST_MAIN(TstDialogBuilder)
