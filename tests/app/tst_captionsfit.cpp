@@ -516,6 +516,8 @@ void TstCaptionsFit::everyWindowTranslated() {
     QTranslator* translator = &padding;
     if (!file.isEmpty()) {
         QVERIFY2(language.load(file), qPrintable(file));
+        if (language.isEmpty())
+            QSKIP("this translation has no finished text yet");
         translator = &language;
     }
     QVERIFY(QCoreApplication::installTranslator(translator));
