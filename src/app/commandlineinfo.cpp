@@ -7,6 +7,7 @@
 #include "res/strings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #ifndef ORVANA_VERSION
 #define ORVANA_VERSION "0"
@@ -44,10 +45,11 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
         }
     }
     if (misspelled >= 0)
-        return fail(QStringLiteral("unknown option %1").arg(DisplayName(arguments[misspelled])));
+        return fail(QCoreApplication::translate("CCommandLineInfo", "unknown option %1")
+                        .arg(DisplayName(arguments[misspelled])));
     // With the spellings checked, the one error left to the parser is --print-to as the last argument.
     if (!parsed)
-        return fail(QStringLiteral("--print-to needs a printer name"));
+        return fail(QCoreApplication::translate("CCommandLineInfo", "--print-to needs a printer name"));
 
     const bool printing = parser.isSet(print);
     const bool printingTo = parser.isSet(printTo);
@@ -57,13 +59,14 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
     if (printingTo)
         info.m_printerName = parser.value(printTo);
     if (printing && printingTo)
-        return fail(QStringLiteral("--print and --print-to cannot be combined"));
+        return fail(
+            QCoreApplication::translate("CCommandLineInfo", "--print and --print-to cannot be combined"));
     if (files.size() > 1)
-        return fail(QStringLiteral("only one FILE may be given"));
+        return fail(QCoreApplication::translate("CCommandLineInfo", "only one FILE may be given"));
     if (info.m_sample && (!files.isEmpty() || printing || printingTo))
-        return fail(QStringLiteral("--sample takes no FILE"));
+        return fail(QCoreApplication::translate("CCommandLineInfo", "--sample takes no FILE"));
     if ((printing || printingTo) && files.isEmpty())
-        return fail(QStringLiteral("%1 needs a FILE")
+        return fail(QCoreApplication::translate("CCommandLineInfo", "%1 needs a FILE")
                         .arg(printing ? QStringLiteral("--print") : QStringLiteral("--print-to")));
     if (!files.isEmpty())
         info.m_fileName = files.first();
@@ -77,20 +80,24 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
 }
 
 QString CCommandLineInfo::HelpText() {
-    return QStringLiteral("Usage: orvana [FILE]\n"
-                          "       orvana --print FILE\n"
-                          "       orvana --print-to PRINTER FILE\n"
-                          "       orvana --sample\n"
-                          "       orvana --hidden\n"
-                          "\n") +
-           LoadString(kStrUsageSummary) + QStringLiteral("\n\n  FILE                      ") +
-           LoadString(kStrUsageFile) + QStringLiteral("\n  --print FILE              ") +
-           LoadString(kStrUsagePrint) + QStringLiteral("\n  --print-to PRINTER FILE   ") +
-           LoadString(kStrUsagePrintTo) + QStringLiteral("\n  --sample                  ") +
-           LoadString(kStrUsageSample) + QStringLiteral("\n  --hidden                  ") +
+    //: Option names (--print) stay as they are.
+    return QCoreApplication::translate("CCommandLineInfo", "Usage: orvana [FILE]\n"
+                                                           "       orvana --print FILE\n"
+                                                           "       orvana --print-to PRINTER FILE\n"
+                                                           "       orvana --sample\n"
+                                                           "       orvana --hidden\n") +
+           QStringLiteral("\n") + LoadString(kStrUsageSummary) +
+           QStringLiteral("\n\n  FILE                      ") + LoadString(kStrUsageFile) +
+           QStringLiteral("\n  --print FILE              ") + LoadString(kStrUsagePrint) +
+           QStringLiteral("\n  --print-to PRINTER FILE   ") + LoadString(kStrUsagePrintTo) +
+           QStringLiteral("\n  --sample                  ") + LoadString(kStrUsageSample) +
+           QStringLiteral("\n  --hidden                  ") +
            LoadString(NotificationAreaIds::kStrUsageHidden) +
-           QStringLiteral("\n  --help                    Show this text and end."
-                          "\n  --version                 Show the version and end.\n");
+           QStringLiteral("\n  --help                    ") +
+           QCoreApplication::translate("CCommandLineInfo", "Show this text and end.") +
+           QStringLiteral("\n  --version                 ") +
+           QCoreApplication::translate("CCommandLineInfo", "Show the version and end.") +
+           QStringLiteral("\n");
 }
 
 QString CCommandLineInfo::VersionText() {

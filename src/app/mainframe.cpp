@@ -161,7 +161,7 @@ void CMainFrame::BuildMenus() {
 }
 
 void CMainFrame::BuildToolBar() {
-    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("id_%1").arg(kToolBarId));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_toolBar->setMovable(true);
@@ -235,7 +235,7 @@ void CMainFrame::RecalcLayout() {
 }
 
 void CMainFrame::UpdateTitle(const QString& documentTitle) {
-    const QString doc = documentTitle.isEmpty() ? QStringLiteral("Untitled") : documentTitle;
+    const QString doc = documentTitle.isEmpty() ? tr("Untitled") : documentTitle;
     m_title = FormatString(kStrWindowTitle, {doc, LoadString(kStrAppName)});
     // "[*]" would stand for the modified mark; doubled it shows as written.
     QString shown = m_title;

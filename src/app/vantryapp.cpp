@@ -303,7 +303,7 @@ void CVantryApp::RegisterCommands() {
             // The first entry stands as a greyed placeholder while the list is empty.
             r->Action(id)->setVisible(i < count || i == 0);
             ui.Enable(i < count);
-            ui.SetText(i < count ? m_recentFiles.GetMenuText(i) : QStringLiteral("Recent File"));
+            ui.SetText(i < count ? m_recentFiles.GetMenuText(i) : tr("Recent File"));
         });
     }
     r->SetHandler(kCmdExit, this, [this] { OnAppExit(); });
@@ -648,7 +648,7 @@ QByteArray CVantryApp::AnswerCliRequest(const QByteArray& request) {
         return "BUSY";
     SChangeRequest change;
     if (!DecodeChangeRequest(request.mid(7), change))
-        return "NO the change could not be read";
+        return "NO " + tr("the change could not be read").toUtf8();
     SPreparedChange prepared;
     QString problem;
     if (!PrepareChange(*m_doc, change, prepared, problem))

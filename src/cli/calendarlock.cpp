@@ -2,6 +2,7 @@
 // run that dies leaves no lock behind (the empty file stays for the next run).
 #include "cli/calendarlock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +36,13 @@ bool CCalendarLock::Acquire(const QString& path, int timeoutMs, QString& error) 
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = QStringLiteral("cannot lock %1: %2")
+            error = QCoreApplication::translate("CCalendarLock", "cannot lock %1: %2")
                         .arg(QFile::decodeName(name), QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         if (deadline.hasExpired()) {
-            error = QStringLiteral("another orvana-cli is changing the calendar; nothing was changed");
+            error = QCoreApplication::translate(
+                "CCalendarLock", "another orvana-cli is changing the calendar; nothing was changed");
             return false;
         }
         QThread::msleep(10);

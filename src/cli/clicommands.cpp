@@ -34,6 +34,7 @@
 #endif
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -69,92 +70,137 @@ template <typename T> void LeaveAtExit(bool leave, T& value) {
         static_cast<void>(new T(std::move(value)));
 }
 
-const char* const kUsage =
-    "usage: orvana-cli dump FILE\n"
-    "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]\n"
-    "       orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]\n"
-    "       orvana-cli convert IN OUT [--meta]\n"
-    "       orvana-cli export CAL.orv OUT.ics\n"
-    "       orvana-cli import IN.ics CAL.orv\n"
-    "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
-    "                  --format month|daily --pdf OUT.pdf\n"
-    "                  [--font-size PT] [--margins L,T,R,B]\n"
-    "       orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]\n"
-    "                  [--end HH:MM] [--details TEXT] [--priority 1..10]\n"
-    "                  [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]\n"
-    "       orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]\n"
-    "                  [--begin HH:MM] [--end HH:MM|none] [--details TEXT]\n"
-    "                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]\n"
-    "                  [--until YYYY-MM-DD|none] [--json]\n"
-    "       orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)\n"
-    "       orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]\n"
-    "                  [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]\n"
-    "       orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]\n"
-    "       orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]\n"
-    "       orvana-cli --version | --help\n";
+// The usage lines and the help. Command names, option names and the words of a RULE stay English in
+// every language; the upper-case placeholders (FILE, CAL, TEXT) may be translated.
+//: Command names and option names (--json) stay as they are.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "CliCommands", "usage: orvana-cli dump FILE\n"
+                   "       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]\n"
+                   "       orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]\n"
+                   "       orvana-cli convert IN OUT [--meta]\n"
+                   "       orvana-cli export CAL.orv OUT.ics\n"
+                   "       orvana-cli import IN.ics CAL.orv\n"
+                   "       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD\n"
+                   "                  --format month|daily --pdf OUT.pdf\n"
+                   "                  [--font-size PT] [--margins L,T,R,B]\n"
+                   "       orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]\n"
+                   "                  [--end HH:MM] [--details TEXT] [--priority 1..10]\n"
+                   "                  [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]\n"
+                   "       orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]\n"
+                   "                  [--begin HH:MM] [--end HH:MM|none] [--details TEXT]\n"
+                   "                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]\n"
+                   "                  [--until YYYY-MM-DD|none] [--json]\n"
+                   "       orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)\n"
+                   "       orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]\n"
+                   "                  [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]\n"
+                   "       orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]\n"
+                   "       orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]\n"
+                   "       orvana-cli --version | --help\n");
 
-const char* const kHelp =
-    "\n"
-    "Commands:\n"
-    "  dump FILE        Print every event record of the calendar FILE as JSON, in file order.\n"
-    "  agenda FILE      List the events of each day from --from to --to (inclusive), or of --days N\n"
-    "                   days from --from, ordered by begin time; days without events are left out.\n"
-    "                   --json prints JSON. On a terminal the lines fit its width and have colour\n"
-    "                   (not with NO_COLOR set); --color gives colour anywhere.\n"
-    "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy; with --meta also\n"
-    "                   OUT.meta, the sidecar that keeps each event's UID).\n"
-    "  export CAL OUT   Write every event of the calendar CAL to the iCalendar file OUT.\n"
-    "  import IN CAL    Add the events of the iCalendar file IN to the calendar CAL (made when missing,\n"
-    "                   saved with its backup copy) and print a line for each event that was changed\n"
-    "                   or skipped, then the counts.\n"
-    "  print FILE       Write the printed pages of FILE from --from to --to as the PDF --pdf OUT.pdf:\n"
-    "                   --format month gives one calendar month a page (the range widened to whole\n"
-    "                   months), daily the events of each day as lines. --font-size (whole points) and\n"
-    "                   --margins (inches) replace the printer font's size and the margins of the\n"
-    "                   settings.\n"
-    "  add CAL          Add an event to the calendar CAL (made when missing) and print it with its UID\n"
-    "                   (--json: one object as dump prints it). Without --begin it has no time of day.\n"
-    "                   Checked as the event editor checks it; a repeating event starts on its first\n"
-    "                   occurrence on or after --date.\n"
-    "  edit CAL UID     Change the fields given of the event UID and print it (--json as add); none\n"
-    "                   clears --end, --remind, --repeat and --until.\n"
-    "  delete CAL       Delete the events UID...; or with --match TEXT --date D the one event of that\n"
-    "                   day whose description holds TEXT (more or none: they are listed, nothing\n"
-    "                   changes).\n"
-    "  search CAL       The events whose description holds every one of WORDS (words, or \"quoted\n"
-    "                   phrases\"; an argument with spaces is a phrase), each with its next occurrence\n"
-    "                   on or after today (--at sets today): --any one of them, --whole-word whole\n"
-    "                   words, --case the same case, --details in the details too, --from and --to\n"
-    "                   start dates in that range. --json prints JSON.\n"
-    "  reminders CAL    The reminders due at --at (default now), as Display Reminders lists them.\n"
-    "                   --json prints JSON.\n"
-    "  next CAL         The next --count (default 1) occurrences from --at (default now), one a line:\n"
-    "                   \"14:00 Dentist (in 2 h)\". --json prints JSON.\n"
-    "  --version        Print the version.\n"
-    "  --help           Print this help.\n"
-    "\n"
-    "RULE (--repeat): daily | every N days | weekly [DAYS] | every N weeks [DAYS] |\n"
-    "  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |\n"
-    "  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS: mon,thu (sun to sat, also weekdays,\n"
-    "  weekends); ORDINAL: first, second, third, fourth, last (or 1st to 4th); KIND: a day of the week,\n"
-    "  day, weekday or weekend day; MONTH: jan to dec. Left out, DAYS, D and MONTH D are the start\n"
-    "  date's. Examples: \"every 2 weeks fri\", \"monthly last friday\", \"yearly 2nd sunday of may\".\n"
-    "\n"
-    "Dates are YYYY-MM-DD within the years 1900 to 2100; --from and --to of agenda and search also take\n"
-    "today, tomorrow, yesterday, +7d, -3d or a weekday name (that day on or after today). Dates, times\n"
-    "and the first day of the week follow the locale of LC_ALL, LC_TIME or LANG.\n"
-    "Changes are saved with the backup copy and the sidecar, under the lock file CAL.orv.lock beside\n"
-    "the calendar. When Orvana has the calendar open the change is handed to it (and saved there unless\n"
-    "it has other unsaved changes); where it cannot take it, nothing is changed and the status is 1.\n"
-    "Exit status: 0 success, 1 a file could not be read or written or a change could not be made,\n"
-    "2 wrong usage.\n";
+// The help after the usage lines, one text a paragraph.
+const char* const kHelp[] = {
+    //: Command names and option names (--json) stay as they are.
+    QT_TRANSLATE_NOOP(
+        "CliCommands",
+        "Commands:\n"
+        "  dump FILE        Print every event record of the calendar FILE as JSON, in file order.\n"
+        "  agenda FILE      List the events of each day from --from to --to (inclusive), or of --days N\n"
+        "                   days from --from, ordered by begin time; days without events are left out.\n"
+        "                   --json prints JSON. On a terminal the lines fit its width and have colour\n"
+        "                   (not with NO_COLOR set); --color gives colour anywhere.\n"
+        "  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy; with --meta also\n"
+        "                   OUT.meta, the sidecar that keeps each event's UID).\n"
+        "  export CAL OUT   Write every event of the calendar CAL to the iCalendar file OUT.\n"
+        "  import IN CAL    Add the events of the iCalendar file IN to the calendar CAL (made when missing,\n"
+        "                   saved with its backup copy) and print a line for each event that was changed\n"
+        "                   or skipped, then the counts.\n"
+        "  print FILE       Write the printed pages of FILE from --from to --to as the PDF --pdf OUT.pdf:\n"
+        "                   --format month gives one calendar month a page (the range widened to whole\n"
+        "                   months), daily the events of each day as lines. --font-size (whole points) and\n"
+        "                   --margins (inches) replace the printer font's size and the margins of the\n"
+        "                   settings.\n"
+        "  add CAL          Add an event to the calendar CAL (made when missing) and print it with its UID\n"
+        "                   (--json: one object as dump prints it). Without --begin it has no time of day.\n"
+        "                   Checked as the event editor checks it; a repeating event starts on its first\n"
+        "                   occurrence on or after --date.\n"
+        "  edit CAL UID     Change the fields given of the event UID and print it (--json as add); none\n"
+        "                   clears --end, --remind, --repeat and --until.\n"
+        "  delete CAL       Delete the events UID...; or with --match TEXT --date D the one event of that\n"
+        "                   day whose description holds TEXT (more or none: they are listed, nothing\n"
+        "                   changes).\n"
+        "  search CAL       The events whose description holds every one of WORDS (words, or \"quoted\n"
+        "                   phrases\"; an argument with spaces is a phrase), each with its next occurrence\n"
+        "                   on or after today (--at sets today): --any one of them, --whole-word whole\n"
+        "                   words, --case the same case, --details in the details too, --from and --to\n"
+        "                   start dates in that range. --json prints JSON.\n"
+        "  reminders CAL    The reminders due at --at (default now), as Display Reminders lists them.\n"
+        "                   --json prints JSON.\n"
+        "  next CAL         The next --count (default 1) occurrences from --at (default now), one a line:\n"
+        "                   \"14:00 Dentist (in 2 h)\". --json prints JSON.\n"
+        "  --version        Print the version.\n"
+        "  --help           Print this help.\n"),
+    //: The words of a rule (daily, every, weeks, mon, first, last, of, ...) stay English: orvana-cli reads
+    //: them so in every language.
+    QT_TRANSLATE_NOOP(
+        "CliCommands",
+        "RULE (--repeat): daily | every N days | weekly [DAYS] | every N weeks [DAYS] |\n"
+        "  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |\n"
+        "  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS: mon,thu (sun to sat, also weekdays,\n"
+        "  weekends); ORDINAL: first, second, third, fourth, last (or 1st to 4th); KIND: a day of the week,\n"
+        "  day, weekday or weekend day; MONTH: jan to dec. Left out, DAYS, D and MONTH D are the start\n"
+        "  date's. Examples: \"every 2 weeks fri\", \"monthly last friday\", \"yearly 2nd sunday of "
+        "may\".\n"),
+    //: today, tomorrow, yesterday and the weekday names stay English: orvana-cli reads them so.
+    QT_TRANSLATE_NOOP(
+        "CliCommands",
+        "Dates are YYYY-MM-DD within the years 1900 to 2100; --from and --to of agenda and search also take\n"
+        "today, tomorrow, yesterday, +7d, -3d or a weekday name (that day on or after today). Dates, times\n"
+        "and the first day of the week follow the locale of LC_ALL, LC_TIME or LANG.\n"
+        "Changes are saved with the backup copy and the sidecar, under the lock file CAL.orv.lock beside\n"
+        "the calendar. When Orvana has the calendar open the change is handed to it (and saved there unless\n"
+        "it has other unsaved changes); where it cannot take it, nothing is changed and the status is 1.\n"
+        "Exit status: 0 success, 1 a file could not be read or written or a change could not be made,\n"
+        "2 wrong usage.\n"),
+};
+
+// The usage lines in the user's language.
+QString UsageText() {
+    return QCoreApplication::translate("CliCommands", kUsage);
+}
+
+// The whole help: the program, the usage lines, then each paragraph after a blank line.
+QString HelpText() {
+    //: %1 is the version number
+    QString text =
+        QCoreApplication::translate("CliCommands", "orvana-cli %1: the Orvana calendar without a display.")
+            .arg(QLatin1String(ORVANA_VERSION)) +
+        QStringLiteral("\n\n") + UsageText();
+    for (const char* paragraph : kHelp)
+        text += u'\n' + QCoreApplication::translate("CliCommands", paragraph);
+    return text;
+}
+
+// A problem after the name of the command it is about: "agenda: --days needs a number of days".
+QString CommandProblem(const char* command, const QString& problem) {
+    //: %1 is a command of orvana-cli (agenda, print, ...), %2 what is wrong with its arguments
+    return QCoreApplication::translate("CliCommands", "%1: %2").arg(QLatin1String(command), problem);
+}
+
+// The error line about a file: "orvana-cli: home.orv: Unexpected file format."
+QByteArray FileErrorLine(const QString& path, const QString& text) {
+    //: %1 is a file's path, %2 what happened to it
+    return QCoreApplication::translate("CliCommands", "orvana-cli: %1: %2").arg(path, text).toUtf8() + '\n';
+}
 
 // Collects the error line and the status of a failed command.
 struct SFailure {
     QByteArray& m_err;
 
     CliStatus Usage(const QString& problem) const {
-        m_err += "orvana-cli: " + DisplayName(problem).toUtf8() + " (see orvana-cli --help)\n";
+        m_err += QCoreApplication::translate("CliCommands", "orvana-cli: %1 (see orvana-cli --help)")
+                     .arg(DisplayName(problem))
+                     .toUtf8() +
+                 '\n';
         return CliStatus::Usage;
     }
 
@@ -183,22 +229,21 @@ struct SFailure {
             text += line;
         }
         if (text.isEmpty())
-            text = QStringLiteral("Unexpected file format.");
-        m_err += "orvana-cli: " + path.toUtf8() + ": " + text.toUtf8() + '\n';
+            text = QCoreApplication::translate("DocResult", "Unexpected file format.");
+        m_err += FileErrorLine(path, text);
         return CliStatus::Failed;
     }
 
     // An output that is the calendar read (or its sidecar), under any name: refused, not written over.
     CliStatus ReplacesInput(const QString& out, const QString& calendar) const {
-        return File(
-            out,
-            QStringLiteral("writing it would replace the calendar %1; nothing was written").arg(calendar));
+        return File(out, QCoreApplication::translate(
+                             "CliCommands", "writing it would replace the calendar %1; nothing was written")
+                             .arg(calendar));
     }
 
     // A name given in bytes that are not UTF-8: refused, so that no other file is read or written.
     CliStatus InexactName(const QString& path) const {
-        m_err +=
-            "orvana-cli: " + DisplayName(path).toUtf8() + ": " + InexactFileNameText(path).toUtf8() + '\n';
+        m_err += FileErrorLine(DisplayName(path), InexactFileNameText(path));
         return CliStatus::Failed;
     }
 };
@@ -215,8 +260,8 @@ struct SCommandLine {
 
 // Parses the arguments after a command into parser (its options added), each judged where it stands as
 // the arguments are read in order: the first of an option not in accepted, an option without its value
-// and an option given twice (unless in mayRepeat) is the one reported; missing(name) is what an option
-// without its value needs.
+// and an option given twice (unless in mayRepeat) is the one reported; missing(name) is the message for
+// an option without its value.
 bool ParseInOrder(QCommandLineParser& parser, const QStringList& args,
                   const QList<QCommandLineOption>& accepted, const QStringList& mayRepeat,
                   const std::function<QString(const QString&)>& missing, QString& problem) {
@@ -235,15 +280,15 @@ bool ParseInOrder(QCommandLineParser& parser, const QStringList& args,
     // comes before its being a repeat.
     const bool missingValue = !parsed;
     if (repeated >= 0 && !(missingValue && repeated == names.size() - 1)) {
-        problem = QStringLiteral("--") + names[repeated] + QStringLiteral(" is given twice");
+        problem = QCoreApplication::translate("CliCommands", "--%1 is given twice").arg(names[repeated]);
         return false;
     }
     if (missingValue) {
-        problem = QStringLiteral("--") + names.last() + u' ' + missing(names.last());
+        problem = missing(names.last());
         return false;
     }
     if (misspelled >= 0) {
-        problem = QStringLiteral("unknown option '%1'").arg(args[misspelled]);
+        problem = QCoreApplication::translate("CliCommands", "unknown option '%1'").arg(args[misspelled]);
         return false;
     }
     return true;
@@ -261,7 +306,10 @@ bool ParseArguments(const QStringList& args, bool agendaOptions, SCommandLine& l
     // --json may repeat.
     if (!ParseInOrder(
             parser, args, agendaOptions ? options : QList<QCommandLineOption>{}, json.names(),
-            [](const QString&) { return QStringLiteral("needs a date (YYYY-MM-DD)"); }, problem))
+            [](const QString& name) {
+                return QCoreApplication::translate("CliCommands", "--%1 needs a date (YYYY-MM-DD)").arg(name);
+            },
+            problem))
         return false;
     line.positional = parser.positionalArguments();
     line.json = parser.isSet(json);
@@ -277,18 +325,19 @@ bool ParseDay(const QString& option, const QString& text, COleDateTime& day, QSt
     static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
-        problem = QStringLiteral("%1 expects a date as YYYY-MM-DD, not '%2'").arg(option, text);
+        problem = QCoreApplication::translate("CliCommands", "%1 expects a date as YYYY-MM-DD, not '%2'")
+                      .arg(option, text);
         return false;
     }
     const int year = match.captured(1).toInt();
     const int month = match.captured(2).toInt();
     const int dayOfMonth = match.captured(3).toInt();
     if (!COleDateTime(year, month, dayOfMonth, 0, 0, 0).IsValid()) {
-        problem = QStringLiteral("%1 %2 is not a real date").arg(option, text);
+        problem = QCoreApplication::translate("CliCommands", "%1 %2 is not a real date").arg(option, text);
         return false;
     }
     if (!IsValidDate(year, month, dayOfMonth)) {
-        problem = QStringLiteral("%1 %2 lies outside the years %3 to %4")
+        problem = QCoreApplication::translate("CliCommands", "%1 %2 lies outside the years %3 to %4")
                       .arg(option, text)
                       .arg(kFirstTrackedYear)
                       .arg(kLastTrackedYear);
@@ -425,9 +474,9 @@ CliStatus Dump(const QStringList& args, CCliStream& out, const SFailure& fail, b
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
-        return fail.Usage(QStringLiteral("dump: ") + problem);
+        return fail.Usage(CommandProblem("dump", problem));
     if (line.positional.size() != 1)
-        return fail.Usage(QStringLiteral("dump takes one calendar file"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "dump takes one calendar file"));
     const QString& path = line.positional.front();
     if (!IsExactFileName(path))
         return fail.InexactName(path);
@@ -582,19 +631,20 @@ struct SOptionLine {
 struct SValueOption {
     const char* name;
     const char* valueName;
-    const char* missing; // what the option needs when its value is missing
+    const char* missing; // what the option needs when its value is missing; %1 is its name
 };
 
 const SValueOption kFieldOptions[] = {
-    {"date", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
-    {"begin", "HH:MM", "needs a time (HH:MM)"},
-    {"end", "HH:MM", "needs a time (HH:MM) or none"},
-    {"description", "TEXT", "needs a text"},
-    {"details", "TEXT", "needs a text"},
-    {"priority", "1..10", "needs a priority from 1 to 10"},
-    {"remind", "15m|2h|1d", "needs a time in advance (15m, 2h, 1d) or none"},
-    {"repeat", "RULE", "needs a rule (see orvana-cli --help) or none"},
-    {"until", "YYYY-MM-DD", "needs a date (YYYY-MM-DD) or none"},
+    {"date", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+    {"begin", "HH:MM", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a time (HH:MM)")},
+    {"end", "HH:MM", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a time (HH:MM) or none")},
+    {"description", "TEXT", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a text")},
+    {"details", "TEXT", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a text")},
+    {"priority", "1..10", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a priority from 1 to 10")},
+    {"remind", "15m|2h|1d",
+     QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a time in advance (15m, 2h, 1d) or none")},
+    {"repeat", "RULE", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a rule (see orvana-cli --help) or none")},
+    {"until", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD) or none")},
 };
 
 // Splits the arguments of a command with the value options and flags given, as ParsePrintArguments does.
@@ -611,8 +661,8 @@ bool ParseOptionLine(const QStringList& args, const QList<SValueOption>& valueOp
     const auto missing = [&valueOptions](const QString& name) {
         for (const SValueOption& o : valueOptions)
             if (name == QLatin1String(o.name))
-                return QString::fromLatin1(o.missing);
-        return QStringLiteral("needs a value");
+                return QCoreApplication::translate("CliCommands", o.missing).arg(name);
+        return QCoreApplication::translate("CliCommands", "--%1 needs a value").arg(name);
     };
     if (!ParseInOrder(parser, args, options, flags, missing, problem))
         return false;
@@ -640,7 +690,9 @@ bool ParseMoment(const QString& option, const QString& text, COleDateTime& momen
         QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[T ](\\d{2}):(\\d{2}))?$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
-        problem = QStringLiteral("%1 expects a moment as YYYY-MM-DDTHH:MM, not '%2'").arg(option, text);
+        problem =
+            QCoreApplication::translate("CliCommands", "%1 expects a moment as YYYY-MM-DDTHH:MM, not '%2'")
+                .arg(option, text);
         return false;
     }
     COleDateTime day;
@@ -649,7 +701,7 @@ bool ParseMoment(const QString& option, const QString& text, COleDateTime& momen
     const int hour = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
     const int minute = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
     if (hour > 23 || minute > 59) {
-        problem = QStringLiteral("%1 %2 is not a time of day").arg(option, text);
+        problem = QCoreApplication::translate("CliCommands", "%1 %2 is not a time of day").arg(option, text);
         return false;
     }
     moment = COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), hour, minute, 0);
@@ -684,7 +736,7 @@ bool ParseRelativeDay(const QString& option, const QString& text, const COleDate
     }
     day = today + COleDateTimeSpan(double(offset));
     if (!day.IsValid() || day.GetYear() < kFirstTrackedYear || day.GetYear() > kLastTrackedYear) {
-        problem = QStringLiteral("%1 %2 lies outside the years %3 to %4")
+        problem = QCoreApplication::translate("CliCommands", "%1 %2 lies outside the years %3 to %4")
                       .arg(option, text)
                       .arg(kFirstTrackedYear)
                       .arg(kLastTrackedYear);
@@ -722,20 +774,22 @@ void AppendEventLine(CCliStream& out, const CEventItem& event) {
     }
     out.Append('\n');
     if (event.m_repeat.IsOn()) {
-        out.Append("  repeats ");
-        const QString rule = RuleText(event.m_repeat);
-        out.AppendUtf8(rule.isEmpty() ? QStringLiteral("(a rule the editor would not make)") : rule);
-        if (event.m_repeat.GetEndDate().IsValid()) {
-            out.Append(" until ");
-            out.AppendUtf8(IsoDate(event.m_repeat.GetEndDate()));
-        }
+        QString rule = RuleText(event.m_repeat);
+        if (rule.isEmpty())
+            rule = QCoreApplication::translate("CliCommands", "(a rule the editor would not make)");
+        out.Append("  ");
+        //: %1 is the rule in words ("every 2 weeks mon,thu"), %2 its last day as YYYY-MM-DD
+        out.AppendUtf8(event.m_repeat.GetEndDate().IsValid()
+                           ? QCoreApplication::translate("CliCommands", "repeats %1 until %2")
+                                 .arg(rule, IsoDate(event.m_repeat.GetEndDate()))
+                           : QCoreApplication::translate("CliCommands", "repeats %1").arg(rule));
         out.Append('\n');
     }
 }
 
 void AppendNotes(QByteArray& err, const QString& path, const QStringList& notes) {
     for (const QString& note : notes)
-        err += "orvana-cli: " + path.toUtf8() + ": " + note.toUtf8() + '\n';
+        err += FileErrorLine(path, note);
 }
 
 // Prints the events a change added or edited: lines, or (json) one object in dump's form for one event
@@ -830,10 +884,13 @@ CliStatus ChangeCalendar(const QString& path, SChangeRequest request, bool creat
             if (!answer.startsWith("OK ") || !DecodeChangeAnswer(answer.mid(3), taken))
                 continue;
             AppendNotes(err, path, taken.notes);
-            AppendNotes(err, path,
-                        {taken.saved ? QStringLiteral("changed and saved by the running Orvana")
-                                     : QStringLiteral("changed in the running Orvana, where it is not yet "
-                                                      "saved")});
+            AppendNotes(
+                err, path,
+                {taken.saved
+                     ? QCoreApplication::translate("CliCommands", "changed and saved by the running Orvana")
+                     : QCoreApplication::translate("CliCommands",
+                                                   "changed in the running Orvana, where it is not yet "
+                                                   "saved")});
             std::vector<const CEventItem*> events;
             for (const auto& event : taken.events)
                 events.push_back(event.get());
@@ -843,9 +900,12 @@ CliStatus ChangeCalendar(const QString& path, SChangeRequest request, bool creat
         }
         const QString name = QFileInfo(path).fileName();
         if (anyModified)
-            return fail.File(path, QStringLiteral("%1 is open in Orvana with unsaved changes").arg(name));
-        return fail.File(path, QStringLiteral("%1 is open in Orvana, which cannot take the change now (a "
-                                              "window is open there); nothing was changed")
+            return fail.File(
+                path, QCoreApplication::translate("CliCommands", "%1 is open in Orvana with unsaved changes")
+                          .arg(name));
+        return fail.File(path, QCoreApplication::translate(
+                                   "CliCommands", "%1 is open in Orvana, which cannot take the change now (a "
+                                                  "window is open there); nothing was changed")
                                    .arg(name));
     }
 
@@ -869,8 +929,9 @@ CliStatus ChangeCalendar(const QString& path, SChangeRequest request, bool creat
         if (exists && doc.CheckDiskFile() != FileChange::Same) {
             if (attempt < 5)
                 continue;
-            return fail.File(path, QStringLiteral("the file keeps changing while it is written; nothing "
-                                                  "was changed"));
+            return fail.File(path, QCoreApplication::translate(
+                                       "CliCommands", "the file keeps changing while it is written; nothing "
+                                                      "was changed"));
         }
         const SDocResult saved = doc.OnSaveDocument(path, true);
         if (!saved.ok)
@@ -899,11 +960,11 @@ CliStatus Add(const QStringList& args, CCliStream& out, QByteArray& err, const S
     SOptionLine line;
     QString problem;
     if (!ParseOptionLine(args, FieldOptions(), {QStringLiteral("json")}, line, problem))
-        return fail.Usage(QStringLiteral("add: ") + problem);
+        return fail.Usage(CommandProblem("add", problem));
     if (line.positional.size() != 1)
-        return fail.Usage(QStringLiteral("add takes one calendar file"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "add takes one calendar file"));
     if (!line.Has("date") || !line.Has("description"))
-        return fail.Usage(QStringLiteral("add needs --date and --description"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "add needs --date and --description"));
     SChangeRequest request;
     request.op = SChangeRequest::Op::Add;
     request.options = FieldValues(line);
@@ -911,7 +972,7 @@ CliStatus Add(const QStringList& args, CCliStream& out, QByteArray& err, const S
     SPreparedChange change;
     CEventStore none;
     if (!PrepareChange(none, request, change, problem))
-        return fail.Usage(QStringLiteral("add: ") + problem);
+        return fail.Usage(CommandProblem("add", problem));
     return ChangeCalendar(line.positional.front(), request, true, line.Has("json"), out, err, fail);
 }
 
@@ -919,17 +980,19 @@ CliStatus Edit(const QStringList& args, CCliStream& out, QByteArray& err, const 
     SOptionLine line;
     QString problem;
     if (!ParseOptionLine(args, FieldOptions(), {QStringLiteral("json")}, line, problem))
-        return fail.Usage(QStringLiteral("edit: ") + problem);
+        return fail.Usage(CommandProblem("edit", problem));
     if (line.positional.size() != 2)
-        return fail.Usage(QStringLiteral("edit takes a calendar file and the UID of an event"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "edit takes a calendar file and the UID of an event"));
     SChangeRequest request;
     request.op = SChangeRequest::Op::Edit;
     request.options = FieldValues(line);
     if (request.options.isEmpty())
-        return fail.Usage(QStringLiteral("edit needs at least one of the options that set a field"));
+        return fail.Usage(QCoreApplication::translate(
+            "CliCommands", "edit needs at least one of the options that set a field"));
     SEventFields fields;
     if (!ParseEventFields(request.options, fields, problem))
-        return fail.Usage(QStringLiteral("edit: ") + problem);
+        return fail.Usage(CommandProblem("edit", problem));
     request.uids = {CEventUid::FromText(line.positional[1])};
     return ChangeCalendar(line.positional.front(), request, false, line.Has("json"), out, err, fail);
 }
@@ -937,21 +1000,27 @@ CliStatus Edit(const QStringList& args, CCliStream& out, QByteArray& err, const 
 CliStatus Delete(const QStringList& args, CCliStream& out, QByteArray& err, const SFailure& fail) {
     SOptionLine line;
     QString problem;
-    const QList<SValueOption> options{{"match", "TEXT", "needs a text"},
-                                      {"date", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"}};
+    const QList<SValueOption> options{
+        {"match", "TEXT", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a text")},
+        {"date", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")}};
     if (!ParseOptionLine(args, options, {}, line, problem))
-        return fail.Usage(QStringLiteral("delete: ") + problem);
+        return fail.Usage(CommandProblem("delete", problem));
     if (line.positional.isEmpty())
-        return fail.Usage(QStringLiteral("delete takes a calendar file and the UIDs of events"));
+        return fail.Usage(QCoreApplication::translate("CliCommands",
+                                                      "delete takes a calendar file and the UIDs of events"));
     const bool byMatch = line.Has("match") || line.Has("date");
     if (byMatch && (!line.Has("match") || !line.Has("date")))
-        return fail.Usage(QStringLiteral("delete needs --match and --date together"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "delete needs --match and --date together"));
     if (byMatch == (line.positional.size() > 1))
-        return fail.Usage(byMatch ? QStringLiteral("delete takes UIDs or --match and --date, not both")
-                                  : QStringLiteral("delete needs the UIDs of events, or --match and --date"));
+        return fail.Usage(
+            byMatch ? QCoreApplication::translate("CliCommands",
+                                                  "delete takes UIDs or --match and --date, not both")
+                    : QCoreApplication::translate("CliCommands",
+                                                  "delete needs the UIDs of events, or --match and --date"));
     COleDateTime day;
     if (byMatch && !ParseDay(QStringLiteral("--date"), line.Value("date"), day, problem))
-        return fail.Usage(QStringLiteral("delete: ") + problem);
+        return fail.Usage(CommandProblem("delete", problem));
     const QString path = line.positional.front();
     SChangeRequest request;
     request.op = SChangeRequest::Op::Delete;
@@ -974,14 +1043,18 @@ CliStatus Delete(const QStringList& args, CCliStream& out, QByteArray& err, cons
                 return true;
             }
             if (found.isEmpty()) {
-                status = fail.File(path, QStringLiteral("no event on %1 matches '%2'; nothing was deleted")
-                                             .arg(line.Value("date"), text));
+                status =
+                    fail.File(path, QCoreApplication::translate(
+                                        "CliCommands", "no event on %1 matches '%2'; nothing was deleted")
+                                        .arg(line.Value("date"), text));
                 return false;
             }
-            status = fail.File(path, QStringLiteral("%1 events on %2 match '%3'; nothing was deleted. Name "
-                                                    "one by its UID:")
-                                         .arg(found.size())
-                                         .arg(line.Value("date"), text));
+            status = fail.File(
+                path, QCoreApplication::translate("CliCommands",
+                                                  "%n events on %1 match '%2'; nothing was deleted. Name "
+                                                  "one by its UID:",
+                                                  nullptr, int(found.size()))
+                          .arg(line.Value("date"), text));
             for (const CEventItem* event : found) {
                 CCliStream lines(err);
                 AppendEventLine(lines, *event);
@@ -1043,34 +1116,38 @@ std::unique_ptr<CVantryDoc> OpenCalendar(const QString& path, const SFailure& fa
 CliStatus Search(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
     SOptionLine line;
     QString problem;
-    const QList<SValueOption> options{{"from", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
-                                      {"to", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
-                                      {"at", "YYYY-MM-DDTHH:MM", "needs a moment (YYYY-MM-DDTHH:MM)"}};
+    const QList<SValueOption> options{
+        {"from", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+        {"to", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+        {"at", "YYYY-MM-DDTHH:MM",
+         QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a moment (YYYY-MM-DDTHH:MM)")}};
     const QStringList flags{QStringLiteral("whole-word"), QStringLiteral("case"), QStringLiteral("details"),
                             QStringLiteral("any"), QStringLiteral("json")};
     if (!ParseOptionLine(args, options, flags, line, problem))
-        return fail.Usage(QStringLiteral("search: ") + problem);
+        return fail.Usage(CommandProblem("search", problem));
     if (line.positional.size() < 2)
-        return fail.Usage(QStringLiteral("search takes a calendar file and the words to find"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "search takes a calendar file and the words to find"));
     COleDateTime now = GetLocalNow();
     if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
-        return fail.Usage(QStringLiteral("search: ") + problem);
+        return fail.Usage(CommandProblem("search", problem));
     const COleDateTime today = Today(now);
     if (line.Has("from") != line.Has("to"))
-        return fail.Usage(QStringLiteral("search needs --from and --to together"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "search needs --from and --to together"));
     COleDateTime from = COleDateTime::Invalid();
     COleDateTime to = COleDateTime::Invalid();
     if (line.Has("from") &&
         (!ParseRelativeDay(QStringLiteral("--from"), line.Value("from"), today, from, problem) ||
          !ParseRelativeDay(QStringLiteral("--to"), line.Value("to"), today, to, problem)))
-        return fail.Usage(QStringLiteral("search: ") + problem);
+        return fail.Usage(CommandProblem("search", problem));
     if (from.IsValid() && from > to)
-        return fail.Usage(
-            QStringLiteral("search: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "search: --from %1 is after --to %2")
+                              .arg(line.Value("from"), line.Value("to")));
     QString text = SearchText(line.positional.mid(1));
     QStringList terms;
     if (!ParseSearchQuery(text, terms))
-        return fail.Usage(QStringLiteral("search needs words to find"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "search needs words to find"));
 
     const QString& path = line.positional.front();
     CliStatus status = CliStatus::Ok;
@@ -1131,25 +1208,31 @@ qint64 MinutesBetween(const COleDateTime& now, const COleDateTime& when) {
 QString InTime(const COleDateTime& now, const COleDateTime& when) {
     const qint64 minutes = MinutesBetween(now, when);
     if (minutes < 1)
-        return QStringLiteral("now");
+        //: When an occurrence is, in brackets after it: "14:00 Dentist (now)"
+        return QCoreApplication::translate("CliCommands", "now");
     if (minutes < 60)
-        return QStringLiteral("in %1 min").arg(qint64(minutes));
+        //: "14:00 Dentist (in 5 min)"; kept short, for a status bar
+        return QCoreApplication::translate("CliCommands", "in %1 min").arg(qint64(minutes));
     if (minutes < 24 * 60)
-        return QStringLiteral("in %1 h").arg(qint64(minutes / 60));
-    return QStringLiteral("in %1 d").arg(qint64(minutes / (24 * 60)));
+        //: "14:00 Dentist (in 2 h)"; kept short, for a status bar
+        return QCoreApplication::translate("CliCommands", "in %1 h").arg(qint64(minutes / 60));
+    //: "2027-01-08 09:00 Team (in 3 d)"; kept short, for a status bar
+    return QCoreApplication::translate("CliCommands", "in %1 d").arg(qint64(minutes / (24 * 60)));
 }
 
 CliStatus Reminders(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
     SOptionLine line;
     QString problem;
-    if (!ParseOptionLine(args, {{"at", "YYYY-MM-DDTHH:MM", "needs a moment (YYYY-MM-DDTHH:MM)"}},
+    if (!ParseOptionLine(args,
+                         {{"at", "YYYY-MM-DDTHH:MM",
+                           QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a moment (YYYY-MM-DDTHH:MM)")}},
                          {QStringLiteral("json")}, line, problem))
-        return fail.Usage(QStringLiteral("reminders: ") + problem);
+        return fail.Usage(CommandProblem("reminders", problem));
     if (line.positional.size() != 1)
-        return fail.Usage(QStringLiteral("reminders takes one calendar file"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "reminders takes one calendar file"));
     COleDateTime now = GetLocalNow();
     if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
-        return fail.Usage(QStringLiteral("reminders: ") + problem);
+        return fail.Usage(CommandProblem("reminders", problem));
     const QString& path = line.positional.front();
     CliStatus status = CliStatus::Ok;
     std::unique_ptr<CVantryDoc> doc = OpenCalendar(path, fail, status);
@@ -1192,7 +1275,11 @@ CliStatus Reminders(const QStringList& args, CCliStream& out, const SFailure& fa
             out.Append("  ");
             AppendOneLine(out, event->GetDescription());
             out.Append("  (");
-            out.AppendUtf8(MinutesBetween(now, when) >= 0 ? InTime(now, when) : QStringLiteral("due"));
+            if (MinutesBetween(now, when) >= 0)
+                out.AppendUtf8(InTime(now, when));
+            else
+                //: A reminder whose time has passed: "2030-03-04 09:00  Daily  (due)"
+                out.AppendUtf8(QCoreApplication::translate("CliCommands", "due"));
             out.Append(")\n");
         }
     }
@@ -1208,23 +1295,25 @@ CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, b
     SOptionLine line;
     QString problem;
     if (!ParseOptionLine(args,
-                         {{"count", "N", "needs a number"},
-                          {"at", "YYYY-MM-DDTHH:MM", "needs a moment (YYYY-MM-DDTHH:MM)"}},
+                         {{"count", "N", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a number")},
+                          {"at", "YYYY-MM-DDTHH:MM",
+                           QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a moment (YYYY-MM-DDTHH:MM)")}},
                          {QStringLiteral("json")}, line, problem))
-        return fail.Usage(QStringLiteral("next: ") + problem);
+        return fail.Usage(CommandProblem("next", problem));
     if (line.positional.size() != 1)
-        return fail.Usage(QStringLiteral("next takes one calendar file"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "next takes one calendar file"));
     int count = 1;
     if (line.Has("count")) {
         static const QRegularExpression number(QStringLiteral("^\\d{1,4}$"));
         count = number.match(line.Value("count")).hasMatch() ? line.Value("count").toInt() : 0;
         if (count < 1 || count > 1000)
-            return fail.Usage(QStringLiteral("next: --count expects a number from 1 to 1000, not '%1'")
+            return fail.Usage(QCoreApplication::translate(
+                                  "CliCommands", "next: --count expects a number from 1 to 1000, not '%1'")
                                   .arg(line.Value("count")));
     }
     COleDateTime now = GetLocalNow();
     if (line.Has("at") && !ParseMoment(QStringLiteral("--at"), line.Value("at"), now, problem))
-        return fail.Usage(QStringLiteral("next: ") + problem);
+        return fail.Usage(CommandProblem("next", problem));
     const QString& path = line.positional.front();
     CliStatus status = CliStatus::Ok;
     std::unique_ptr<CVantryDoc> doc = OpenCalendar(path, fail, status);
@@ -1294,8 +1383,11 @@ CliStatus Next(const QStringList& args, CCliStream& out, const SFailure& fail, b
             }
             AppendOneLine(out, o.event->GetDescription());
             out.Append(" (");
-            out.AppendUtf8(o.event->m_begin.IsSet() || !IsSameDay(o.when, today) ? InTime(now, o.when)
-                                                                                 : QStringLiteral("today"));
+            if (o.event->m_begin.IsSet() || !IsSameDay(o.when, today))
+                out.AppendUtf8(InTime(now, o.when));
+            else
+                //: An event of today without a time, in brackets after it: "Dentist (today)"
+                out.AppendUtf8(QCoreApplication::translate("CliCommands", "today"));
             out.Append(")\n");
         }
     }
@@ -1419,38 +1511,41 @@ void AppendJsonDay(CCliStream& out, CAgendaTexts& texts, const COleDateTime& day
 CliStatus Agenda(const QStringList& args, CCliStream& out, const SFailure& fail, bool leaveAtExit) {
     SOptionLine line;
     QString problem;
-    const QList<SValueOption> options{{"from", "DAY", "needs a date (YYYY-MM-DD)"},
-                                      {"to", "DAY", "needs a date (YYYY-MM-DD)"},
-                                      {"days", "N", "needs a number of days"}};
+    const QList<SValueOption> options{
+        {"from", "DAY", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+        {"to", "DAY", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+        {"days", "N", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a number of days")}};
     if (!ParseOptionLine(args, options, {QStringLiteral("json"), QStringLiteral("color")}, line, problem))
-        return fail.Usage(QStringLiteral("agenda: ") + problem);
+        return fail.Usage(CommandProblem("agenda", problem));
     if (line.positional.size() != 1)
-        return fail.Usage(QStringLiteral("agenda takes one calendar file"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "agenda takes one calendar file"));
     if (line.Has("to") && line.Has("days"))
-        return fail.Usage(QStringLiteral("agenda takes --to or --days, not both"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "agenda takes --to or --days, not both"));
     if (!line.Has("from") || (!line.Has("to") && !line.Has("days")))
-        return fail.Usage(QStringLiteral("agenda needs --from and --to"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "agenda needs --from and --to"));
     const COleDateTime today = Today(GetLocalNow());
     COleDateTime from;
     COleDateTime to;
     if (!ParseRelativeDay(QStringLiteral("--from"), line.Value("from"), today, from, problem))
-        return fail.Usage(QStringLiteral("agenda: ") + problem);
+        return fail.Usage(CommandProblem("agenda", problem));
     if (line.Has("days")) {
         static const QRegularExpression number(QStringLiteral("^\\d{1,5}$"));
         const QString text = line.Value("days");
         const int days = number.match(text).hasMatch() ? text.toInt() : 0;
         if (days < 1 || days > 73415)
-            return fail.Usage(
-                QStringLiteral("agenda: --days expects a number of days from 1, not '%1'").arg(text));
+            return fail.Usage(QCoreApplication::translate(
+                                  "CliCommands", "agenda: --days expects a number of days from 1, not '%1'")
+                                  .arg(text));
         to = from + COleDateTimeSpan(double(days - 1));
         if (to.GetYear() > kLastTrackedYear)
             to = COleDateTime(kLastTrackedYear, 12, 31, 0, 0, 0);
     } else if (!ParseRelativeDay(QStringLiteral("--to"), line.Value("to"), today, to, problem)) {
-        return fail.Usage(QStringLiteral("agenda: ") + problem);
+        return fail.Usage(CommandProblem("agenda", problem));
     }
     if (from > to)
-        return fail.Usage(
-            QStringLiteral("agenda: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "agenda: --from %1 is after --to %2")
+                              .arg(line.Value("from"), line.Value("to")));
     const bool json = line.Has("json");
     STextLook look;
     const int fd = out.Descriptor();
@@ -1501,9 +1596,10 @@ CliStatus Convert(const QStringList& given, const SFailure& fail, bool leaveAtEx
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
-        return fail.Usage(QStringLiteral("convert: ") + problem);
+        return fail.Usage(CommandProblem("convert", problem));
     if (line.positional.size() != 2)
-        return fail.Usage(QStringLiteral("convert takes an input and an output file"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "convert takes an input and an output file"));
     const QString& in = line.positional[0];
     const QString& out = line.positional[1];
     if (!IsExactFileName(in))
@@ -1536,15 +1632,16 @@ bool ParsePrintArguments(const QStringList& args, SPrintLine& line, QString& pro
     struct SValueOption {
         const char* name;
         const char* valueName;
-        const char* missing; // what the option needs when its value is missing
+        const char* missing; // what the option needs when its value is missing; %1 is its name
     };
     static const SValueOption kOptions[] = {
-        {"from", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
-        {"to", "YYYY-MM-DD", "needs a date (YYYY-MM-DD)"},
-        {"format", "month|daily", "needs month or daily"},
-        {"pdf", "OUT.pdf", "needs a file name"},
-        {"font-size", "PT", "needs a size in points"},
-        {"margins", "L,T,R,B", "needs four margins in inches (L,T,R,B)"},
+        {"from", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+        {"to", "YYYY-MM-DD", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a date (YYYY-MM-DD)")},
+        {"format", "month|daily", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs month or daily")},
+        {"pdf", "OUT.pdf", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a file name")},
+        {"font-size", "PT", QT_TRANSLATE_NOOP("CliCommands", "--%1 needs a size in points")},
+        {"margins", "L,T,R,B",
+         QT_TRANSLATE_NOOP("CliCommands", "--%1 needs four margins in inches (L,T,R,B)")},
     };
     QList<QCommandLineOption> options;
     for (const SValueOption& o : kOptions)
@@ -1555,8 +1652,8 @@ bool ParsePrintArguments(const QStringList& args, SPrintLine& line, QString& pro
     const auto missing = [](const QString& name) {
         for (const SValueOption& o : kOptions)
             if (name == QLatin1String(o.name))
-                return QString::fromLatin1(o.missing);
-        return QStringLiteral("needs a value");
+                return QCoreApplication::translate("CliCommands", o.missing).arg(name);
+        return QCoreApplication::translate("CliCommands", "--%1 needs a value").arg(name);
     };
     if (!ParseInOrder(parser, args, options, {}, missing, problem))
         return false;
@@ -1587,26 +1684,29 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
     SPrintLine line;
     QString problem;
     if (!ParsePrintArguments(args, line, problem))
-        return fail.Usage(QStringLiteral("print: ") + problem);
+        return fail.Usage(CommandProblem("print", problem));
     if (line.positional.size() != 1)
-        return fail.Usage(QStringLiteral("print takes one calendar file"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "print takes one calendar file"));
     if (!line.Has("from") || !line.Has("to"))
-        return fail.Usage(QStringLiteral("print needs --from and --to"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "print needs --from and --to"));
     if (!line.Has("format"))
-        return fail.Usage(QStringLiteral("print needs --format month or --format daily"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "print needs --format month or --format daily"));
     if (!line.Has("pdf"))
-        return fail.Usage(QStringLiteral("print needs --pdf OUT.pdf"));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "print needs --pdf OUT.pdf"));
     COleDateTime from;
     COleDateTime to;
     if (!ParseDay(QStringLiteral("--from"), line.Value("from"), from, problem) ||
         !ParseDay(QStringLiteral("--to"), line.Value("to"), to, problem))
-        return fail.Usage(QStringLiteral("print: ") + problem);
+        return fail.Usage(CommandProblem("print", problem));
     if (from > to)
-        return fail.Usage(
-            QStringLiteral("print: --from %1 is after --to %2").arg(line.Value("from"), line.Value("to")));
+        return fail.Usage(QCoreApplication::translate("CliCommands", "print: --from %1 is after --to %2")
+                              .arg(line.Value("from"), line.Value("to")));
     const QString format = line.Value("format");
     if (format != QLatin1String("month") && format != QLatin1String("daily"))
-        return fail.Usage(QStringLiteral("print: --format is month or daily, not '%1'").arg(format));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "print: --format is month or daily, not '%1'")
+                .arg(format));
     int fontSize = 0;
     if (line.Has("font-size")) {
         static const QRegularExpression points(QStringLiteral("^\\d{1,3}$"));
@@ -1614,14 +1714,18 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
         fontSize = points.match(text).hasMatch() ? text.toInt() : 0;
         if (fontSize < 1 || fontSize > 144)
             return fail.Usage(
-                QStringLiteral("print: --font-size expects whole points from 1 to 144, not '%1'").arg(text));
+                QCoreApplication::translate("CliCommands",
+                                            "print: --font-size expects whole points from 1 to 144, not '%1'")
+                    .arg(text));
     }
     double margins[4] = {};
     const bool hasMargins = line.Has("margins");
     if (hasMargins && !ParseMargins(line.Value("margins"), margins))
-        return fail.Usage(QStringLiteral("print: --margins expects four numbers of inches from 0 to 100 as "
-                                         "L,T,R,B, not '%1'")
-                              .arg(line.Value("margins")));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands",
+                                        "print: --margins expects four numbers of inches from 0 to 100 as "
+                                        "L,T,R,B, not '%1'")
+                .arg(line.Value("margins")));
 
     const QString& path = line.positional.front();
     const QString out = line.Value("pdf");
@@ -1638,7 +1742,8 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
 #ifdef ORVANA_CLI_PRINT
     // The pages are drawn with Qt Gui, which main starts (on the offscreen platform) for this command.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return fail.File(out, QStringLiteral("printing needs the Qt Gui application"));
+        return fail.File(out,
+                         QCoreApplication::translate("CliCommands", "printing needs the Qt Gui application"));
     SPrintSettings settings;
     settings.from = from;
     settings.to = to;
@@ -1666,7 +1771,8 @@ CliStatus Print(const QStringList& args, const SFailure& fail) {
         return fail.File(out, error);
     return CliStatus::Ok;
 #else
-    return fail.File(out, QStringLiteral("this orvana-cli was built without printing"));
+    return fail.File(
+        out, QCoreApplication::translate("CliCommands", "this orvana-cli was built without printing"));
 #endif
 }
 
@@ -1674,9 +1780,10 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
-        return fail.Usage(QStringLiteral("export: ") + problem);
+        return fail.Usage(CommandProblem("export", problem));
     if (line.positional.size() != 2)
-        return fail.Usage(QStringLiteral("export takes a calendar file and an iCalendar file"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "export takes a calendar file and an iCalendar file"));
     const QString& calendar = line.positional[0];
     const QString& out = line.positional[1];
     if (!IsExactFileName(calendar))
@@ -1698,7 +1805,7 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
         return fail.File(out, saved);
     // Events left out or written in part are told, but the file holds every other one.
     for (const QString& note : exported.notes)
-        err += "orvana-cli: " + calendar.toUtf8() + ": " + note.toUtf8() + '\n';
+        err += FileErrorLine(calendar, note);
     return CliStatus::Ok;
 }
 
@@ -1706,9 +1813,10 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
     SCommandLine line;
     QString problem;
     if (!ParseArguments(args, false, line, problem))
-        return fail.Usage(QStringLiteral("import: ") + problem);
+        return fail.Usage(CommandProblem("import", problem));
     if (line.positional.size() != 2)
-        return fail.Usage(QStringLiteral("import takes an iCalendar file and a calendar file"));
+        return fail.Usage(
+            QCoreApplication::translate("CliCommands", "import takes an iCalendar file and a calendar file"));
     const QString& in = line.positional[0];
     const QString& calendar = line.positional[1];
     if (!IsExactFileName(in))
@@ -1725,7 +1833,8 @@ CliStatus Import(const QStringList& args, CCliStream& out, const SFailure& fail)
         return fail.File(calendar, problem);
     for (const SOpenSession& session : SessionsWithCalendar(calendar))
         if (session.modified)
-            return fail.File(calendar, QStringLiteral("%1 is open in Orvana with unsaved changes")
+            return fail.File(calendar, QCoreApplication::translate(
+                                           "CliCommands", "%1 is open in Orvana with unsaved changes")
                                            .arg(QFileInfo(calendar).fileName()));
     // A missing calendar is made; one that cannot be read stays as it is.
     CVantryDoc doc;
@@ -1760,18 +1869,17 @@ CliStatus RunCommand(const QStringList& arguments, CCliStream& out, QByteArray& 
     const qsizetype end = args.indexOf(QStringLiteral("--"));
     const QStringList options = end < 0 ? args : args.mid(0, end);
     if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
-        out.Append(QByteArray("orvana-cli ") + ORVANA_VERSION +
-                   ": the Orvana calendar without a display.\n\n" + kUsage + kHelp);
+        out.AppendUtf8(HelpText());
         return CliStatus::Ok;
     }
     if (args.isEmpty()) {
-        err += kUsage;
+        err += UsageText().toUtf8();
         return CliStatus::Usage;
     }
     const QString& command = args.front();
     if (command == QLatin1String("--version")) {
         if (args.size() > 1)
-            return fail.Usage(QStringLiteral("--version takes no arguments"));
+            return fail.Usage(QCoreApplication::translate("CliCommands", "--version takes no arguments"));
         out.Append(QByteArray("orvana-cli ") + ORVANA_VERSION + '\n');
         return CliStatus::Ok;
     }
@@ -1800,7 +1908,7 @@ CliStatus RunCommand(const QStringList& arguments, CCliStream& out, QByteArray& 
         return Reminders(rest, out, fail, leaveAtExit);
     if (command == QLatin1String("next"))
         return Next(rest, out, fail, leaveAtExit);
-    return fail.Usage(QStringLiteral("unknown command '%1'").arg(command));
+    return fail.Usage(QCoreApplication::translate("CliCommands", "unknown command '%1'").arg(command));
 }
 
 } // namespace
@@ -1809,7 +1917,9 @@ CliStatus RunCli(const QStringList& arguments, CCliStream& out, QByteArray& err,
     CliStatus status = RunCommand(arguments, out, err, leaveAtExit);
     // A write that failed part-way ends the command early; the output so far stays where it went.
     if (!out.Flush() && status == CliStatus::Ok) {
-        err += "orvana-cli: the output could not be written\n";
+        err += QCoreApplication::translate("CliCommands", "orvana-cli: the output could not be written")
+                   .toUtf8() +
+               '\n';
         status = CliStatus::Failed;
     }
     return status;

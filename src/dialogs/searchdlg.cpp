@@ -18,6 +18,7 @@
 #include "ui/propertysheet.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -113,7 +114,10 @@ CSearchDlg::CSearchDlg(CVantryDoc& store, QWidget* parent)
     // label's without the colon, as the other windows name a field by its label; the date fields have
     // names of their own.
     NameControlsByCaption(this, tmpl->id);
-    m_searchBox->setAccessibleName(StripMnemonic(QStringLiteral("&Search for")));
+    // The label whose mnemonic leads to the box names it, in the words it shows.
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == m_searchBox)
+            m_searchBox->setAccessibleName(LabelName(label->text()));
     SearchEdit()->setAccessibleName(m_searchBox->accessibleName());
     NameDateFields(this, kFromControls, kToControls);
 

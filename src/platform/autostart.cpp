@@ -1,6 +1,7 @@
 // The XDG autostart entry of the login start.
 #include "platform/autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,17 +36,21 @@ bool CAutostartEntry::Exists() {
 }
 
 QByteArray CAutostartEntry::Text(const QString& program) {
+    // The comment in the user's language, on one line as a value of the entry must be.
+    const QString comment =
+        QCoreApplication::translate("CAutostartEntry", "Reminders of your calendar in the notification area")
+            .simplified();
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Version=1.0\n"
                           "Name=Orvana\n"
-                          "Comment=Reminders of your calendar in the notification area\n"
+                          "Comment=%3\n"
                           "Exec=%1 %2\n"
                           "Icon=orvana\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(ExecArgument(program), HiddenOption())
+        .arg(ExecArgument(program), HiddenOption(), comment)
         .toUtf8();
 }
 
@@ -53,7 +58,7 @@ bool CAutostartEntry::Write(const QString& program, QString* error) {
     const QString name = FileName();
     if (!QDir().mkpath(QFileInfo(name).absolutePath())) {
         if (error)
-            *error = QStringLiteral("the folder cannot be made");
+            *error = QCoreApplication::translate("CAutostartEntry", "the folder cannot be made");
         return false;
     }
     QSaveFile file(name);

@@ -1,6 +1,7 @@
 // Command-line arguments as given, and the option spellings the programs accept.
 #include "platform/commandline.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -79,8 +80,9 @@ QString DisplayName(const QString& name) {
 }
 
 QString InexactFileNameText(const QString& name) {
-    return QStringLiteral("%1 cannot be used: the file name is not valid UTF-8. Rename the file or choose "
-                          "another name.")
+    return QCoreApplication::translate(
+               "CommandLine", "%1 cannot be used: the file name is not valid UTF-8. Rename the file or "
+                              "choose another name.")
         .arg(DisplayName(name));
 }
 

@@ -3,6 +3,7 @@
 
 #include "print/printpage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -18,7 +19,7 @@ constexpr int kPdfResolution = 1200;
 bool WritePdf(CPrintJob& job, const QString& path, QString& error, const QPageSize& paper) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        error = QStringLiteral("%1 is not a regular file.").arg(path);
+        error = QCoreApplication::translate("PdfOutput", "%1 is not a regular file.").arg(path);
         return false;
     }
     QSaveFile file(path);
@@ -34,7 +35,7 @@ bool WritePdf(CPrintJob& job, const QString& path, QString& error, const QPageSi
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         if (!PrintAllPages(job, writer)) {
             file.cancelWriting();
-            error = QStringLiteral("the pages could not be written");
+            error = QCoreApplication::translate("PdfOutput", "the pages could not be written");
             return false;
         }
     }

@@ -4,23 +4,25 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
 // The framework's own texts for file errors; "%1" stands for the file's path.
-const char* const kFailedToSave = "Failed to save document.";
-const char* const kNotFound = "%1 was not found.";
-const char* const kAccessDenied = "Access to %1 was denied.";
-const char* const kIsFolder = "%1 is a folder, not a file.";
-const char* const kNotRegular = "%1 is not a regular file.";
-const char* const kBadPath = "%1 cannot be saved because its folder does not exist.";
-const char* const kDiskFull = "There is not enough disk space to save %1.";
-const char* const kReadError = "%1 could not be read: %2.";
-const char* const kUnexpectedFormat = "Unexpected file format.";
+const char* const kFailedToSave = QT_TRANSLATE_NOOP("DocResult", "Failed to save document.");
+const char* const kNotFound = QT_TRANSLATE_NOOP("DocResult", "%1 was not found.");
+const char* const kAccessDenied = QT_TRANSLATE_NOOP("DocResult", "Access to %1 was denied.");
+const char* const kIsFolder = QT_TRANSLATE_NOOP("DocResult", "%1 is a folder, not a file.");
+const char* const kNotRegular = QT_TRANSLATE_NOOP("DocResult", "%1 is not a regular file.");
+const char* const kBadPath =
+    QT_TRANSLATE_NOOP("DocResult", "%1 cannot be saved because its folder does not exist.");
+const char* const kDiskFull = QT_TRANSLATE_NOOP("DocResult", "There is not enough disk space to save %1.");
+const char* const kReadError = QT_TRANSLATE_NOOP("DocResult", "%1 could not be read: %2.");
+const char* const kUnexpectedFormat = QT_TRANSLATE_NOOP("DocResult", "Unexpected file format.");
 
 QString WithPath(const char* text, const QString& path) {
-    return QString::fromUtf8(text).arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("DocResult", text).arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -40,15 +42,16 @@ QString DocErrorText(const SDocError& error) {
     case DocError::DiskFull:
         return WithPath(kDiskFull, error.path);
     case DocError::ReadError:
-        return QString::fromUtf8(kReadError).arg(QDir::toNativeSeparators(error.path), error.reason);
+        return QCoreApplication::translate("DocResult", kReadError)
+            .arg(QDir::toNativeSeparators(error.path), error.reason);
     case DocError::FailedToSave:
-        return QString::fromUtf8(kFailedToSave);
+        return QCoreApplication::translate("DocResult", kFailedToSave);
     case DocError::NeedsNewerVersion:
         return FormatString(kStrNeedsNewerVersion, {QDir::toNativeSeparators(error.path), error.version});
     case DocError::UnexpectedFormat:
-        return QString::fromUtf8(kUnexpectedFormat);
+        return QCoreApplication::translate("DocResult", kUnexpectedFormat);
     case DocError::BackupNotSaved:
         return FormatString(kStrCannotSaveBackup, {QDir::toNativeSeparators(error.path)});
     }
-    return QString::fromUtf8(kUnexpectedFormat);
+    return QCoreApplication::translate("DocResult", kUnexpectedFormat);
 }

@@ -10,6 +10,7 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,21 +24,31 @@ bool Fail(QString& problem, const QString& text) {
     return false;
 }
 
+// What is wrong with the rule of --repeat.
+QString RepeatProblem(const QString& problem) {
+    //: %1 is what is wrong with the rule given to --repeat
+    return QCoreApplication::translate("EventChange", "--repeat: %1").arg(problem);
+}
+
 bool ReadDate(const QString& name, const QString& text, COleDateTime& date, QString& problem) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
-        return Fail(problem, QStringLiteral("--%1 expects a date as YYYY-MM-DD, not '%2'").arg(name, text));
+        return Fail(problem,
+                    QCoreApplication::translate("EventChange", "--%1 expects a date as YYYY-MM-DD, not '%2'")
+                        .arg(name, text));
     const int year = match.captured(1).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
     if (!COleDateTime(year, month, day, 0, 0, 0).IsValid())
-        return Fail(problem, QStringLiteral("--%1 %2 is not a real date").arg(name, text));
+        return Fail(problem,
+                    QCoreApplication::translate("EventChange", "--%1 %2 is not a real date").arg(name, text));
     if (!IsValidDate(year, month, day))
-        return Fail(problem, QStringLiteral("--%1 %2 lies outside the years %3 to %4")
-                                 .arg(name, text)
-                                 .arg(kFirstTrackedYear)
-                                 .arg(kLastTrackedYear));
+        return Fail(problem,
+                    QCoreApplication::translate("EventChange", "--%1 %2 lies outside the years %3 to %4")
+                        .arg(name, text)
+                        .arg(kFirstTrackedYear)
+                        .arg(kLastTrackedYear));
     date = COleDateTime(year, month, day, 0, 0, 0);
     return true;
 }
@@ -46,7 +57,9 @@ bool ReadTime(const QString& name, const QString& text, CEventTime& time, QStrin
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
-        return Fail(problem, QStringLiteral("--%1 expects a time as HH:MM, not '%2'").arg(name, text));
+        return Fail(problem,
+                    QCoreApplication::translate("EventChange", "--%1 expects a time as HH:MM, not '%2'")
+                        .arg(name, text));
     const int hour = match.captured(1).toInt();
     const int minute = match.captured(2).toInt();
     if (hour > 23)
@@ -64,7 +77,8 @@ bool ReadRemind(const QString& text, CEventNotify& notify, QString& problem) {
     if (!match.hasMatch())
         return Fail(
             problem,
-            QStringLiteral("--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not '%1'")
+            QCoreApplication::translate(
+                "EventChange", "--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not '%1'")
                 .arg(text));
     struct SUnit {
         int min;
@@ -78,7 +92,8 @@ bool ReadRemind(const QString& text, CEventNotify& notify, QString& problem) {
                                                                : 2;
     const int amount = match.captured(1).toInt();
     if (amount < kUnits[unit].min || amount > kUnits[unit].max)
-        return Fail(problem, QStringLiteral("--remind %1: %2").arg(text, LoadString(kUnits[unit].message)));
+        return Fail(problem, QCoreApplication::translate("EventChange", "--remind %1: %2")
+                                 .arg(text, LoadString(kUnits[unit].message)));
     notify.SetReminder(unit, amount);
     return true;
 }
@@ -111,7 +126,9 @@ const QStringList& EventFieldNames() {
 bool ParseEventFields(const QHash<QString, QString>& options, SEventFields& fields, QString& problem) {
     for (auto it = options.cbegin(); it != options.cend(); ++it)
         if (!EventFieldNames().contains(it.key()))
-            return Fail(problem, QStringLiteral("--%1 is not a field of an event").arg(it.key()));
+            return Fail(
+                problem,
+                QCoreApplication::translate("EventChange", "--%1 is not a field of an event").arg(it.key()));
     const auto has = [&options](const char* name) { return options.contains(QLatin1String(name)); };
     const auto value = [&options](const char* name) { return options.value(QLatin1String(name)); };
     if (has("date")) {
@@ -141,8 +158,9 @@ bool ParseEventFields(const QHash<QString, QString>& options, SEventFields& fiel
         const QString text = value("priority");
         const int priority = number.match(text).hasMatch() ? text.toInt() : 0;
         if (priority < 1 || priority > 10)
-            return Fail(problem,
-                        QStringLiteral("--priority expects 1 (high) to 10 (low), not '%1'").arg(text));
+            return Fail(problem, QCoreApplication::translate(
+                                     "EventChange", "--priority expects 1 (high) to 10 (low), not '%1'")
+                                     .arg(text));
         fields.priority = priority;
     }
     if (has("remind")) {
@@ -154,11 +172,12 @@ bool ParseEventFields(const QHash<QString, QString>& options, SEventFields& fiel
     if (has("repeat")) {
         const QString text = value("repeat").trimmed();
         if (text.isEmpty())
-            return Fail(problem, QStringLiteral("--repeat needs a rule, or none"));
+            return Fail(problem,
+                        QCoreApplication::translate("EventChange", "--repeat needs a rule, or none"));
         // Checked here against any start; read again against the event's own start when applied.
         CEventRepeat rule;
         if (!IsNone(text) && !ParseRuleText(text, COleDateTime(2000, 1, 1, 0, 0, 0), rule, problem)) {
-            problem = QStringLiteral("--repeat: ") + problem;
+            problem = RepeatProblem(problem);
             return false;
         }
         fields.repeat = IsNone(text) ? QString() : text;
@@ -198,7 +217,7 @@ bool ApplyEventFields(const SEventFields& fields, CEventItem& event, QString& pr
         } else {
             CEventRepeat rule = event.m_repeat;
             if (!ParseRuleText(*fields.repeat, event.GetStartDate(), rule, problem)) {
-                problem = QStringLiteral("--repeat: ") + problem;
+                problem = RepeatProblem(problem);
                 return false;
             }
             event.m_repeat = rule;
@@ -206,7 +225,8 @@ bool ApplyEventFields(const SEventFields& fields, CEventItem& event, QString& pr
     }
     if (fields.until) {
         if (!event.m_repeat.IsOn() && fields.until->IsValid())
-            return Fail(problem, QStringLiteral("--until needs an event that repeats (--repeat)"));
+            return Fail(problem, QCoreApplication::translate(
+                                     "EventChange", "--until needs an event that repeats (--repeat)"));
         event.m_repeat.SetEndDate(*fields.until);
     }
 
@@ -215,14 +235,17 @@ bool ApplyEventFields(const SEventFields& fields, CEventItem& event, QString& pr
     if (event.GetDescription().isEmpty())
         return Fail(problem, LoadString(kStrDescriptionBlank));
     if (event.m_end.IsSet() && !event.m_begin.IsSet())
-        return Fail(problem, QStringLiteral("an end time needs a begin time (--begin)"));
+        return Fail(problem,
+                    QCoreApplication::translate("EventChange", "an end time needs a begin time (--begin)"));
     if (const QString times = CheckEventTimes(event); !times.isEmpty())
         return Fail(problem, times);
     COleDateTime next;
     if (const QString rule = CheckEventRule(event, fields.repeat || fields.until, next); !rule.isEmpty())
         return Fail(problem, rule);
     if (event.m_repeat.IsOn() && !IsSameDay(next, event.GetStartDate())) {
-        notes << QStringLiteral("%1 is not a day of the rule; the event starts on its first occurrence, %2")
+        notes << QCoreApplication::translate(
+                     "EventChange",
+                     "%1 is not a day of the rule; the event starts on its first occurrence, %2")
                      .arg(IsoDay(event.GetStartDate()), IsoDay(next));
         event.SetStartDate(next);
     }
@@ -281,7 +304,7 @@ bool PrepareChange(const CEventStore& store, const SChangeRequest& request, SPre
     const auto find = [&store, &problem](const CEventUid& uid) {
         CEventItem* event = uid.IsNull() ? nullptr : store.FindByUid(uid);
         if (!event)
-            problem = QStringLiteral("no event has the UID %1").arg(uid.Text());
+            problem = QCoreApplication::translate("EventChange", "no event has the UID %1").arg(uid.Text());
         return event;
     };
     SEventFields fields;
@@ -293,7 +316,7 @@ bool PrepareChange(const CEventStore& store, const SChangeRequest& request, SPre
         return ApplyEventFields(fields, *change.added, problem, change.notes);
     case SChangeRequest::Op::Edit:
         if (request.uids.size() != 1)
-            return Fail(problem, QStringLiteral("an edit names one event"));
+            return Fail(problem, QCoreApplication::translate("EventChange", "an edit names one event"));
         change.target = find(request.uids.front());
         if (!change.target)
             return false;

@@ -40,7 +40,7 @@ void CVantryDoc::SetPathName(const QString& path) {
 }
 
 QString CVantryDoc::GetTitle() const {
-    return m_path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_path).fileName();
+    return m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
 }
 
 FileChange CVantryDoc::CheckDiskFile(bool quick) const {

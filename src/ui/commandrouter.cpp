@@ -5,6 +5,7 @@
 #include "undo/eventcommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
@@ -214,15 +215,24 @@ void RegisterUndoCommands(CCommandRouter& router, QObject* owner, CEventCommands
             steps->Redo();
     });
     // The step's name joins the verb, as in the main window's Events menu.
-    const auto rule = [steps](const QString& verb, bool undo) {
-        return [steps, verb, undo](CCmdUI& ui) {
+    const auto rule = [steps](bool undo) {
+        return [steps, undo](CCmdUI& ui) {
             const QString step = !steps ? QString() : undo ? steps->UndoName() : steps->RedoName();
             ui.Enable(!step.isEmpty());
-            ui.SetText(step.isEmpty() ? verb : verb + u' ' + step);
+            if (step.isEmpty()) {
+                ui.SetText(undo ? QCoreApplication::translate("CommandRouter", "&Undo")
+                                : QCoreApplication::translate("CommandRouter", "&Redo"));
+            } else if (undo) {
+                //: %1 is the name of the step: "&Undo Delete"
+                ui.SetText(QCoreApplication::translate("CommandRouter", "&Undo %1").arg(step));
+            } else {
+                //: %1 is the name of the step: "&Redo Delete"
+                ui.SetText(QCoreApplication::translate("CommandRouter", "&Redo %1").arg(step));
+            }
         };
     };
-    router.SetUpdater(kCmdUndo, owner, rule(QStringLiteral("&Undo"), true));
-    router.SetUpdater(kCmdRedo, owner, rule(QStringLiteral("&Redo"), false));
+    router.SetUpdater(kCmdUndo, owner, rule(true));
+    router.SetUpdater(kCmdRedo, owner, rule(false));
     QObject::connect(commands, &CEventCommands::StepsChanged, owner, [r = QPointer<CCommandRouter>(&router)] {
         if (r) {
             r->Update(kCmdUndo);

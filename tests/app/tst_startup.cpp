@@ -3,6 +3,7 @@
 #include "app/alreadyrunningdlg.h"
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
+#include "maptranslator.h"
 #include "platform/commandline.h"
 #include "platform/widgets/printdialogs.h"
 #include "profile/profile.h"
@@ -37,6 +38,9 @@ private Q_SLOTS:
     void printRequestsEnd();
     void commandLineMessages_data();
     void commandLineMessages();
+    void helpTextLines_data();
+    void helpTextLines();
+    void commandLineTextsFollowTheTranslation();
     void fileNameThatIsNotUtf8IsRefused();
 
     void startupFile_data();
@@ -220,6 +224,41 @@ void TstStartup::commandLineMessages() {
     const CCommandLineInfo info = CCommandLineInfo::Parse(QStringList{QStringLiteral("orvana")} + args);
     QCOMPARE(int(info.m_action), action);
     QCOMPARE(info.m_error, error);
+}
+
+void TstStartup::helpTextLines_data() {
+    QTest::addColumn<QString>("line"); // a whole line of --help, its column of descriptions at 28
+    QTest::newRow("first usage line") << "Usage: orvana [FILE]";
+    QTest::newRow("last usage line") << "       orvana --hidden";
+    QTest::newRow("summary") << "Start Orvana, the desktop calendar; open FILE when given.";
+    QTest::newRow("FILE") << "  FILE                      The calendar file to open.";
+    QTest::newRow("--print") << "  --print FILE              Print FILE and end.";
+    QTest::newRow("--help") << "  --help                    Show this text and end.";
+    QTest::newRow("--version") << "  --version                 Show the version and end.";
+}
+
+void TstStartup::helpTextLines() {
+    QFETCH(QString, line);
+    const QString help = CCommandLineInfo::HelpText();
+    QVERIFY(help.endsWith(u'\n'));
+    // The usage lines, then one blank line before the summary and one after it.
+    QVERIFY2(help.contains(QStringLiteral("orvana --hidden\n\nStart Orvana")), qPrintable(help));
+    QVERIFY2(help.split(u'\n').contains(line), qPrintable(help));
+}
+
+// The messages and the help's own lines are the translation's, the option names where it puts them.
+void TstStartup::commandLineTextsFollowTheTranslation() {
+    CMapTranslator translator(
+        QStringLiteral("CCommandLineInfo"),
+        {{QStringLiteral("%1 needs a FILE"), QStringLiteral("Für %1 fehlt die DATEI")},
+         {QStringLiteral("Show this text and end."), QStringLiteral("Diesen Text zeigen und beenden.")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const CCommandLineInfo info =
+        CCommandLineInfo::Parse({QStringLiteral("orvana"), QStringLiteral("--print")});
+    const QStringList help = CCommandLineInfo::HelpText().split(u'\n');
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(info.m_error, QStringLiteral("Für --print fehlt die DATEI"));
+    QVERIFY(help.contains(QStringLiteral("  --help                    Diesen Text zeigen und beenden.")));
 }
 
 void TstStartup::fileNameThatIsNotUtf8IsRefused() {

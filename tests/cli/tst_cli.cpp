@@ -188,6 +188,53 @@ void TstCli::errorPaths_data() {
                                          << "orvana-cli: agenda needs --from and --to";
     QTest::newRow("agenda option without its date") << QStringList{"agenda", "empty.orv", "--from"} << 2
                                                     << "orvana-cli: agenda: --from needs a date (YYYY-MM-DD)";
+    // An option as the last argument, without its value: each says what it needs.
+    const struct {
+        const char* tag;
+        QStringList args;
+        const char* message;
+    } kMissing[] = {
+        {"agenda --days",
+         {"agenda", "empty.orv", "--from", "1999-03-01", "--days"},
+         "agenda: --days needs a number of days"},
+        {"add --date", {"add", "new.orv", "--date"}, "add: --date needs a date (YYYY-MM-DD)"},
+        {"add --begin", {"add", "new.orv", "--begin"}, "add: --begin needs a time (HH:MM)"},
+        {"add --end", {"add", "new.orv", "--end"}, "add: --end needs a time (HH:MM) or none"},
+        {"add --description", {"add", "new.orv", "--description"}, "add: --description needs a text"},
+        {"add --details", {"add", "new.orv", "--details"}, "add: --details needs a text"},
+        {"add --priority", {"add", "new.orv", "--priority"}, "add: --priority needs a priority from 1 to 10"},
+        {"add --remind",
+         {"add", "new.orv", "--remind"},
+         "add: --remind needs a time in advance (15m, 2h, 1d) or none"},
+        {"add --repeat",
+         {"add", "new.orv", "--repeat"},
+         "add: --repeat needs a rule (see orvana-cli --help) or none"},
+        {"edit --until",
+         {"edit", "empty.orv", "uid", "--until"},
+         "edit: --until needs a date (YYYY-MM-DD) or none"},
+        {"delete --match", {"delete", "empty.orv", "--match"}, "delete: --match needs a text"},
+        {"delete --date",
+         {"delete", "empty.orv", "--match", "x", "--date"},
+         "delete: --date needs a date (YYYY-MM-DD)"},
+        {"search --at",
+         {"search", "empty.orv", "x", "--at"},
+         "search: --at needs a moment (YYYY-MM-DDTHH:MM)"},
+        {"search --to", {"search", "empty.orv", "x", "--to"}, "search: --to needs a date (YYYY-MM-DD)"},
+        {"reminders --at",
+         {"reminders", "empty.orv", "--at"},
+         "reminders: --at needs a moment (YYYY-MM-DDTHH:MM)"},
+        {"next --count", {"next", "empty.orv", "--count"}, "next: --count needs a number"},
+        {"print --format", {"print", "empty.orv", "--format"}, "print: --format needs month or daily"},
+        {"print --font-size",
+         {"print", "empty.orv", "--font-size"},
+         "print: --font-size needs a size in points"},
+        {"print --margins",
+         {"print", "empty.orv", "--margins"},
+         "print: --margins needs four margins in inches (L,T,R,B)"},
+    };
+    for (const auto& m : kMissing)
+        QTest::newRow(qPrintable(QStringLiteral("option without its value: ") + QLatin1String(m.tag)))
+            << m.args << 2 << QStringLiteral("orvana-cli: ") + QLatin1String(m.message);
     QTest::newRow("agenda date given twice")
         << QStringList{"agenda", "empty.orv", "--from", "1999-03-01", "--from=1999-03-02",
                        "--to",   "1999-03-03"}

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void addChecksAsTheEditorDoes_data();
     void addChecksAsTheEditorDoes();
     void addPrintsTheEventWithItsUid();
+    void addPrintsTheRuleLine_data();
+    void addPrintsTheRuleLine();
     void editAndDeleteByUid();
     void deleteByMatchNeedsExactlyOne();
     void searchFindsWithTheMatchersRules_data();
@@ -176,6 +178,34 @@ void TstCliEvents::addPrintsTheEventWithItsUid() {
     QVERIFY(!Add({"--date", "2030-03-05", "--description", "Second"}).contains(' '));
     QVERIFY(QFileInfo::exists(m_dir->filePath("cal.BAK")));
     QCOMPARE(Descriptions(Cal()), QStringList({"Dentist", "Second"}));
+}
+
+void TstCliEvents::addPrintsTheRuleLine_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("ruleLine"); // the line after the event's; empty: there is none
+    QTest::newRow("no rule: no second line") << QStringList{} << QByteArray();
+    QTest::newRow("a rule without a To date")
+        << QStringList{"--repeat", "daily"} << QByteArray("  repeats daily");
+    QTest::newRow("a rule up to a To date")
+        << QStringList{"--repeat", "every 3 days", "--until", "2030-04-01"}
+        << QByteArray("  repeats every 3 days until 2030-04-01");
+    QTest::newRow("a monthly rule by position")
+        << QStringList{"--repeat", "monthly last friday"} << QByteArray("  repeats monthly last fri");
+}
+
+void TstCliEvents::addPrintsTheRuleLine() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, ruleLine);
+    const SRun run =
+        Run(QStringList{"add", Cal(), "--date", "2030-03-01", "--description", "Water"} + options);
+    QCOMPARE(run.exitCode, 0);
+    QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QVERIFY2(lines.size() == (ruleLine.isEmpty() ? 1 : 2), run.out.constData());
+    QVERIFY2(lines[0].endsWith("  Water  (priority 5)" + QByteArray(options.isEmpty() ? "" : "  R")),
+             lines[0].constData());
+    if (!ruleLine.isEmpty())
+        QCOMPARE(lines[1], ruleLine);
 }
 
 void TstCliEvents::editAndDeleteByUid() {

@@ -2,6 +2,7 @@
 // validation messages and their focus, the file pickers, nothing written on Cancel, the writes on OK in
 // their order (a page never opened writes back what it read), the notification area and login start
 // settings with the autostart entry, and the month view's command.
+#include "maptranslator.h"
 #include "testsupport.h"
 #include "viewsfixture.h"
 
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void autostartEntryThatCannotBeWritten();
     void autostartEntryText_data();
     void autostartEntryText();
+    void autostartCommentFollowsTheTranslation_data();
+    void autostartCommentFollowsTheTranslation();
     void monthViewCommand();
 
 private:
@@ -712,6 +715,32 @@ void TestSettings::autostartEntryText() {
     QVERIFY(lines.contains("Type=Application"));
     QVERIFY(lines.contains("Name=Orvana"));
     QCOMPARE(lines.filter(QRegularExpression("^Exec=")), QStringList{exec});
+}
+
+void TestSettings::autostartCommentFollowsTheTranslation_data() {
+    QTest::addColumn<QString>("translation"); // empty: none installed
+    QTest::addColumn<QString>("comment");     // the entry's Comment line
+    QTest::newRow("no translation") << ""
+                                    << "Comment=Reminders of your calendar in the notification area";
+    QTest::newRow("German") << "Erinnerungen Ihres Kalenders im Benachrichtigungsfeld"
+                            << "Comment=Erinnerungen Ihres Kalenders im Benachrichtigungsfeld";
+    QTest::newRow("a line break and a percent sign kept on one line") << "Erinnerungen 100%1\nim Feld"
+                                                                      << "Comment=Erinnerungen 100%1 im Feld";
+}
+
+void TestSettings::autostartCommentFollowsTheTranslation() {
+    QFETCH(QString, translation);
+    QFETCH(QString, comment);
+    CMapTranslator translator(
+        QStringLiteral("CAutostartEntry"),
+        {{QStringLiteral("Reminders of your calendar in the notification area"), translation}});
+    if (!translation.isEmpty())
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QStringList lines =
+        QString::fromUtf8(CAutostartEntry::Text(QStringLiteral("/usr/bin/orvana"))).split(u'\n');
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(lines.filter(QRegularExpression("^Comment")), QStringList{comment});
+    QCOMPARE(lines.filter(QRegularExpression("^Exec=")), QStringList{R"(Exec="/usr/bin/orvana" --hidden)"});
 }
 
 void TestSettings::monthViewCommand() {

@@ -2,6 +2,7 @@
 // not regular, reading only what the records need, the ".BAK" backup with the safe replacement of the
 // old file, stopped at each of its steps, the temporary files a stopped save leaves, and changes other
 // programs make to the file.
+#include "maptranslator.h"
 #include "model/calendar.h"
 #include "platform/archive.h"
 #include "res/strings.h"
@@ -228,6 +229,8 @@ private Q_SLOTS:
     void failureCodes();
     void errorTexts_data();
     void errorTexts();
+    void errorTextsFollowTheTranslation_data();
+    void errorTextsFollowTheTranslation();
     void backupName_data();
     void backupName();
     void saveKeepsBackup();
@@ -801,6 +804,40 @@ void TstCalendarFile::errorTexts() {
     const SDocError error{DocError(code), QStringLiteral("/cal/x.orv"), QStringLiteral("Input/output error"),
                           7};
     QCOMPARE(DocErrorText(error), text);
+}
+
+void TstCalendarFile::errorTextsFollowTheTranslation_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("path moved to the end") << int(DocError::NotFound) << "%1 was not found."
+                                           << "Nicht gefunden: %1"
+                                           << "Nicht gefunden: /cal/x.orv";
+    QTest::newRow("reason before the path") << int(DocError::ReadError) << "%1 could not be read: %2."
+                                            << "%2: %1 ist nicht lesbar."
+                                            << "Input/output error: /cal/x.orv ist nicht lesbar.";
+    QTest::newRow("a text without a path") << int(DocError::UnexpectedFormat) << "Unexpected file format."
+                                           << "Format de fichier inattendu."
+                                           << "Format de fichier inattendu.";
+    QTest::newRow("a save that failed") << int(DocError::FailedToSave) << "Failed to save document."
+                                        << "Не удалось сохранить документ."
+                                        << "Не удалось сохранить документ.";
+}
+
+// With a translation installed, each text is the translation, its arguments in the translation's order.
+void TstCalendarFile::errorTextsFollowTheTranslation() {
+    QFETCH(int, code);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, text);
+    CMapTranslator translator(QStringLiteral("DocResult"), {{source, translation}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const SDocError error{DocError(code), QStringLiteral("/cal/x.orv"), QStringLiteral("Input/output error"),
+                          7};
+    const QString shown = DocErrorText(error);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, text);
 }
 
 void TstCalendarFile::backupName_data() {

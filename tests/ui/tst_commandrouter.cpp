@@ -1,7 +1,11 @@
 // The command router: a command is enabled only while a living handler is registered, and its action
 // shows that state wherever it appears (the action itself, a menu from the tables, a toolbar button).
+#include "maptranslator.h"
+#include "model/eventitem.h"
 #include "res/commandids.h"
+#include "store/vantrydoc.h"
 #include "ui/commandrouter.h"
+#include "undo/eventcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +44,8 @@ class TstCommandRouter : public QObject {
 private Q_SLOTS:
     void enabledOnlyWithALivingHandler_data();
     void enabledOnlyWithALivingHandler();
+    void undoTextFollowsTheTranslation_data();
+    void undoTextFollowsTheTranslation();
 };
 
 void TstCommandRouter::enabledOnlyWithALivingHandler_data() {
@@ -95,6 +101,46 @@ void TstCommandRouter::enabledOnlyWithALivingHandler() {
     QCOMPARE(runs, enabled ? 2 : 0);
     router->UpdateAll();
     QCOMPARE(inMenu->isEnabled(), enabled);
+}
+
+void TstCommandRouter::undoTextFollowsTheTranslation_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("withStep"); // a step to undo (and then to redo) is there
+    QTest::addColumn<QString>("text");
+    QTest::newRow("undo without a step") << int(kCmdUndo) << false << "&Annuler";
+    QTest::newRow("undo with its step after the verb") << int(kCmdUndo) << true << "&Annuler Add";
+    QTest::newRow("redo without a step") << int(kCmdRedo) << false << "&Rétablir";
+    QTest::newRow("redo with its step before the verb") << int(kCmdRedo) << true << "Add &wiederherstellen";
+}
+
+// The verb and the step's name are one text, so a language may put the step first.
+void TstCommandRouter::undoTextFollowsTheTranslation() {
+    QFETCH(int, id);
+    QFETCH(bool, withStep);
+    QFETCH(QString, text);
+    CMapTranslator translator(QStringLiteral("CommandRouter"),
+                              {{QStringLiteral("&Undo"), QStringLiteral("&Annuler")},
+                               {QStringLiteral("&Undo %1"), QStringLiteral("&Annuler %1")},
+                               {QStringLiteral("&Redo"), QStringLiteral("&Rétablir")},
+                               {QStringLiteral("&Redo %1"), QStringLiteral("%1 &wiederherstellen")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    CVantryDoc doc;
+    CEventCommands commands(&doc);
+    QWidget window;
+    auto* router = new CCommandRouter(&window);
+    RegisterUndoCommands(*router, &window, &commands);
+    if (withStep) {
+        auto event = std::make_unique<CEventItem>();
+        event->SetDescription(QStringLiteral("Dentist"));
+        event->SetStartDate(COleDateTime(1999, 3, 1, 0, 0, 0));
+        QVERIFY(commands.Add(std::move(event)));
+        if (id == kCmdRedo)
+            QVERIFY(router->Send(kCmdUndo));
+    }
+    const CCmdUI state = router->Query(id);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(state.text, text);
+    QCOMPARE(state.enabled, withStep);
 }
 
 QTEST_MAIN(TstCommandRouter)

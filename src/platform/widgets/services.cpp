@@ -33,8 +33,9 @@ QString HelpFolder() {
 
 // The platform's own text for an address that no program could be started for, or whose opener failed;
 // "%1" is the address.
-const char* const kCannotOpen = "%1 could not be opened: no web browser could be started.\n\n"
-                                "Install a web browser and xdg-utils (the xdg-open command), then try again.";
+const char* const kCannotOpen = QT_TRANSLATE_NOOP(
+    "Services", "%1 could not be opened: no web browser could be started.\n\n"
+                "Install a web browser and xdg-utils (the xdg-open command), then try again.");
 
 QString ShownAddress(const QUrl& url) {
     return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
@@ -44,7 +45,7 @@ void ReportCannotOpen(const QUrl& url) {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    AfxMessageBox(parent, QString::fromUtf8(kCannotOpen).arg(ShownAddress(url)));
+    AfxMessageBox(parent, QCoreApplication::translate("Services", kCannotOpen).arg(ShownAddress(url)));
 }
 
 class CDesktopShell final : public IShell {

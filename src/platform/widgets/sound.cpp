@@ -29,9 +29,11 @@ public:
     void Beep() override {
 #ifdef ORVANA_HAVE_CANBERRA
         if (ca_context* c = Context()) {
+            // What the sound stands for, for those who have sounds shown instead of played.
+            const QByteArray description = QCoreApplication::translate("Sound", "Reminder").toUtf8();
             for (const char* event : {"bell", "message"})
                 if (ca_context_play(c, kBeepId, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION,
-                                    "Reminder", nullptr) == CA_SUCCESS)
+                                    description.constData(), nullptr) == CA_SUCCESS)
                     return;
         }
 #endif
