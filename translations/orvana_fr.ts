@@ -144,6 +144,686 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>CAutostartEntry</name>
+    <message>
+        <location filename="../src/platform/autostart.cpp" line="41"/>
+        <source>Reminders of your calendar in the notification area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/platform/autostart.cpp" line="61"/>
+        <source>the folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarLock</name>
+    <message>
+        <location filename="../src/cli/calendarlock.cpp" line="39"/>
+        <source>cannot lock %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/calendarlock.cpp" line="44"/>
+        <source>another orvana-cli is changing the calendar; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCommandLineInfo</name>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="48"/>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="52"/>
+        <source>--print-to needs a printer name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="63"/>
+        <source>--print and --print-to cannot be combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="65"/>
+        <source>only one FILE may be given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="67"/>
+        <source>--sample takes no FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="69"/>
+        <source>%1 needs a FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="84"/>
+        <source>Usage: orvana [FILE]
+       orvana --print FILE
+       orvana --print-to PRINTER FILE
+       orvana --sample
+       orvana --hidden
+</source>
+        <extracomment>Option names (--print) stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="97"/>
+        <source>Show this text and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandlineinfo.cpp" line="99"/>
+        <source>Show the version and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <location filename="../src/app/mainframe.cpp" line="164"/>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainframe.cpp" line="238"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVantryApp</name>
+    <message>
+        <location filename="../src/app/vantryapp.cpp" line="306"/>
+        <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/vantryapp.cpp" line="651"/>
+        <source>the change could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVantryDoc</name>
+    <message>
+        <location filename="../src/store/vantrydoc.cpp" line="43"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliCommands</name>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="76"/>
+        <source>usage: orvana-cli dump FILE
+       orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]
+       orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]
+       orvana-cli convert IN OUT [--meta]
+       orvana-cli export CAL.orv OUT.ics
+       orvana-cli import IN.ics CAL.orv
+       orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD
+                  --format month|daily --pdf OUT.pdf
+                  [--font-size PT] [--margins L,T,R,B]
+       orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]
+                  [--end HH:MM] [--details TEXT] [--priority 1..10]
+                  [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]
+       orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]
+                  [--begin HH:MM] [--end HH:MM|none] [--details TEXT]
+                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]
+                  [--until YYYY-MM-DD|none] [--json]
+       orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)
+       orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]
+                  [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]
+       orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]
+       orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]
+       orvana-cli --version | --help
+</source>
+        <extracomment>Command names and option names (--json) stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="103"/>
+        <source>Commands:
+  dump FILE        Print every event record of the calendar FILE as JSON, in file order.
+  agenda FILE      List the events of each day from --from to --to (inclusive), or of --days N
+                   days from --from, ordered by begin time; days without events are left out.
+                   --json prints JSON. On a terminal the lines fit its width and have colour
+                   (not with NO_COLOR set); --color gives colour anywhere.
+  convert IN OUT   Read the calendar IN and write it to OUT (no backup copy; with --meta also
+                   OUT.meta, the sidecar that keeps each event&apos;s UID).
+  export CAL OUT   Write every event of the calendar CAL to the iCalendar file OUT.
+  import IN CAL    Add the events of the iCalendar file IN to the calendar CAL (made when missing,
+                   saved with its backup copy) and print a line for each event that was changed
+                   or skipped, then the counts.
+  print FILE       Write the printed pages of FILE from --from to --to as the PDF --pdf OUT.pdf:
+                   --format month gives one calendar month a page (the range widened to whole
+                   months), daily the events of each day as lines. --font-size (whole points) and
+                   --margins (inches) replace the printer font&apos;s size and the margins of the
+                   settings.
+  add CAL          Add an event to the calendar CAL (made when missing) and print it with its UID
+                   (--json: one object as dump prints it). Without --begin it has no time of day.
+                   Checked as the event editor checks it; a repeating event starts on its first
+                   occurrence on or after --date.
+  edit CAL UID     Change the fields given of the event UID and print it (--json as add); none
+                   clears --end, --remind, --repeat and --until.
+  delete CAL       Delete the events UID...; or with --match TEXT --date D the one event of that
+                   day whose description holds TEXT (more or none: they are listed, nothing
+                   changes).
+  search CAL       The events whose description holds every one of WORDS (words, or &quot;quoted
+                   phrases&quot;; an argument with spaces is a phrase), each with its next occurrence
+                   on or after today (--at sets today): --any one of them, --whole-word whole
+                   words, --case the same case, --details in the details too, --from and --to
+                   start dates in that range. --json prints JSON.
+  reminders CAL    The reminders due at --at (default now), as Display Reminders lists them.
+                   --json prints JSON.
+  next CAL         The next --count (default 1) occurrences from --at (default now), one a line:
+                   &quot;14:00 Dentist (in 2 h)&quot;. --json prints JSON.
+  --version        Print the version.
+  --help           Print this help.
+</source>
+        <extracomment>Command names and option names (--json) stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="144"/>
+        <source>RULE (--repeat): daily | every N days | weekly [DAYS] | every N weeks [DAYS] |
+  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |
+  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS: mon,thu (sun to sat, also weekdays,
+  weekends); ORDINAL: first, second, third, fourth, last (or 1st to 4th); KIND: a day of the week,
+  day, weekday or weekend day; MONTH: jan to dec. Left out, DAYS, D and MONTH D are the start
+  date&apos;s. Examples: &quot;every 2 weeks fri&quot;, &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
+</source>
+        <extracomment>The words of a rule (daily, every, weeks, mon, first, last, of, ...) stay English: orvana-cli reads them so in every language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="154"/>
+        <source>Dates are YYYY-MM-DD within the years 1900 to 2100; --from and --to of agenda and search also take
+today, tomorrow, yesterday, +7d, -3d or a weekday name (that day on or after today). Dates, times
+and the first day of the week follow the locale of LC_ALL, LC_TIME or LANG.
+Changes are saved with the backup copy and the sidecar, under the lock file CAL.orv.lock beside
+the calendar. When Orvana has the calendar open the change is handed to it (and saved there unless
+it has other unsaved changes); where it cannot take it, nothing is changed and the status is 1.
+Exit status: 0 success, 1 a file could not be read or written or a change could not be made,
+2 wrong usage.
+</source>
+        <extracomment>today, tomorrow, yesterday and the weekday names stay English: orvana-cli reads them so.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="175"/>
+        <source>orvana-cli %1: the Orvana calendar without a display.</source>
+        <extracomment>%1 is the version number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="186"/>
+        <source>%1: %2</source>
+        <extracomment>%1 is a command of orvana-cli (agenda, print, ...), %2 what is wrong with its arguments</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="192"/>
+        <source>orvana-cli: %1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 what happened to it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="200"/>
+        <source>orvana-cli: %1 (see orvana-cli --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="239"/>
+        <source>writing it would replace the calendar %1; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="283"/>
+        <source>--%1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="291"/>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="310"/>
+        <location filename="../src/cli/clicommands.cpp" line="638"/>
+        <location filename="../src/cli/clicommands.cpp" line="1005"/>
+        <location filename="../src/cli/clicommands.cpp" line="1120"/>
+        <location filename="../src/cli/clicommands.cpp" line="1121"/>
+        <location filename="../src/cli/clicommands.cpp" line="1515"/>
+        <location filename="../src/cli/clicommands.cpp" line="1516"/>
+        <location filename="../src/cli/clicommands.cpp" line="1638"/>
+        <location filename="../src/cli/clicommands.cpp" line="1639"/>
+        <source>--%1 needs a date (YYYY-MM-DD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="328"/>
+        <source>%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="336"/>
+        <source>%1 %2 is not a real date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="340"/>
+        <location filename="../src/cli/clicommands.cpp" line="739"/>
+        <source>%1 %2 lies outside the years %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="479"/>
+        <source>dump takes one calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <source>--%1 needs a time (HH:MM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="640"/>
+        <source>--%1 needs a time (HH:MM) or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="641"/>
+        <location filename="../src/cli/clicommands.cpp" line="642"/>
+        <location filename="../src/cli/clicommands.cpp" line="1004"/>
+        <source>--%1 needs a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="643"/>
+        <source>--%1 needs a priority from 1 to 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="645"/>
+        <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="646"/>
+        <source>--%1 needs a rule (see orvana-cli --help) or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="647"/>
+        <source>--%1 needs a date (YYYY-MM-DD) or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="665"/>
+        <location filename="../src/cli/clicommands.cpp" line="1656"/>
+        <source>--%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="694"/>
+        <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="704"/>
+        <source>%1 %2 is not a time of day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="779"/>
+        <source>(a rule the editor would not make)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="783"/>
+        <source>repeats %1 until %2</source>
+        <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="785"/>
+        <source>repeats %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="890"/>
+        <source>changed and saved by the running Orvana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="891"/>
+        <source>changed in the running Orvana, where it is not yet saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="904"/>
+        <location filename="../src/cli/clicommands.cpp" line="1836"/>
+        <source>%1 is open in Orvana with unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="906"/>
+        <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="932"/>
+        <source>the file keeps changing while it is written; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="965"/>
+        <source>add takes one calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="967"/>
+        <source>add needs --date and --description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="986"/>
+        <source>edit takes a calendar file and the UID of an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="991"/>
+        <source>edit needs at least one of the options that set a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1009"/>
+        <source>delete takes a calendar file and the UIDs of events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1014"/>
+        <source>delete needs --match and --date together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1017"/>
+        <source>delete takes UIDs or --match and --date, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1019"/>
+        <source>delete needs the UIDs of events, or --match and --date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1047"/>
+        <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/clicommands.cpp" line="1053"/>
+        <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1123"/>
+        <location filename="../src/cli/clicommands.cpp" line="1228"/>
+        <location filename="../src/cli/clicommands.cpp" line="1300"/>
+        <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1130"/>
+        <source>search takes a calendar file and the words to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1137"/>
+        <source>search needs --from and --to together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1145"/>
+        <source>search: --from %1 is after --to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1150"/>
+        <source>search needs words to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1212"/>
+        <source>now</source>
+        <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1215"/>
+        <source>in %1 min</source>
+        <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1218"/>
+        <source>in %1 h</source>
+        <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1220"/>
+        <source>in %1 d</source>
+        <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1232"/>
+        <source>reminders takes one calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1282"/>
+        <source>due</source>
+        <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1298"/>
+        <source>--%1 needs a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1304"/>
+        <source>next takes one calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1310"/>
+        <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1390"/>
+        <source>today</source>
+        <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1517"/>
+        <source>--%1 needs a number of days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1521"/>
+        <source>agenda takes one calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1524"/>
+        <source>agenda takes --to or --days, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1526"/>
+        <source>agenda needs --from and --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1537"/>
+        <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1547"/>
+        <source>agenda: --from %1 is after --to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1602"/>
+        <source>convert takes an input and an output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1640"/>
+        <source>--%1 needs month or daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1641"/>
+        <source>--%1 needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1642"/>
+        <source>--%1 needs a size in points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1644"/>
+        <source>--%1 needs four margins in inches (L,T,R,B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1689"/>
+        <source>print takes one calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1691"/>
+        <source>print needs --from and --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1694"/>
+        <source>print needs --format month or --format daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1696"/>
+        <source>print needs --pdf OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1703"/>
+        <source>print: --from %1 is after --to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1708"/>
+        <source>print: --format is month or daily, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1717"/>
+        <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1725"/>
+        <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1746"/>
+        <source>printing needs the Qt Gui application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1775"/>
+        <source>this orvana-cli was built without printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1786"/>
+        <source>export takes a calendar file and an iCalendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1819"/>
+        <source>import takes an iCalendar file and a calendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1882"/>
+        <source>--version takes no arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1911"/>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="1920"/>
+        <source>orvana-cli: the output could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/platform/commandline.cpp" line="83"/>
+        <source>%1 cannot be used: the file name is not valid UTF-8. Rename the file or choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandRouter</name>
+    <message>
+        <location filename="../src/ui/commandrouter.cpp" line="223"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/commandrouter.cpp" line="224"/>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/commandrouter.cpp" line="227"/>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the name of the step: &quot;&amp;Undo Delete&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/commandrouter.cpp" line="230"/>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the name of the step: &quot;&amp;Redo Delete&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
@@ -1950,6 +2630,55 @@ Questions, suggestions and reports of faults are welcome through the web site na
     </message>
 </context>
 <context>
+    <name>DocResult</name>
+    <message>
+        <location filename="../src/cli/clicommands.cpp" line="232"/>
+        <location filename="../src/store/docresult.cpp" line="22"/>
+        <source>Unexpected file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="13"/>
+        <source>Failed to save document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="14"/>
+        <source>%1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="15"/>
+        <source>Access to %1 was denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="16"/>
+        <source>%1 is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="17"/>
+        <source>%1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="19"/>
+        <source>%1 cannot be saved because its folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="20"/>
+        <source>There is not enough disk space to save %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/docresult.cpp" line="21"/>
+        <source>%1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorStrings</name>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="9"/>
@@ -1983,6 +2712,85 @@ Questions, suggestions and reports of faults are welcome through the web site na
     </message>
 </context>
 <context>
+    <name>EventChange</name>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="30"/>
+        <source>--repeat: %1</source>
+        <extracomment>%1 is what is wrong with the rule given to --repeat</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="38"/>
+        <source>--%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="45"/>
+        <source>--%1 %2 is not a real date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="48"/>
+        <source>--%1 %2 lies outside the years %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="61"/>
+        <source>--%1 expects a time as HH:MM, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="80"/>
+        <source>--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="95"/>
+        <source>--remind %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="131"/>
+        <source>--%1 is not a field of an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="161"/>
+        <source>--priority expects 1 (high) to 10 (low), not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="176"/>
+        <source>--repeat needs a rule, or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="228"/>
+        <source>--until needs an event that repeats (--repeat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="239"/>
+        <source>an end time needs a begin time (--begin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="246"/>
+        <source>%1 is not a day of the rule; the event starts on its first occurrence, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="307"/>
+        <source>no event has the UID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/eventchange.cpp" line="319"/>
+        <source>an edit names one event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExpiredStrings</name>
     <message>
         <location filename="../src/res/strings_expired.cpp" line="10"/>
@@ -1992,6 +2800,14 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_expired.cpp" line="11"/>
         <source>Expired Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IcalImport</name>
+    <message>
+        <location filename="../src/interchange/icalimport.cpp" line="386"/>
+        <source>a NUL byte</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3163,6 +3979,19 @@ Choose another name for the iCalendar file.</source>
     </message>
 </context>
 <context>
+    <name>PdfOutput</name>
+    <message>
+        <location filename="../src/print/pdfoutput.cpp" line="22"/>
+        <source>%1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/print/pdfoutput.cpp" line="38"/>
+        <source>the pages could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintStrings</name>
     <message>
         <location filename="../src/res/strings_print.cpp" line="10"/>
@@ -3295,6 +4124,16 @@ Choose another name for the iCalendar file.</source>
     </message>
 </context>
 <context>
+    <name>Services</name>
+    <message>
+        <location filename="../src/platform/widgets/services.cpp" line="36"/>
+        <source>%1 could not be opened: no web browser could be started.
+
+Install a web browser and xdg-utils (the xdg-open command), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsStrings</name>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="10"/>
@@ -3329,6 +4168,14 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="22"/>
         <source>Orvana could not remove %s (%s), so it will still start when you log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <location filename="../src/platform/widgets/sound.cpp" line="33"/>
+        <source>Reminder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
