@@ -1549,7 +1549,7 @@ Code de sortie : 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit ou 
     <message>
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation>L&apos;événement se répète sur %d jour(s)</translation>
+        <translation>Répétition sur %d jour(s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
@@ -1964,8 +1964,7 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
         <location filename="../src/res/dialogs_editor.cpp" line="96"/>
         <location filename="../src/res/dialogs_editor.cpp" line="107"/>
         <source>&amp;Every</source>
-        <translatorcomment>longer: &apos;tous les&apos; or &apos;toutes les&apos; would need the unit&apos;s gender, and one label serves days and weeks</translatorcomment>
-        <translation>&amp;Intervalle :</translation>
+        <translation>&amp;Cycle :</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="99"/>
@@ -2077,22 +2076,22 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="177"/>
         <source>&amp;Daily</source>
-        <translation>&amp;Quotidien</translation>
+        <translation>Par &amp;jour</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="179"/>
         <source>&amp;Weekly</source>
-        <translation>&amp;Hebdomadaire</translation>
+        <translation>Par &amp;semaine</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="181"/>
         <source>&amp;Monthly</source>
-        <translation>&amp;Mensuel</translation>
+        <translation>Par &amp;mois</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="183"/>
         <source>&amp;Yearly</source>
-        <translation>&amp;Annuel</translation>
+        <translation>Par &amp;année</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="191"/>
