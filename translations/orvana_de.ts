@@ -1551,7 +1551,7 @@ vorgenommen werden, 2 falscher Aufruf.
     <message>
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation>Termin wiederholt sich an %d Tag(en)</translation>
+        <translation>Wiederholung über %d Tag(e)</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
