@@ -2026,12 +2026,12 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="129"/>
         <source>D&amp;ay</source>
-        <translation>Am &amp;Tag</translation>
+        <translation>Am Ta&amp;g</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="133"/>
         <source>of &amp;every</source>
-        <translation>&amp;alle</translation>
+        <translation>a&amp;lle</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="135"/>
@@ -2043,12 +2043,12 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
         <location filename="../src/res/dialogs_editor.cpp" line="137"/>
         <location filename="../src/res/dialogs_editor.cpp" line="156"/>
         <source>T&amp;he</source>
-        <translation>A&amp;m</translation>
+        <translation>&amp;Am</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="142"/>
         <source>of e&amp;very</source>
-        <translation>a&amp;lle</translation>
+        <translation>all&amp;e</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="150"/>
@@ -2058,7 +2058,7 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="152"/>
         <source>O&amp;n</source>
-        <translation>I&amp;m</translation>
+        <translation>&amp;Im</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="160"/>
@@ -2088,7 +2088,7 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="181"/>
         <source>&amp;Monthly</source>
-        <translation>&amp;Monatlich</translation>
+        <translation>Mo&amp;natlich</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="183"/>
