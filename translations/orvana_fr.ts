@@ -1633,7 +1633,7 @@ Code de sortie : 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit ou 
     <message>
         <location filename="../src/res/strings.cpp" line="79"/>
         <source>Event repeats every year on the %s %s of %s.</source>
-        <translation>L&apos;événement se répète chaque année le %s %s de %s.</translation>
+        <translation>L&apos;événement se répète chaque année le %s %s en %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="80"/>
@@ -2024,12 +2024,12 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="129"/>
         <source>D&amp;ay</source>
-        <translation>&amp;Jour</translation>
+        <translation>J&amp;our</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="133"/>
         <source>of &amp;every</source>
-        <translation>tou&amp;s les</translation>
+        <translation>tous &amp;les</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="135"/>
@@ -2041,12 +2041,12 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
         <location filename="../src/res/dialogs_editor.cpp" line="137"/>
         <location filename="../src/res/dialogs_editor.cpp" line="156"/>
         <source>T&amp;he</source>
-        <translation>&amp;Le</translation>
+        <translation>L&amp;e</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="142"/>
         <source>of e&amp;very</source>
-        <translation>to&amp;us les</translation>
+        <translation>&amp;tous les</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="150"/>
@@ -2056,7 +2056,7 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="152"/>
         <source>O&amp;n</source>
-        <translation>&amp;En</translation>
+        <translation>E&amp;n</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="160"/>
@@ -2111,7 +2111,7 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="202"/>
         <source>Effective &amp;indefinitely</source>
-        <translation>&amp;Sans limite</translation>
+        <translation>Sans l&amp;imite</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="214"/>
