@@ -3896,7 +3896,7 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="16"/>
         <source>&amp;Acknowledge</source>
-        <translation>&amp;Acquitter</translation>
+        <translation>Ac&amp;quitter</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="17"/>
