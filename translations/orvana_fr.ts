@@ -4035,23 +4035,23 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message>
         <location filename="../src/res/strings_other.cpp" line="8"/>
         <source>Add</source>
-        <translation>Ajout</translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="9"/>
         <source>Modify</source>
-        <translation>Modification</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="10"/>
         <source>Move</source>
-        <translatorcomment>longer: the usual French desktop term</translatorcomment>
-        <translation>Déplacement</translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="11"/>
         <source>Delete</source>
-        <translation>Suppression</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="12"/>
@@ -4071,17 +4071,17 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message>
         <location filename="../src/res/strings_other.cpp" line="15"/>
         <source>Acknowledge</source>
-        <translation>Acquittement</translation>
+        <translation>Acquitter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="16"/>
         <source>Import</source>
-        <translation>Importation</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="17"/>
         <source>Drop Copy</source>
-        <translation>Copie par glisser</translation>
+        <translation>Déposer une copie</translation>
     </message>
 </context>
 <context>
