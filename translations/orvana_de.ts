@@ -11,7 +11,7 @@
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
         <source>Select an object on which to get Help</source>
-        <translation>Wählen Sie ein Objekt, zu dem Sie Hilfe möchten</translation>
+        <translation>Wählen Sie ein Objekt, zu dem Sie Hilfe erhalten möchten</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="17"/>
@@ -4281,7 +4281,7 @@ Installieren Sie einen Webbrowser und xdg-utils (den Befehl xdg-open) und versuc
     <message>
         <location filename="../src/res/strings_settings.cpp" line="17"/>
         <source>This desktop has no notification area to keep running in.</source>
-        <translation>Diese Arbeitsumgebung hat keinen Benachrichtigungsbereich zum Weiterlaufen.</translation>
+        <translation>Diese Arbeitsumgebung hat keinen Benachrichtigungsbereich, in dem Orvana weiterlaufen könnte.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="19"/>
