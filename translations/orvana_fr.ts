@@ -4266,7 +4266,7 @@ Installez un navigateur Web et xdg-utils (la commande xdg-open), puis réessayez
     <message>
         <location filename="../src/res/strings_settings.cpp" line="17"/>
         <source>This desktop has no notification area to keep running in.</source>
-        <translation>Ce bureau n&apos;a pas de zone de notification où rester.</translation>
+        <translation>Ce bureau n&apos;a pas de zone de notification où Orvana pourrait continuer à fonctionner.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="19"/>
