@@ -18,141 +18,143 @@ Orvana Document</source>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide&#xa0;: appuyez sur F1</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="16"/>
         <source>Select an object on which to get Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;objet sur lequel obtenir de l&apos;aide</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="18"/>
         <source>CAP</source>
         <extracomment>Status-bar indicator of Caps Lock; a few letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="20"/>
         <source>NUM</source>
         <extracomment>Status-bar indicator of Num Lock; a few letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="21"/>
         <source>Save changes to %s?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %s&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="23"/>
         <source>All Files (*)</source>
         <extracomment>Keep the pattern &quot;(*)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="24"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="25"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="27"/>
         <source>Start Orvana, the desktop calendar; open FILE when given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre Orvana, le calendrier de bureau&#xa0;; ouvre FILE s&apos;il est indiqué.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="28"/>
         <source>The calendar file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de calendrier à ouvrir.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="29"/>
         <source>Print FILE and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime FILE et quitte.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="30"/>
         <source>Print FILE on PRINTER and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime FILE sur PRINTER et quitte.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="31"/>
         <source>Open the sample calendar, creating it in your data folder on first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le calendrier d&apos;exemple, créé dans votre dossier de données à la première utilisation.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="32"/>
         <source>Cannot create the sample calendar %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le calendrier d&apos;exemple %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="33"/>
         <source>%s already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="34"/>
         <source>%s was changed by another program since it was opened. Save and replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s a été modifié par un autre programme depuis son ouverture. Enregistrer et le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="35"/>
         <source>&amp;Save and replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer et remplacer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="36"/>
         <source>&amp;Reload it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="37"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="38"/>
         <source>%s was changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s a été modifié par un autre programme. Le recharger&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="39"/>
         <source>&amp;Show Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="40"/>
         <source>&amp;Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;rappels</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="41"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="42"/>
         <source>Start in the notification area without showing the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre dans la zone de notification sans afficher la fenêtre.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="43"/>
         <source>Added by orvana-cli: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté par orvana-cli&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="44"/>
         <source>Changed by orvana-cli: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié par orvana-cli&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé par orvana-cli&#xa0;: %d événement(s)</translation>
     </message>
 </context>
 <context>
@@ -160,12 +162,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/platform/autostart.cpp" line="41"/>
         <source>Reminders of your calendar in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels de votre calendrier dans la zone de notification</translation>
     </message>
     <message>
         <location filename="../src/platform/autostart.cpp" line="61"/>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -173,12 +175,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/cli/calendarlock.cpp" line="39"/>
         <source>cannot lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de verrouiller %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/calendarlock.cpp" line="44"/>
         <source>another orvana-cli is changing the calendar; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre orvana-cli modifie le calendrier&#xa0;; rien n&apos;a été modifié</translation>
     </message>
 </context>
 <context>
@@ -186,32 +188,32 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="48"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="52"/>
         <source>--print-to needs a printer name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-to demande un nom d&apos;imprimante</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="63"/>
         <source>--print and --print-to cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--print et --print-to ne peuvent pas être combinés</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="65"/>
         <source>only one FILE may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul FILE peut être indiqué</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="67"/>
         <source>--sample takes no FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample n&apos;accepte pas de FILE</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="69"/>
         <source>%1 needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un FILE</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="84"/>
@@ -222,17 +224,22 @@ Do you want to replace it?</source>
        orvana --hidden
 </source>
         <extracomment>Option names (--print) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: orvana [FILE]
+        orvana --print FILE
+        orvana --print-to PRINTER FILE
+        orvana --sample
+        orvana --hidden
+</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="97"/>
         <source>Show this text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ce texte et quitte.</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="99"/>
         <source>Show the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
 </context>
 <context>
@@ -240,12 +247,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/mainframe.cpp" line="164"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <location filename="../src/app/mainframe.cpp" line="238"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -286,12 +293,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/vantryapp.cpp" line="306"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <location filename="../src/app/vantryapp.cpp" line="651"/>
         <source>the change could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -299,7 +306,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/store/vantrydoc.cpp" line="43"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -330,7 +337,29 @@ Do you want to replace it?</source>
        orvana-cli --version | --help
 </source>
         <extracomment>Command names and option names (--json) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: orvana-cli dump FILE
+        orvana-cli agenda FILE --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--color]
+        orvana-cli agenda FILE --from YYYY-MM-DD --days N [--json] [--color]
+        orvana-cli convert IN OUT [--meta]
+        orvana-cli export CAL.orv OUT.ics
+        orvana-cli import IN.ics CAL.orv
+        orvana-cli print FILE --from YYYY-MM-DD --to YYYY-MM-DD
+                   --format month|daily --pdf OUT.pdf
+                   [--font-size PT] [--margins L,T,R,B]
+        orvana-cli add CAL.orv --date YYYY-MM-DD --description TEXT [--begin HH:MM]
+                   [--end HH:MM] [--details TEXT] [--priority 1..10]
+                   [--remind 15m|2h|1d] [--repeat RULE] [--until YYYY-MM-DD] [--json]
+        orvana-cli edit CAL.orv UID [--date YYYY-MM-DD] [--description TEXT]
+                   [--begin HH:MM] [--end HH:MM|none] [--details TEXT]
+                   [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat RULE|none]
+                   [--until YYYY-MM-DD|none] [--json]
+        orvana-cli delete CAL.orv (UID... | --match TEXT --date YYYY-MM-DD)
+        orvana-cli search CAL.orv WORDS... [--whole-word] [--case] [--details] [--any]
+                   [--from YYYY-MM-DD --to YYYY-MM-DD] [--at YYYY-MM-DDTHH:MM] [--json]
+        orvana-cli reminders CAL.orv [--at YYYY-MM-DDTHH:MM] [--json]
+        orvana-cli next CAL.orv [--count N] [--at YYYY-MM-DDTHH:MM] [--json]
+        orvana-cli --version | --help
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="103"/>
@@ -373,7 +402,44 @@ Do you want to replace it?</source>
   --help           Print this help.
 </source>
         <extracomment>Command names and option names (--json) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Commandes&#xa0;:
+  dump FILE        Affiche chaque enregistrement d&apos;événement du calendrier FILE en JSON, dans l&apos;ordre du fichier.
+  agenda FILE      Liste les événements de chaque jour de --from à --to (inclus), ou de --days N jours
+                   à partir de --from, par heure de début&#xa0;; les jours sans événement sont omis.
+                   --json affiche du JSON. Dans un terminal, les lignes tiennent dans sa largeur et sont
+                   en couleur (sauf si NO_COLOR est défini)&#xa0;; --color donne la couleur partout.
+  convert IN OUT   Lit le calendrier IN et l&apos;écrit dans OUT (sans copie de sauvegarde&#xa0;; avec --meta,
+                   aussi OUT.meta, le fichier annexe qui conserve l&apos;UID de chaque événement).
+  export CAL OUT   Écrit chaque événement du calendrier CAL dans le fichier iCalendar OUT.
+  import IN CAL    Ajoute les événements du fichier iCalendar IN au calendrier CAL (créé s&apos;il manque,
+                   enregistré avec sa copie de sauvegarde) et affiche une ligne pour chaque événement
+                   modifié ou ignoré, puis les totaux.
+  print FILE       Écrit les pages imprimées de FILE de --from à --to dans le PDF --pdf OUT.pdf&#xa0;:
+                   --format month donne un mois du calendrier par page (la période étendue à des mois
+                   entiers), daily les événements de chaque jour en lignes. --font-size (points
+                   entiers) et --margins (pouces) remplacent la taille de la police d&apos;impression et
+                   les marges des paramètres.
+  add CAL          Ajoute un événement au calendrier CAL (créé s&apos;il manque) et l&apos;affiche avec son UID
+                   (--json&#xa0;: un objet tel que dump l&apos;affiche). Sans --begin, il n&apos;a pas d&apos;heure.
+                   Vérifié comme le fait l&apos;éditeur d&apos;événements&#xa0;; un événement répété commence à sa
+                   première occurrence à partir de --date.
+  edit CAL UID     Modifie les champs indiqués de l&apos;événement UID et l&apos;affiche (--json comme add)&#xa0;;
+                   none efface --end, --remind, --repeat et --until.
+  delete CAL       Supprime les événements UID...&#xa0;; ou, avec --match TEXT --date D, l&apos;unique événement
+                   de ce jour dont la description contient TEXT (plusieurs ou aucun&#xa0;: ils sont listés,
+                   rien ne change).
+  search CAL       Les événements dont la description contient chacun des WORDS (mots, ou &quot;expressions
+                   entre guillemets&quot;&#xa0;; un argument avec des espaces est une expression), chacun avec sa
+                   prochaine occurrence à partir d&apos;aujourd&apos;hui (--at fixe aujourd&apos;hui)&#xa0;: --any l&apos;un
+                   d&apos;eux, --whole-word mots entiers, --case même casse, --details aussi dans les
+                   détails, --from et --to dates de début dans cette période. --json affiche du JSON.
+  reminders CAL    Les rappels échus à --at (par défaut&#xa0;: maintenant), comme Afficher les rappels les
+                   liste. --json affiche du JSON.
+  next CAL         Les --count (par défaut 1) prochaines occurrences à partir de --at (par défaut&#xa0;:
+                   maintenant), une par ligne&#xa0;: &quot;14:00 Dentiste (dans 2 h)&quot;. --json affiche du JSON.
+  --version        Affiche la version.
+  --help           Affiche cette aide.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="144"/>
@@ -385,7 +451,14 @@ Do you want to replace it?</source>
   date&apos;s. Examples: &quot;every 2 weeks fri&quot;, &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
 </source>
         <extracomment>The words of a rule (daily, every, weeks, mon, first, last, of, ...) stay English: orvana-cli reads them so in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RULE (--repeat)&#xa0;: daily | every N days | weekly [DAYS] | every N weeks [DAYS] |
+  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |
+  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS&#xa0;: mon,thu (sun à sat, aussi weekdays,
+  weekends)&#xa0;; ORDINAL&#xa0;: first, second, third, fourth, last (ou 1st à 4th)&#xa0;; KIND&#xa0;: un jour de la
+  semaine, day, weekday ou weekend day&#xa0;; MONTH&#xa0;: jan à dec. Omis, DAYS, D et MONTH D sont ceux de
+  la date de début. Les mots restent en anglais. Exemples&#xa0;: &quot;every 2 weeks fri&quot;,
+  &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="154"/>
@@ -399,45 +472,54 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
 2 wrong usage.
 </source>
         <extracomment>today, tomorrow, yesterday and the weekday names stay English: orvana-cli reads them so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les dates s&apos;écrivent YYYY-MM-DD, des années 1900 à 2100&#xa0;; --from et --to de agenda et search acceptent
+aussi today, tomorrow, yesterday, +7d, -3d ou un nom de jour anglais (ce jour-là, à partir d&apos;aujourd&apos;hui).
+Les dates, les heures et le premier jour de la semaine suivent la locale de LC_ALL, LC_TIME ou LANG.
+Les modifications sont enregistrées avec la copie de sauvegarde et le fichier annexe, sous le fichier
+de verrou CAL.orv.lock à côté du calendrier. Quand Orvana a le calendrier ouvert, la modification lui
+est transmise (et enregistrée par lui, sauf s&apos;il a d&apos;autres modifications non enregistrées)&#xa0;; s&apos;il ne
+peut pas la prendre, rien ne change et le code de sortie est 1.
+Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit ou une modification n&apos;a pas pu
+être faite, 2 mauvais usage.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="175"/>
         <source>orvana-cli %1: the Orvana calendar without a display.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli %1&#xa0;: le calendrier Orvana sans affichage.</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="186"/>
         <source>%1: %2</source>
         <extracomment>%1 is a command of orvana-cli (agenda, print, ...), %2 what is wrong with its arguments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="192"/>
         <source>orvana-cli: %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what happened to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="200"/>
         <source>orvana-cli: %1 (see orvana-cli --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli&#xa0;: %1 (voir orvana-cli --help)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="239"/>
         <source>writing it would replace the calendar %1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écrire remplacerait le calendrier %1&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="283"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est indiqué deux fois</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="291"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
@@ -450,175 +532,175 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une date (YYYY-MM-DD)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="328"/>
         <source>%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une date au format YYYY-MM-DD, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="336"/>
         <source>%1 %2 is not a real date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas une date réelle</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
         <location filename="../src/cli/clicommands.cpp" line="739"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est en dehors des années %3 à %4</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="479"/>
         <source>dump takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>dump prend un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="639"/>
         <source>--%1 needs a time (HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une heure (HH:MM)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a time (HH:MM) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une heure (HH:MM) ou none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="641"/>
         <location filename="../src/cli/clicommands.cpp" line="642"/>
         <location filename="../src/cli/clicommands.cpp" line="1004"/>
         <source>--%1 needs a text</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un texte</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a priority from 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une priorité de 1 à 10</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="645"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un délai (15m, 2h, 1d) ou none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="646"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une règle (voir orvana-cli --help) ou none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="647"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une date (YYYY-MM-DD) ou none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="665"/>
         <location filename="../src/cli/clicommands.cpp" line="1656"/>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une valeur</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="694"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un instant au format YYYY-MM-DDTHH:MM, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="704"/>
         <source>%1 %2 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas une heure valide</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="779"/>
         <source>(a rule the editor would not make)</source>
-        <translation type="unfinished"></translation>
+        <translation>(une règle que l&apos;éditeur ne créerait pas)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="783"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se répète %1 jusqu&apos;au %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="785"/>
         <source>repeats %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se répète %1</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="890"/>
         <source>changed and saved by the running Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié et enregistré par l&apos;Orvana en cours d&apos;exécution</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="891"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié dans l&apos;Orvana en cours, où il n&apos;est pas encore enregistré</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="904"/>
         <location filename="../src/cli/clicommands.cpp" line="1836"/>
         <source>%1 is open in Orvana with unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans Orvana avec des modifications non enregistrées</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="906"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans Orvana, qui ne peut pas prendre la modification maintenant (une fenêtre y est ouverte)&#xa0;; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="932"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier change sans cesse pendant l&apos;écriture&#xa0;; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="965"/>
         <source>add takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>add prend un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="967"/>
         <source>add needs --date and --description</source>
-        <translation type="unfinished"></translation>
+        <translation>add demande --date et --description</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="986"/>
         <source>edit takes a calendar file and the UID of an event</source>
-        <translation type="unfinished"></translation>
+        <translation>edit prend un fichier de calendrier et l&apos;UID d&apos;un événement</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="991"/>
         <source>edit needs at least one of the options that set a field</source>
-        <translation type="unfinished"></translation>
+        <translation>edit demande au moins une des options qui définissent un champ</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1009"/>
         <source>delete takes a calendar file and the UIDs of events</source>
-        <translation type="unfinished"></translation>
+        <translation>delete prend un fichier de calendrier et les UID d&apos;événements</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete needs --match and --date together</source>
-        <translation type="unfinished"></translation>
+        <translation>delete demande --match et --date ensemble</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1017"/>
         <source>delete takes UIDs or --match and --date, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>delete prend des UID ou --match et --date, pas les deux</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1019"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
-        <translation type="unfinished"></translation>
+        <translation>delete demande les UID d&apos;événements, ou --match et --date</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1047"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun événement du %1 ne correspond à «&#xa0;%2&#xa0;»&#xa0;; rien n&apos;a été supprimé</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/cli/clicommands.cpp" line="1053"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement du %1 correspond à «&#xa0;%2&#xa0;»&#xa0;; rien n&apos;a été supprimé. Désignez-en un par son UID&#xa0;:</numerusform>
+            <numerusform>%n événements du %1 correspondent à «&#xa0;%2&#xa0;»&#xa0;; rien n&apos;a été supprimé. Désignez-en un par son UID&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -626,213 +708,215 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/cli/clicommands.cpp" line="1228"/>
         <location filename="../src/cli/clicommands.cpp" line="1300"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un instant (YYYY-MM-DDTHH:MM)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1130"/>
         <source>search takes a calendar file and the words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search prend un fichier de calendrier et les mots à chercher</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1137"/>
         <source>search needs --from and --to together</source>
-        <translation type="unfinished"></translation>
+        <translation>search demande --from et --to ensemble</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1145"/>
         <source>search: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>search&#xa0;: --from %1 est après --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1150"/>
         <source>search needs words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search demande des mots à chercher</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>maintenant</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 min</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1218"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 h</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1220"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 j</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1232"/>
         <source>reminders takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>reminders prend un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1282"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>échu</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1298"/>
         <source>--%1 needs a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un nombre</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1304"/>
         <source>next takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>next prend un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1310"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>next&#xa0;: --count attend un nombre de 1 à 1000, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1390"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1517"/>
         <source>--%1 needs a number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un nombre de jours</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda prend un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1524"/>
         <source>agenda takes --to or --days, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda prend --to ou --days, pas les deux</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1526"/>
         <source>agenda needs --from and --to</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda demande --from et --to</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1537"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda&#xa0;: --days attend un nombre de jours à partir de 1, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1547"/>
         <source>agenda: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda&#xa0;: --from %1 est après --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1602"/>
         <source>convert takes an input and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>convert prend un fichier d&apos;entrée et un fichier de sortie</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1640"/>
         <source>--%1 needs month or daily</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande month ou daily</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande un nom de fichier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1642"/>
         <source>--%1 needs a size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une taille en points</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1644"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande quatre marges en pouces (L,T,R,B)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1689"/>
         <source>print takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>print prend un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --from and --to</source>
-        <translation type="unfinished"></translation>
+        <translation>print demande --from et --to</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1694"/>
         <source>print needs --format month or --format daily</source>
-        <translation type="unfinished"></translation>
+        <translation>print demande --format month ou --format daily</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1696"/>
         <source>print needs --pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>print demande --pdf OUT.pdf</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1703"/>
         <source>print: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>print&#xa0;: --from %1 est après --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1708"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print&#xa0;: --format vaut month ou daily, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1717"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print&#xa0;: --font-size attend des points entiers de 1 à 144, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1725"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print&#xa0;: --margins attend quatre nombres de pouces de 0 à 100 au format L,T,R,B, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1746"/>
         <source>printing needs the Qt Gui application</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;impression demande l&apos;application Qt Gui</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1775"/>
         <source>this orvana-cli was built without printing</source>
-        <translation type="unfinished"></translation>
+        <translation>cet orvana-cli a été compilé sans l&apos;impression</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1786"/>
         <source>export takes a calendar file and an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>export prend un fichier de calendrier et un fichier iCalendar</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1819"/>
         <source>import takes an iCalendar file and a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>import prend un fichier iCalendar et un fichier de calendrier</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1882"/>
         <source>--version takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--version n&apos;accepte aucun argument</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1911"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1920"/>
         <source>orvana-cli: the output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli&#xa0;: la sortie n&apos;a pas pu être écrite</translation>
     </message>
 </context>
 <context>
@@ -840,7 +924,7 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/platform/commandline.cpp" line="83"/>
         <source>%1 cannot be used: the file name is not valid UTF-8. Rename the file or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être utilisé&#xa0;: le nom du fichier n&apos;est pas de l&apos;UTF-8 valide. Renommez le fichier ou choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -848,24 +932,24 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="223"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="224"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="227"/>
         <source>&amp;Undo %1</source>
         <extracomment>%1 is the name of the step: &quot;&amp;Undo Delete&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="230"/>
         <source>&amp;Redo %1</source>
         <extracomment>%1 is the name of the step: &quot;&amp;Redo Delete&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -873,94 +957,97 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="15"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="16"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="16"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="17"/>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="17"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="18"/>
         <source>Add the events of an iCalendar file to the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au calendrier les événements d&apos;un fichier iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="18"/>
         <source>Import iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="19"/>
         <source>Write the calendar&apos;s events, or the selected ones, to an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les événements du calendrier, ou ceux sélectionnés, dans un fichier iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="19"/>
         <source>Export iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="20"/>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;imprimante et les options d&apos;impression</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="20"/>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="21"/>
         <location filename="../src/res/commands.cpp" line="23"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="21"/>
         <location filename="../src/res/commands.cpp" line="23"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="24"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des pages entières</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="24"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="25"/>
@@ -968,331 +1055,332 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/res/commands.cpp" line="27"/>
         <location filename="../src/res/commands.cpp" line="28"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="29"/>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="29"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="31"/>
         <source>Go to previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au jour précédent</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="31"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour précédent</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="32"/>
         <source>Go to next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au jour suivant</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="32"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="33"/>
         <source>Go to previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la semaine précédente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="33"/>
         <source>Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine précédente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="34"/>
         <source>Go to next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la semaine suivante</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="34"/>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine suivante</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="35"/>
         <source>Go to previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au mois précédent</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="35"/>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="36"/>
         <source>Go to next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au mois suivant</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="36"/>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="37"/>
         <source>Go to previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;année précédente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="37"/>
         <source>Previous Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="38"/>
         <source>Go to next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;année suivante</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="38"/>
         <source>Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="39"/>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="39"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="40"/>
         <source>View events for selected week</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les événements de la semaine sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="40"/>
         <source>View Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue semaine</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="42"/>
         <source>Undo the last change to the events</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification des événements</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="42"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="43"/>
         <source>Redo the change last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="43"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="44"/>
         <source>Add new event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un événement</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="44"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel événement</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="45"/>
         <source>Display selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;événement sélectionné</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="45"/>
         <source>Display Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;événement</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="46"/>
         <source>Modify selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement sélectionné</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="46"/>
         <source>Modify Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="47"/>
         <source>Delete selected events</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements sélectionnés</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="47"/>
         <source>Delete Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="48"/>
         <source>Delete selected events, but allow subsequent pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements sélectionnés, en permettant de les coller ensuite</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="48"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="49"/>
         <source>Copy selected events for subsequent pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les événements sélectionnés pour les coller ensuite</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="49"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="50"/>
         <source>Insert previously cut or copied events</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer les événements coupés ou copiés auparavant</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="50"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="51"/>
         <source>Delete expired events to save memory, disk space, and improve performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements expirés pour économiser mémoire et disque et améliorer les performances</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="51"/>
         <source>Delete Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements expirés</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="52"/>
         <source>Restore columns to their default widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la largeur par défaut des colonnes</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="54"/>
         <source>Display reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rappels</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="54"/>
         <source>Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rappels</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="55"/>
         <source>Search for events</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des événements</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="55"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="56"/>
         <source>View results from last search</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats de la dernière recherche</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="56"/>
         <source>Previous Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats précédents</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="57"/>
         <source>Change the program&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres du programme</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="57"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="58"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="58"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="59"/>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="59"/>
         <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="61"/>
         <location filename="../src/res/commands.cpp" line="62"/>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les rubriques d&apos;aide</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="61"/>
         <location filename="../src/res/commands.cpp" line="62"/>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d&apos;aide</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="63"/>
         <source>Display instructions about how to use help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher comment utiliser l&apos;aide</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="63"/>
         <location filename="../src/res/commands.cpp" line="64"/>
         <location filename="../src/res/commands.cpp" line="65"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="64"/>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide des boutons, menus et fenêtres cliqués</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="65"/>
         <source>Display help for the current task or command</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide de la tâche ou de la commande en cours</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="66"/>
         <source>Visit Quenby Works&apos; Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site Web de Quenby Works</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="67"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, sa version et le copyright</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="67"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
@@ -1300,448 +1388,450 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/strings.cpp" line="17"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel événement</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="18"/>
         <source>Modify Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="19"/>
         <source>%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s à %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="20"/>
         <source>Please enter hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l&apos;heure</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="21"/>
         <source>Please enter minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les minutes</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="22"/>
         <source>Hour must be between 1 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure doit être comprise entre 1 et 12</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="23"/>
         <source>Hour must be between 0 and 23</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure doit être comprise entre 0 et 23</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="24"/>
         <source>Description must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>La description ne doit pas être vide</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="25"/>
         <source>Minute must be between 0 and 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes doivent être comprises entre 0 et 59</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="26"/>
         <source>End time cannot be earlier than begin time</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin ne peut pas précéder l&apos;heure de début</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="27"/>
         <source>Date is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>La date est invalide</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="28"/>
         <source>Year cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année ne peut pas être vide</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="29"/>
         <source>Year must be between 1900 and 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année doit être comprise entre 1900 et 2100</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="30"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>premier</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="31"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="32"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="33"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>quatrième</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="34"/>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="35"/>
         <source>At least one day must be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un jour doit être sélectionné</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="36"/>
         <source>Minutes must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes ne doivent pas être vides</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="37"/>
         <source>Hours must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Les heures ne doivent pas être vides</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="38"/>
         <source>Days must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours ne doivent pas être vides</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="39"/>
         <source>Minutes must be between 0 and 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes doivent être comprises entre 0 et 59</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="40"/>
         <source>Hours must be between 1 and 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Les heures doivent être comprises entre 1 et 23</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="41"/>
         <source>Days must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours doivent être compris entre 1 et 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="42"/>
         <source>Weeks must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Les semaines ne doivent pas être vides</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="43"/>
         <source>Weeks must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Les semaines doivent être comprises entre 1 et 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="44"/>
         <source>Day must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour ne doit pas être vide</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="45"/>
         <source>Day must be between 1 and 31</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour doit être compris entre 1 et 31</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="46"/>
         <source>Months must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mois ne doivent pas être vides</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="47"/>
         <source>Months must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mois doivent être compris entre 1 et 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="49"/>
         <source>The &quot;To&quot; date cannot be earlier than the Start Date, which is %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date «&#xa0;Au&#xa0;» ne peut pas précéder la date de début, qui est le %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="50"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="51"/>
         <source>weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>jour ouvré</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="52"/>
         <source>weekend day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour de week-end</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="54"/>
         <source>R</source>
         <extracomment>One letter in the event list marking an event that repeats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="57"/>
         <source>This file (%s) requires Orvana version %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier (%s) nécessite Orvana version %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="59"/>
         <source>Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rappels</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="60"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="61"/>
         <source>Delete selected event?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;événement sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="62"/>
         <source>Delete selected events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition sur %d jour(s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
         <source>Display Event - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;événement - %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="65"/>
         <source>Description:  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:  %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="66"/>
         <source>Start Date:  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début&#xa0;:  %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="67"/>
         <source>Begins:	%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;:	%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="68"/>
         <source>Ends:	%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin&#xa0;:	%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="69"/>
         <source>Priority:  %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité&#xa0;:  %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="70"/>
         <source>Details:<byte value="xd"/>
 <byte value="xd"/>
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails&#xa0;:<byte value="xd"/>
+<byte value="xd"/>
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="71"/>
         <source>You will be reminded of this event %d minute(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous serez averti de cet événement %d minute(s) avant.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="72"/>
         <source>You will be reminded of this event %d hour(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous serez averti de cet événement %d heure(s) avant.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="73"/>
         <source>You will be reminded of this event %d day(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous serez averti de cet événement %d jour(s) avant.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="74"/>
         <source>Event repeats every %d day(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète tous les %d jour(s).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="75"/>
         <source>Event repeats every %d week(s) on %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète toutes les %d semaine(s) le %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="76"/>
         <source>Event repeats on day %d of every %d month(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète le jour %d tous les %d mois.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="77"/>
         <source>Event repeats on the %s %s of every %d month(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète le %s %s tous les %d mois.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="78"/>
         <source>Event repeats every year on %s %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année le {2%s} {1%s}.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="79"/>
         <source>Event repeats every year on the %s %s of %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année le %s %s en %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="80"/>
         <source>Event is effective indefinitely.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement est valable sans limite.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="81"/>
         <source>Event is effective from %s to %s (%d days).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement est valable du %s au %s (%d jours).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="82"/>
         <source>Event was acknowledged on %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement a été acquitté le %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="83"/>
         <source>Press the Specify File button to select a file to load on start-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Choisir le fichier&#xa0;» pour sélectionner un fichier à charger au démarrage.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="85"/>
         <source>Orvana Files (*.orv)|*.orv||</source>
         <extracomment>Name of the file type, then the pattern; keep &quot;(*.orv)|*.orv||&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Orvana (*.orv)|*.orv||</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="87"/>
         <source>Select Orvana File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="88"/>
         <source>Warning:  Cannot save backup file %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;:  impossible d&apos;enregistrer le fichier de sauvegarde %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="90"/>
         <source>.WAV Files (*.wav)|*.wav||</source>
         <extracomment>Name of the file type, then the pattern; keep &quot;(*.wav)|*.wav||&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers .WAV (*.wav)|*.wav||</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="92"/>
         <source>Select .WAV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier .WAV</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="93"/>
         <source>Press the Specify File button to select a .WAV file to play when each reminder comes due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur «&#xa0;Choisir le fichier&#xa0;» pour sélectionner un fichier .WAV à jouer quand chaque rappel arrive à échéance.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="94"/>
         <source>Add event to which day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;événement à quel jour&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="96"/>
         <source>Delete all expired events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les événements expirés&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="97"/>
         <source>No events found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement trouvé</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="99"/>
         <source>E&amp;vents found (%d):</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements trouvés (%d)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="100"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="101"/>
         <location filename="../src/res/strings.cpp" line="118"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="102"/>
         <source>&quot;From&quot; date cannot be later than &quot;To&quot; date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date «&#xa0;Du&#xa0;» ne peut pas suivre la date «&#xa0;Au&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="103"/>
         <source>From month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de début</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="104"/>
         <source>From day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de début</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="105"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de début</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="106"/>
         <source>To month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="107"/>
         <source>To day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="108"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="110"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="111"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="113"/>
         <source>The next occurrence of this event will be on %s.  Consequently the &quot;To&quot; date must be %s or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine occurrence de cet événement sera le %s.  La date «&#xa0;Au&#xa0;» doit donc être le %s ou plus tard.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="114"/>
         <source>The next occurrence of this event will be after the year %d.  Orvana only tracks events from %d to %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine occurrence de cet événement sera après l&apos;année %d.  Orvana ne gère que les événements de %d à %d.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="115"/>
         <source>Changing the Start Date has moved the next occurrence of this event to %s which is later than the &quot;To&quot; date of %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification de la date de début a déplacé la prochaine occurrence de cet événement au %s, après la date «&#xa0;Au&#xa0;» du %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="116"/>
         <source>The next occurrence of &quot;%s&quot; will be after the year %d.  Orvana only tracks events from %d to %d.  Consequently this event will not be pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine occurrence de «&#xa0;%s&#xa0;» sera après l&apos;année %d.  Orvana ne gère que les événements de %d à %d.  Cet événement ne sera donc pas collé.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="117"/>
         <source>The next occurrence of &quot;%s&quot; will be %s which is later than the &quot;To&quot; date of %s.  Consequently, this event will be pasted, but it will be effective indefinitely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine occurrence de «&#xa0;%s&#xa0;» sera le %s, après la date «&#xa0;Au&#xa0;» du %s.  Cet événement sera donc collé, mais valable sans limite.</translation>
     </message>
 </context>
 <context>
@@ -2085,60 +2175,63 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="16"/>
         <source>About Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos d&apos;Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="17"/>
         <source>Orvana v. %1 for Linux desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana v. %1 pour les bureaux Linux</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="20"/>
         <source>A desktop calendar and event scheduler with reminders.
 Copyright © Quenby Works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un calendrier de bureau et agenda avec rappels.
+Copyright © Quenby Works.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="23"/>
         <source>Orvana is made by Quenby Works.
 
 Questions, suggestions and reports of faults are welcome through the web site named under Help, &quot;Visit Our Web Site&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana est réalisé par Quenby Works.
+
+Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le site Web indiqué sous Aide, «&#xa0;Visiter notre site Web&#xa0;».</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="26"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="28"/>
         <source>Orvana is Already Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana est déjà lancé</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="30"/>
         <source>To go to an existing Orvana session, select it and press &quot;Go To Existing Session&quot;.  Otherwise, press &quot;Go To New Session&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour aller à une session Orvana existante, sélectionnez-la et cliquez sur «&#xa0;Aller à la session&#xa0;».  Sinon, cliquez sur «&#xa0;Nouvelle session&#xa0;».</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="32"/>
         <source>&amp;Existing Session(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions &amp;existantes&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="34"/>
         <source>&amp;Go To Existing Session</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ller à la session</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="35"/>
         <source>Go To &amp;New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle session</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="36"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -2146,330 +2239,330 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="17"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="22"/>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="25"/>
         <source>Start D&amp;ate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de déb&amp;ut&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="28"/>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="29"/>
         <source>&amp;Begins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;but&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="36"/>
         <source>&amp;Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="42"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorité&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="45"/>
         <source>High (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute (1)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="48"/>
         <source>Low (10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse (10)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="50"/>
         <source>De&amp;tails:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;tails&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="59"/>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="64"/>
         <source>&amp;Remind me about this event</source>
-        <translation type="unfinished"></translation>
+        <translation>Me &amp;rappeler cet événement</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="66"/>
         <source>&amp;Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutes&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="70"/>
         <source>minute(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="71"/>
         <source>&amp;Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heures&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="75"/>
         <source>hour(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>heure(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="76"/>
         <source>&amp;Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="80"/>
         <source>day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="83"/>
         <source>Event was acknowledged on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement acquitté le&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="86"/>
         <source>&amp;Un-acknowledge event</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler l&apos;acquittement</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="94"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotidien</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="96"/>
         <location filename="../src/res/dialogs_editor.cpp" line="107"/>
         <source>&amp;Every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cycle&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="99"/>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="105"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="110"/>
         <source>week(s) on</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s), le</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="116"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="116"/>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lun</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="117"/>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="117"/>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="118"/>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="118"/>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Ven</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="119"/>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sam</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="127"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="129"/>
         <source>D&amp;ay</source>
-        <translation type="unfinished"></translation>
+        <translation>J&amp;our</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="133"/>
         <source>of &amp;every</source>
-        <translation type="unfinished"></translation>
+        <translation>tous &amp;les</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="135"/>
         <location filename="../src/res/dialogs_editor.cpp" line="145"/>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="137"/>
         <location filename="../src/res/dialogs_editor.cpp" line="156"/>
         <source>T&amp;he</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;e</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="142"/>
         <source>of e&amp;very</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;tous les</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="150"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="152"/>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;n</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="160"/>
         <source>o&amp;f</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;de</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="170"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="175"/>
         <source>Make this a &amp;repeating event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter cet événement</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="177"/>
         <source>&amp;Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;jour</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="179"/>
         <source>&amp;Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;semaine</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="181"/>
         <source>&amp;Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;mois</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="183"/>
         <source>&amp;Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;année</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="191"/>
         <source>Event is effective</source>
-        <translation type="unfinished"></translation>
+        <translation>Validité de l&apos;événement</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="193"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="195"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;u&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="202"/>
         <source>Effective &amp;indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans l&amp;imite</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="214"/>
         <source>Right mouse click Text for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur le texte pour le menu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="216"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="218"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="227"/>
         <source>Select Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le jour</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="233"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="235"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="235"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="236"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="236"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="237"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="237"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="238"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="243"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="246"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -2477,57 +2570,57 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="17"/>
         <source>Delete Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements expirés</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="25"/>
         <source>Right mouse click expired event list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur la liste pour le menu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="28"/>
         <source>&amp;The following events expired before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les événements suivants ont expiré avant le</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="34"/>
         <source>Deleting them will save memory, disk space, and improve performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les supprimer économise mémoire et disque et améliore les performances.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="37"/>
         <source>E&amp;xpired Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements e&amp;xpirés&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="41"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="42"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="44"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="47"/>
         <source>&amp;Delete All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;tout...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="50"/>
         <source>&amp;Archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rchiver...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="52"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -2535,17 +2628,17 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="17"/>
         <source>iCalendar Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="28"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="30"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2553,90 +2646,90 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="23"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="25"/>
         <source>&amp;Monthly (graphical)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensuel (graphique)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="28"/>
         <source>&amp;Daily (textual)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quotidien (texte)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="30"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="32"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="37"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;u&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="41"/>
         <source>&amp;Set Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="43"/>
         <source>S&amp;et Margins...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar&amp;ges...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="45"/>
         <location filename="../src/res/dialogs_print.cpp" line="76"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="48"/>
         <location filename="../src/res/dialogs_print.cpp" line="78"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="56"/>
         <location filename="../src/res/dialogs_print.cpp" line="61"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="62"/>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="64"/>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="66"/>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="69"/>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="71"/>
         <source>&amp;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pouces</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="74"/>
         <source>Ce&amp;ntimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centimètres</translation>
     </message>
 </context>
 <context>
@@ -2644,42 +2737,42 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="23"/>
         <source>Right mouse click reminder list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur la liste pour le menu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="26"/>
         <source>&amp;Reminders:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="29"/>
         <source>Ac&amp;knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acquitter</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="32"/>
         <source>Displa&amp;y...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="34"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="36"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="37"/>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;porter</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="39"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -2687,122 +2780,122 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="16"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="23"/>
         <source>Enter one or more words separated by spaces.  Phrases must be quoted, e.g. &quot;Windows 95&quot;.  Press F1 for further details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un ou plusieurs mots séparés par des espaces.  Les expressions entre guillemets, p. ex. &quot;Windows 95&quot;.  F1 pour plus de détails.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="28"/>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="32"/>
         <source>Search &amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la descriptio&amp;n</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="34"/>
         <source>Search Descri&amp;ption and Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la description et les détai&amp;ls</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="37"/>
         <source>&amp;Match whole word(s) only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mots entiers uniquement</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="39"/>
         <source>Matc&amp;h case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="42"/>
         <source>Multiple Word Search Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options pour plusieurs mots</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="45"/>
         <source>&amp;All words must be found</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les mots doivent figurer</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="48"/>
         <source>At &amp;least one word must be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Au mo&amp;ins un mot doit figurer</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="51"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="53"/>
         <source>S&amp;earch this range of dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans cette p&amp;ériode</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="55"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="61"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;u&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="65"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="67"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="76"/>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="82"/>
         <source>Right mouse click event list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur la liste pour le menu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="86"/>
         <source>E&amp;vents found (0):</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements trouvés (0)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="88"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="90"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="92"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="95"/>
         <source>&amp;New Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle recherche...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="96"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -2810,93 +2903,93 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="26"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="31"/>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de démarrage</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="34"/>
         <source>&amp;Load the following file on start-up:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;harger ce fichier au démarrage&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="37"/>
         <location filename="../src/res/dialogs_settings.cpp" line="79"/>
         <source>&amp;Specify File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir le fichier...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="42"/>
         <source>Load &amp;most recently opened file on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le fichier le plus &amp;récent au démarrage</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="45"/>
         <source>&amp;Don&apos;t automatically load file on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne charger a&amp;ucun fichier au démarrage</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="48"/>
         <source>&amp;Before saving a file, save the old file as &lt;FILENAME&gt;.BAK.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avant d&apos;enregistrer, garder l&apos;ancien fichier en &lt;FILENAME&gt;.BAK.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="58"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="63"/>
         <source>Display reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rappels</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="66"/>
         <source>A&amp;t start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Au &amp;démarrage</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="68"/>
         <source>&amp;When each reminder comes due</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quand un rappel arrive à échéance</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="71"/>
         <source>When a reminder comes due</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un rappel arrive à échéance</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="73"/>
         <source>&amp;Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bip</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="76"/>
         <source>&amp;Play the following .WAV file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer ce fichier .WAV&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="83"/>
         <source>&amp;Make no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun &amp;son</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="85"/>
         <source>Show a desktop &amp;notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une &amp;notification</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="101"/>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="106"/>
         <source>Co&amp;nfirm deletions</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;firmer les suppressions</translation>
     </message>
 </context>
 <context>
@@ -2904,57 +2997,58 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="22"/>
         <source>Right mouse click Calendar or Events for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur le calendrier ou les événements pour le menu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="24"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="26"/>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Année&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="29"/>
         <source>&amp;Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mois&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="46"/>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Au&amp;jourd&apos;hui</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="49"/>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="51"/>
         <source>&amp;Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semaine...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="55"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajou&amp;ter...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="57"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="59"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odifier...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="61"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprim&amp;er...</translation>
     </message>
 </context>
 <context>
@@ -2962,52 +3056,52 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="17"/>
         <source>Week View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue semaine</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="24"/>
         <source>Right mouse click day columns for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit sur les colonnes des jours pour le menu</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="27"/>
         <source>Date &amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="37"/>
         <source>&amp;Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Week-end</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="39"/>
         <source>&amp;This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;tte semaine</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="41"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="43"/>
         <source>Displa&amp;y...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;her...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="45"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="47"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="49"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -3016,47 +3110,47 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/cli/clicommands.cpp" line="232"/>
         <location filename="../src/store/docresult.cpp" line="22"/>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="13"/>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du document.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="14"/>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été trouvé.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="15"/>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="16"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="17"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="19"/>
         <source>%1 cannot be saved because its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être enregistré car son dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="20"/>
         <source>There is not enough disk space to save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace disque est insuffisant pour enregistrer %1.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="21"/>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -3064,32 +3158,32 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_editor.cpp" line="9"/>
         <source>Days must be between 1 and 999</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours doivent être compris entre 1 et 999</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="10"/>
         <source>Begins hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="11"/>
         <source>Begins minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute de début</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="12"/>
         <source>Ends hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="13"/>
         <source>Ends minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="14"/>
         <source>On day</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour</translation>
     </message>
 </context>
 <context>
@@ -3098,77 +3192,77 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/store/eventchange.cpp" line="30"/>
         <source>--repeat: %1</source>
         <extracomment>%1 is what is wrong with the rule given to --repeat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--repeat&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="38"/>
         <source>--%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend une date au format YYYY-MM-DD, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="45"/>
         <source>--%1 %2 is not a real date</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 n&apos;est pas une date réelle</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="48"/>
         <source>--%1 %2 lies outside the years %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 est en dehors des années %3 à %4</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="61"/>
         <source>--%1 expects a time as HH:MM, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend une heure au format HH:MM, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="80"/>
         <source>--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind attend des minutes, heures ou jours au format 15m, 2h ou 1d, ou none, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="95"/>
         <source>--remind %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="131"/>
         <source>--%1 is not a field of an event</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 n&apos;est pas un champ d&apos;un événement</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="161"/>
         <source>--priority expects 1 (high) to 10 (low), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--priority attend 1 (haute) à 10 (basse), pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="176"/>
         <source>--repeat needs a rule, or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--repeat demande une règle, ou none</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="228"/>
         <source>--until needs an event that repeats (--repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>--until demande un événement répété (--repeat)</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="239"/>
         <source>an end time needs a begin time (--begin)</source>
-        <translation type="unfinished"></translation>
+        <translation>une heure de fin demande une heure de début (--begin)</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="246"/>
         <source>%1 is not a day of the rule; the event starts on its first occurrence, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un jour de la règle&#xa0;; l&apos;événement commence à sa première occurrence, %2</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="307"/>
         <source>no event has the UID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun événement n&apos;a l&apos;UID %1</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="319"/>
         <source>an edit names one event</source>
-        <translation type="unfinished"></translation>
+        <translation>une modification désigne un seul événement</translation>
     </message>
 </context>
 <context>
@@ -3176,12 +3270,12 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_expired.cpp" line="10"/>
         <source>The following events expired before</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements suivants ont expiré avant le</translation>
     </message>
     <message>
         <location filename="../src/res/strings_expired.cpp" line="11"/>
         <source>Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements expirés</translation>
     </message>
 </context>
 <context>
@@ -3189,7 +3283,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/interchange/icalimport.cpp" line="386"/>
         <source>a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet NUL</translation>
     </message>
 </context>
 <context>
@@ -3197,646 +3291,654 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="11"/>
         <source>Import iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="12"/>
         <source>Export iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="13"/>
         <source>Archive Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver les événements expirés</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="15"/>
         <source>iCalendar Files (*.ics *.ical);;All Files (*)</source>
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics *.ical);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter uniquement les %d événement(s) sélectionné(s)&#xa0;?
+
+Non exporte tous les événements du calendrier.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
         <source>%s cannot be imported:
 
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ne peut pas être importé&#xa0;:
+
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%d événement(s) exporté(s). Tout n&apos;a pas pu être écrit&#xa0;:
+
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
         <source>iCalendar Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="21"/>
         <source>There are no events to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun événement à exporter.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="22"/>
         <source>the file is larger than %d MB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %d Mo</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="23"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="24"/>
         <source>it cannot be read (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (%s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="25"/>
         <source>Writing %s would replace the calendar %s.
 
 Choose another name for the iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire %s remplacerait le calendrier %s.
+
+Choisissez un autre nom pour le fichier iCalendar.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="27"/>
         <source>line %d: %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %d&#xa0;: %s&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="28"/>
         <source>line %d: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %d&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="29"/>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans résumé)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Importés&#xa0;: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Importés avec modifications&#xa0;: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorés&#xa0;: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà présents&#xa0;: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="36"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier iCalendar&#xa0;: il commence par «&#xa0;%s&#xa0;» au lieu de BEGIN:VCALENDAR</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>the file holds no text, only NUL bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient pas de texte, seulement des octets NUL</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="39"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>%d substitut(s) UTF-16 isolé(s) à partir d&apos;ici, chacun lu comme U+FFFD</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n&apos;est pas en UTF-8&#xa0;; il a été lu comme Windows-1252</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>the line cannot be read (%s); ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ne peut pas être lue (%s)&#xa0;; ignorée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="42"/>
         <source>text after END:VCALENDAR; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>texte après END:VCALENDAR&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>END:%s has no BEGIN; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>END:%s n&apos;a pas de BEGIN&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>the file ends before END:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant END:VCALENDAR</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGIN:VCALENDAR à l&apos;intérieur d&apos;un calendrier&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>%s is not an event; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%s n&apos;est pas un événement&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>line %d cannot be read (%s); skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d ne peut pas être lue (%s)&#xa0;; ignorée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:%s; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant END:%s&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>line %d holds %s before END:%s; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d contient %s avant END:%s&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="51"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d est une ligne BEGIN ou END endommagée («&#xa0;%s&#xa0;»)&#xa0;; ignorée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne BEGIN ou END endommagée («&#xa0;%s&#xa0;»)&#xa0;; ignorée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d ouvre un composant imbriqué sur plus de %d niveaux&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>line %d is longer than %d MB; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d dépasse %d Mo&#xa0;; ignorée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>the line is longer than %d MB; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne dépasse %d Mo&#xa0;; ignorée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d (%s) dépasse %d Mo et a été omise</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>le composant a plus de %d lignes ou %d Mo&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %d lignes de rapport de plus</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a %d lignes de moins de 8 octets en moyenne&#xa0;; il ne peut pas être lu comme un calendrier</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished"></translation>
+        <translation>le fuseau horaire %s a plus de %d parties, ou une règle non annuelle&#xa0;; non utilisé</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>STATUS:CANCELLED; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>STATUS:CANCELLED&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="62"/>
         <source>no DTSTART; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de DTSTART&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>DTSTART %s est en dehors des années 1900 à 2100&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>%s is not supported; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%s n&apos;est pas pris en charge&#xa0;; ignoré</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>line %d cannot be read (%s) and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %d ne peut pas être lue (%s) et a été omise</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>TZID=%s n&apos;est pas un fuseau horaire connu&#xa0;; pris comme heure locale</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>ends on %s; only the start day is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>se termine le %s&#xa0;; seul le jour de début est gardé</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>ends before it starts; no end time</source>
-        <translation type="unfinished"></translation>
+        <translation>se termine avant de commencer&#xa0;; pas d&apos;heure de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>the line breaks of SUMMARY became spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>les sauts de ligne de SUMMARY sont devenus des espaces</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="71"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY:%d est hors de 0 à 9&#xa0;; priorité 5</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>TRIGGER:%s became %s</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s est devenu %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s est après le début&#xa0;; le rappel est au début</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>TRIGGER at %s became %s</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER à %s est devenu %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>%d VALARM de plus abandonné(s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>ACTION:%s became a displayed reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTION:%s est devenu un rappel affiché</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>COUNT=%d became To %s</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT=%d est devenu Au %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT=%d se termine après 2100&#xa0;; valable sans limite</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>DTSTART %s n&apos;est pas une occurrence de la règle, qui commence le %s&#xa0;; ce jour est devenu un événement distinct</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle n&apos;a aucune occurrence jusqu&apos;en 2100&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTIL précède DTSTART&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>%s is not supported; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s n&apos;est pas pris en charge&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>%s cannot be read; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ne peut pas être lu&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s dépasse ce qu&apos;Orvana peut contenir&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%d RRULE ne sont pas pris en charge&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>les semaines comptées depuis WKST=%s donnent ici d&apos;autres jours&#xa0;; divisé en %d événements, un par jour de la semaine</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>le fuseau horaire le déplace à un autre jour&#xa0;; divisé en %d événements, un par jour de la semaine</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>le fuseau horaire le déplace à un autre jour, où la règle ne peut pas suivre&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished"></translation>
+        <translation>EXDATE est abandonné (%d jour(s))</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>RDATE&#xa0;: %d jour(s) de plus devenu(s) des événements distincts</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURRENCE-ID&#xa0;: une occurrence modifiée d&apos;un événement répété&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minute(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>%d heure(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>%d jour(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s est plus de 99 jours avant&#xa0;; 99 jour(s) avant</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;UID %s est utilisé par un événement précédent de ce fichier&#xa0;; importé avec un nouvel UID</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="97"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;UID %s est déjà dans le calendrier pour un autre événement&#xa0;; importé avec un nouvel UID</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, l&apos;heure change pendant la série&#xa0;; divisé en %d événements aux changements</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation type="unfinished"></translation>
+        <translation>%d jour(s) exclu(s) ou déplacé(s) omis&#xa0;; divisé en %d événements</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, l&apos;heure change pendant la série, et %d jour(s) exclu(s) ou déplacé(s) sont omis&#xa0;; divisé en %d événements</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%d jour(s) exclu(s) ou déplacé(s) restent affichés, car les omettre demanderait plus de %d événements&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, %d occurrences sont %s&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="104"/>
         <source>in %s 1 occurrence is %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, 1 occurrence est %s&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, %d occurrences par an sont %s&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="106"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, 1 occurrence par an est %s&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>an hour earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>une heure plus tôt</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="108"/>
         <source>an hour later</source>
-        <translation type="unfinished"></translation>
+        <translation>une heure plus tard</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>%d hours earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>%d heures plus tôt</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="110"/>
         <source>%d hours later</source>
-        <translation type="unfinished"></translation>
+        <translation>%d heures plus tard</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minutes plus tôt</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="112"/>
         <source>%d minutes later</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minutes plus tard</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s à %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>%s and %d more</source>
-        <translation type="unfinished"></translation>
+        <translation>%s et %d de plus</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="115"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d jour(s) exclu(s) ou déplacé(s) omis</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>à %s, les occurrences sont à une autre heure que DTSTART&#xa0;; importées à leur heure</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>sa date de début n&apos;est pas un jour des années 1900 à 2100&#xa0;; omis</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="120"/>
         <source>its rule has no occurrence; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>sa règle n&apos;a aucune occurrence&#xa0;; omis</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>sa règle contient des valeurs que l&apos;éditeur n&apos;enregistre jamais&#xa0;; exporté comme événement unique</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="122"/>
         <source>its end time is before its begin time; exported without it</source>
-        <translation type="unfinished"></translation>
+        <translation>son heure de fin précède son heure de début&#xa0;; exporté sans elle</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>its begin or end time is not a time of day; exported without times</source>
-        <translation type="unfinished"></translation>
+        <translation>son heure de début ou de fin n&apos;est pas une heure valide&#xa0;; exporté sans heures</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
-        <translation type="unfinished"></translation>
+        <translation>son rappel contient des valeurs que l&apos;éditeur n&apos;enregistre jamais&#xa0;; exporté sans lui</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>Location: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>URL: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>Categories: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>Organizer: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisateur&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="130"/>
         <source>Attendees: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s contient «&#xa0;%s&#xa0;», qui n&apos;est pas %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre «&#xa0;%s&#xa0;» n&apos;a pas de nom lisible par Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>le paramètre «&#xa0;%s&#xa0;» a une valeur illisible pour Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>&quot;%s&quot; is not a property</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas une propriété</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%s&#xa0;» n&apos;a pas de nom de propriété lisible par Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>une date et heure</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="138"/>
         <source>a date</source>
-        <translation type="unfinished"></translation>
+        <translation>une date</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>a length of time</source>
-        <translation type="unfinished"></translation>
+        <translation>une durée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>une règle de répétition</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>a period of time</source>
-        <translation type="unfinished"></translation>
+        <translation>une période</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>a position</source>
-        <translation type="unfinished"></translation>
+        <translation>une position</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="144"/>
         <source>an offset from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>un décalage par rapport à UTC</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>a %s value</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>le rappel à %s est après le début&#xa0;; le rappel est au début</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>(%s and %d more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%s et %d de plus)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%d valeurs RDATE ou EXDATE au-delà des 100 000 premières d&apos;une ligne ne sont pas lues</translation>
     </message>
 </context>
 <context>
@@ -3845,12 +3947,12 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/menus.cpp" line="33"/>
         <source>&amp;Undo	Ctrl+Z</source>
         <extracomment>Menu texts: the key after the tab stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../src/res/menus.cpp" line="34"/>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir	Ctrl+Y</translation>
     </message>
 </context>
 <context>
@@ -3858,247 +3960,250 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_app.cpp" line="30"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="31"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="32"/>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...	Ctrl+O</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="33"/>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="34"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="35"/>
         <source>&amp;Import iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer iCalendar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="36"/>
         <source>&amp;Export iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter iCalendar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="37"/>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...	Ctrl+P</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="38"/>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="39"/>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en pa&amp;ge...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="42"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="43"/>
         <source>E&amp;xit	Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter	Ctrl+Q</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="44"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="45"/>
         <source>&amp;Previous Day	F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour &amp;précédent	F2</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="46"/>
         <source>Next &amp;Day	F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour s&amp;uivant	F3</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="47"/>
         <source>P&amp;revious Week	F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine pré&amp;cédente	F4</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="48"/>
         <source>&amp;Next Week	F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine sui&amp;vante	F5</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="49"/>
         <source>Pre&amp;vious Month	F6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mois précédent	F6</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="50"/>
         <source>Next &amp;Month	F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suiva&amp;nt	F7</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="51"/>
         <source>Prev&amp;ious Year	F8</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Année précédente	F8</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="52"/>
         <source>Next &amp;Year	F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivan&amp;te	F9</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="53"/>
         <source>&amp;Today	F10</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Au&amp;jourd&apos;hui	F10</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="54"/>
         <source>&amp;Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semaine...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="55"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="56"/>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="57"/>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir	Ctrl+Y</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="58"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="59"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="60"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="61"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="62"/>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper	Ctrl+X</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="63"/>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier	Ctrl+C</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="64"/>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller	Ctrl+V</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="65"/>
         <source>Delete E&amp;xpired Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les événements e&amp;xpirés...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="68"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la largeur des colo&amp;nnes</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="69"/>
         <source>Remin&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappels</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="71"/>
         <source>&amp;Display Reminders...	F11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les rappels...	F11</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="72"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;herche</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="73"/>
         <source>Sea&amp;rch...	F12</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...	F12</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="75"/>
         <source>&amp;View Previous Search Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche &amp;précédente...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="76"/>
         <source>O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="77"/>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="78"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="79"/>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="80"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="81"/>
         <source>&amp;Orvana Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide d&apos;Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="82"/>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l&apos;aide</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="83"/>
         <source>Visit Our &amp;Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter notre site &amp;Web</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="84"/>
         <source>&amp;About Orvana...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos d&apos;Orvana...</translation>
     </message>
 </context>
 <context>
@@ -4106,17 +4211,17 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="14"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="15"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="16"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -4124,42 +4229,42 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="16"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="17"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="18"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="19"/>
         <source>Delete &amp;All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;tout...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="21"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="22"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="25"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la largeur des colo&amp;nnes</translation>
     </message>
 </context>
 <context>
@@ -4167,42 +4272,42 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="16"/>
         <source>&amp;Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;quitter</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="17"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="18"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="19"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="21"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="22"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="25"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la largeur des colo&amp;nnes</translation>
     </message>
 </context>
 <context>
@@ -4210,37 +4315,37 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_search.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="15"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="16"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="17"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="19"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="20"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="23"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la largeur des colo&amp;nnes</translation>
     </message>
 </context>
 <context>
@@ -4248,62 +4353,62 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_week.cpp" line="32"/>
         <source>Ca&amp;lendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lendrier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="33"/>
         <source>&amp;Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine &amp;précédente</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="34"/>
         <source>&amp;Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine &amp;suivante</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="35"/>
         <source>&amp;This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;tte semaine</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="36"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="37"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="38"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="39"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="40"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="41"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="42"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="43"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
 </context>
 <context>
@@ -4311,52 +4416,53 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_other.cpp" line="8"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual French desktop term</translatorcomment>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="9"/>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="10"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="11"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="12"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="13"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="14"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="15"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquitter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="16"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="17"/>
         <source>Drop Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposer une copie</translation>
     </message>
 </context>
 <context>
@@ -4364,12 +4470,12 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/print/pdfoutput.cpp" line="22"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location filename="../src/print/pdfoutput.cpp" line="38"/>
         <source>the pages could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>les pages n&apos;ont pas pu être écrites</translation>
     </message>
 </context>
 <context>
@@ -4377,37 +4483,37 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_print.cpp" line="10"/>
         <source>%s %s Priority: %d Misc: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s %s Priorité&#xa0;: %d Divers&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="11"/>
         <source>Details: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="14"/>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="15"/>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="16"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="17"/>
         <source>There is no printer named %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;imprimante nommée %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="18"/>
         <source>The pages could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages n&apos;ont pas pu être imprimées.</translation>
     </message>
 </context>
 <context>
@@ -4415,7 +4521,7 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/platform/widgets/printdialogs.cpp" line="71"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -4423,72 +4529,72 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="10"/>
         <source>&amp;5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 minutes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="11"/>
         <source>1&amp;0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 minutes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="12"/>
         <source>&amp;15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 minutes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="13"/>
         <source>&amp;30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 minutes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="14"/>
         <source>1 &amp;hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 &amp;heure</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="15"/>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="16"/>
         <source>%d reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>%d rappels</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="18"/>
         <source>%s — %s at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s — %s à %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="19"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquitter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="20"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="21"/>
         <source>and %d more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %d de plus</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="22"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="23"/>
         <source>%d reminder came due while Orvana was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%d rappel est arrivé à échéance pendant qu&apos;Orvana était fermé</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="24"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%d rappels sont arrivés à échéance pendant qu&apos;Orvana était fermé</translation>
     </message>
 </context>
 <context>
@@ -4496,12 +4602,12 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_search.cpp" line="9"/>
         <source>Next: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine&#xa0;: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_search.cpp" line="10"/>
         <source>No later occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune occurrence ultérieure</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4617,9 @@ Choose another name for the iCalendar file.</source>
         <source>%1 could not be opened: no web browser could be started.
 
 Install a web browser and xdg-utils (the xdg-open command), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert&#xa0;: aucun navigateur Web n&apos;a pu être lancé.
+
+Installez un navigateur Web et xdg-utils (la commande xdg-open), puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4519,37 +4627,37 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_settings.cpp" line="10"/>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de démarrage</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="11"/>
         <source>.WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier .WAV</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="13"/>
         <source>&amp;Keep running in the notification area when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rester dans la zone de notification quand la fenêtre est fermée</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="15"/>
         <source>Start &amp;Orvana when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer &amp;Orvana à l&apos;ouverture de session</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="17"/>
         <source>This desktop has no notification area to keep running in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n&apos;a pas de zone de notification où Orvana pourrait continuer à fonctionner.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="19"/>
         <source>Orvana could not write %s (%s), so it will not start when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana n&apos;a pas pu écrire %s (%s)&#xa0;: il ne démarrera pas à l&apos;ouverture de session.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="22"/>
         <source>Orvana could not remove %s (%s), so it will still start when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana n&apos;a pas pu supprimer %s (%s)&#xa0;: il démarrera encore à l&apos;ouverture de session.</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4665,7 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/platform/widgets/sound.cpp" line="33"/>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
 </context>
 <context>
@@ -4565,42 +4673,42 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_views.cpp" line="9"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="10"/>
         <source>Begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="11"/>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="12"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="13"/>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="14"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="15"/>
         <source>Days Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours restants</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="17"/>
         <source>E&amp;vents on %s</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements du %s</translation>
     </message>
 </context>
 <context>
@@ -4608,22 +4716,22 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_week.cpp" line="11"/>
         <source>Begins %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Début %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="12"/>
         <source>Ends %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="13"/>
         <source>Priority %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="14"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
 </context>
 </TS>
