@@ -3742,7 +3742,7 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message>
         <location filename="../src/res/menus_app.cpp" line="65"/>
         <source>Delete E&amp;xpired Events...</source>
-        <translation>Eliminar eventos e&amp;xpirados...</translation>
+        <translation>Eliminar eventos cad&amp;ucados...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="68"/>
