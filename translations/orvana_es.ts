@@ -18,141 +18,142 @@ Orvana Document</source>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener ayuda, pulse F1</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="16"/>
         <source>Select an object on which to get Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un objeto sobre el que obtener ayuda</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="18"/>
         <source>CAP</source>
         <extracomment>Status-bar indicator of Caps Lock; a few letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAY</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="20"/>
         <source>NUM</source>
         <extracomment>Status-bar indicator of Num Lock; a few letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="21"/>
         <source>Save changes to %s?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %s?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="23"/>
         <source>All Files (*)</source>
         <extracomment>Keep the pattern &quot;(*)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="24"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="25"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="27"/>
         <source>Start Orvana, the desktop calendar; open FILE when given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia Orvana, el calendario de escritorio; abre ARCHIVO si se indica.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="28"/>
         <source>The calendar file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de calendario que abrir.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="29"/>
         <source>Print FILE and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime ARCHIVO y termina.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="30"/>
         <source>Print FILE on PRINTER and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime ARCHIVO en IMPRESORA y termina.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="31"/>
         <source>Open the sample calendar, creating it in your data folder on first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el calendario de ejemplo; la primera vez lo crea en su carpeta de datos.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="32"/>
         <source>Cannot create the sample calendar %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el calendario de ejemplo %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="33"/>
         <source>%s already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="34"/>
         <source>%s was changed by another program since it was opened. Save and replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado %s desde que se abrió. ¿Guardarlo y reemplazarlo?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="35"/>
         <source>&amp;Save and replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar y reemplazar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="36"/>
         <source>&amp;Reload it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a cargar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="37"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="38"/>
         <source>%s was changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado %s. ¿Volver a cargarlo?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="39"/>
         <source>&amp;Show Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="40"/>
         <source>&amp;Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="41"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="42"/>
         <source>Start in the notification area without showing the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia en el área de notificación sin mostrar la ventana.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="43"/>
         <source>Added by orvana-cli: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido por orvana-cli: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="44"/>
         <source>Changed by orvana-cli: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado por orvana-cli: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado por orvana-cli: %d evento(s)</translation>
     </message>
 </context>
 <context>
@@ -160,12 +161,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/platform/autostart.cpp" line="41"/>
         <source>Reminders of your calendar in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios de su calendario en el área de notificación</translation>
     </message>
     <message>
         <location filename="../src/platform/autostart.cpp" line="61"/>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>
@@ -173,12 +174,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/cli/calendarlock.cpp" line="39"/>
         <source>cannot lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/calendarlock.cpp" line="44"/>
         <source>another orvana-cli is changing the calendar; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>otro orvana-cli está cambiando el calendario; no se ha cambiado nada</translation>
     </message>
 </context>
 <context>
@@ -186,32 +187,32 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="48"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="52"/>
         <source>--print-to needs a printer name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-to necesita el nombre de una impresora</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="63"/>
         <source>--print and --print-to cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--print y --print-to no se pueden combinar</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="65"/>
         <source>only one FILE may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se puede indicar un ARCHIVO</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="67"/>
         <source>--sample takes no FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample no admite ARCHIVO</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="69"/>
         <source>%1 needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un ARCHIVO</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="84"/>
@@ -222,17 +223,22 @@ Do you want to replace it?</source>
        orvana --hidden
 </source>
         <extracomment>Option names (--print) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orvana [ARCHIVO]
+     orvana --print ARCHIVO
+     orvana --print-to IMPRESORA ARCHIVO
+     orvana --sample
+     orvana --hidden
+</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="97"/>
         <source>Show this text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra este texto y termina.</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="99"/>
         <source>Show the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
 </context>
 <context>
@@ -240,12 +246,13 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/mainframe.cpp" line="164"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual term for a toolbar</translatorcomment>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <location filename="../src/app/mainframe.cpp" line="238"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -286,12 +293,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/vantryapp.cpp" line="306"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <location filename="../src/app/vantryapp.cpp" line="651"/>
         <source>the change could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido leer el cambio</translation>
     </message>
 </context>
 <context>
@@ -299,7 +306,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/store/vantrydoc.cpp" line="43"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
@@ -330,7 +337,29 @@ Do you want to replace it?</source>
        orvana-cli --version | --help
 </source>
         <extracomment>Command names and option names (--json) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uso: orvana-cli dump ARCHIVO
+     orvana-cli agenda ARCHIVO --from AAAA-MM-DD --to AAAA-MM-DD [--json] [--color]
+     orvana-cli agenda ARCHIVO --from AAAA-MM-DD --days N [--json] [--color]
+     orvana-cli convert IN OUT [--meta]
+     orvana-cli export CAL.orv OUT.ics
+     orvana-cli import IN.ics CAL.orv
+     orvana-cli print ARCHIVO --from AAAA-MM-DD --to AAAA-MM-DD
+                --format month|daily --pdf OUT.pdf
+                [--font-size PT] [--margins L,T,R,B]
+     orvana-cli add CAL.orv --date AAAA-MM-DD --description TEXTO [--begin HH:MM]
+                [--end HH:MM] [--details TEXTO] [--priority 1..10]
+                [--remind 15m|2h|1d] [--repeat REGLA] [--until AAAA-MM-DD] [--json]
+     orvana-cli edit CAL.orv UID [--date AAAA-MM-DD] [--description TEXTO]
+                [--begin HH:MM] [--end HH:MM|none] [--details TEXTO]
+                [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat REGLA|none]
+                [--until AAAA-MM-DD|none] [--json]
+     orvana-cli delete CAL.orv (UID... | --match TEXTO --date AAAA-MM-DD)
+     orvana-cli search CAL.orv PALABRAS... [--whole-word] [--case] [--details] [--any]
+                [--from AAAA-MM-DD --to AAAA-MM-DD] [--at AAAA-MM-DDTHH:MM] [--json]
+     orvana-cli reminders CAL.orv [--at AAAA-MM-DDTHH:MM] [--json]
+     orvana-cli next CAL.orv [--count N] [--at AAAA-MM-DDTHH:MM] [--json]
+     orvana-cli --version | --help
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="103"/>
@@ -373,7 +402,44 @@ Do you want to replace it?</source>
   --help           Print this help.
 </source>
         <extracomment>Command names and option names (--json) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes:
+  dump FILE        Imprime en JSON cada registro de evento del calendario FILE, en el orden del archivo.
+  agenda FILE      Lista los eventos de cada día de --from a --to (incluidos), o de --days N
+                   días desde --from, por hora de inicio; se omiten los días sin eventos.
+                   --json imprime JSON. En un terminal las líneas se ajustan a su anchura y llevan color
+                   (salvo con NO_COLOR); --color da color en cualquier caso.
+  convert IN OUT   Lee el calendario IN y lo escribe en OUT (sin copia de seguridad; con --meta también
+                   OUT.meta, el archivo auxiliar que guarda el UID de cada evento).
+  export CAL OUT   Escribe cada evento del calendario CAL en el archivo iCalendar OUT.
+  import IN CAL    Añade los eventos del archivo iCalendar IN al calendario CAL (creado si falta,
+                   guardado con su copia de seguridad) e imprime una línea por cada evento cambiado
+                   u omitido, y luego los recuentos.
+  print FILE       Escribe las páginas impresas de FILE de --from a --to como el PDF --pdf OUT.pdf:
+                   --format month da un mes del calendario por página (el intervalo se amplía a meses
+                   completos), daily los eventos de cada día como líneas. --font-size (puntos enteros) y
+                   --margins (pulgadas) sustituyen el tamaño del tipo de letra de la impresora y los
+                   márgenes de las preferencias.
+  add CAL          Añade un evento al calendario CAL (creado si falta) y lo imprime con su UID
+                   (--json: un objeto como lo imprime dump). Sin --begin no tiene hora del día.
+                   Se comprueba como lo comprueba el editor de eventos; un evento repetido empieza en su
+                   primera repetición en --date o después.
+  edit CAL UID     Cambia los campos indicados del evento UID y lo imprime (--json como add); none
+                   borra --end, --remind, --repeat y --until.
+  delete CAL       Elimina los eventos UID...; o con --match TEXT --date D el único evento de ese
+                   día cuya descripción contiene TEXT (si hay más o ninguno, se listan y no
+                   cambia nada).
+  search CAL       Los eventos cuya descripción contiene todas las WORDS (palabras, o &quot;frases entre
+                   comillas&quot;; un argumento con espacios es una frase), cada uno con su siguiente repetición
+                   desde hoy (--at fija hoy): --any una de ellas, --whole-word palabras
+                   completas, --case las mismas mayúsculas, --details también en los detalles, --from y --to
+                   fechas de inicio en ese intervalo. --json imprime JSON.
+  reminders CAL    Los recordatorios pendientes en --at (por omisión ahora), como los lista Mostrar recordatorios.
+                   --json imprime JSON.
+  next CAL         Las siguientes --count (por omisión 1) repeticiones desde --at (por omisión ahora), una por línea:
+                   &quot;14:00 Dentista (en 2 h)&quot;. --json imprime JSON.
+  --version        Imprime la versión.
+  --help           Imprime esta ayuda.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="144"/>
@@ -385,7 +451,13 @@ Do you want to replace it?</source>
   date&apos;s. Examples: &quot;every 2 weeks fri&quot;, &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
 </source>
         <extracomment>The words of a rule (daily, every, weeks, mon, first, last, of, ...) stay English: orvana-cli reads them so in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REGLA (--repeat): daily | every N days | weekly [DAYS] | every N weeks [DAYS] |
+  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |
+  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS: mon,thu (sun a sat, también weekdays,
+  weekends); ORDINAL: first, second, third, fourth, last (o 1st a 4th); KIND: un día de la semana,
+  day, weekday o weekend day; MONTH: jan a dec. Si se omiten, DAYS, D y MONTH D son los de la fecha
+  de inicio. Ejemplos: &quot;every 2 weeks fri&quot;, &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="154"/>
@@ -399,45 +471,53 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
 2 wrong usage.
 </source>
         <extracomment>today, tomorrow, yesterday and the weekday names stay English: orvana-cli reads them so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las fechas son AAAA-MM-DD de los años 1900 a 2100; --from y --to de agenda y search admiten también
+today, tomorrow, yesterday, +7d, -3d o el nombre inglés de un día de la semana (ese día, hoy o después).
+Las fechas, las horas y el primer día de la semana siguen la configuración regional de LC_ALL, LC_TIME o LANG.
+Los cambios se guardan con la copia de seguridad y el archivo auxiliar, bajo el archivo de bloqueo CAL.orv.lock
+junto al calendario. Si Orvana tiene abierto el calendario, el cambio se le pasa (y se guarda allí salvo que
+tenga otros cambios sin guardar); si no puede aceptarlo, no se cambia nada y el estado es 1.
+Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer un cambio,
+2 uso incorrecto.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="175"/>
         <source>orvana-cli %1: the Orvana calendar without a display.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli %1: el calendario Orvana sin pantalla.</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="186"/>
         <source>%1: %2</source>
         <extracomment>%1 is a command of orvana-cli (agenda, print, ...), %2 what is wrong with its arguments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="192"/>
         <source>orvana-cli: %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what happened to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli: %1: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="200"/>
         <source>orvana-cli: %1 (see orvana-cli --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli: %1 (consulte orvana-cli --help)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="239"/>
         <source>writing it would replace the calendar %1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>escribirlo reemplazaría el calendario %1; no se ha escrito nada</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="283"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se ha indicado dos veces</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="291"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
@@ -450,175 +530,175 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una fecha (AAAA-MM-DD)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="328"/>
         <source>%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espera una fecha AAAA-MM-DD, no «%2»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="336"/>
         <source>%1 %2 is not a real date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es una fecha real</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
         <location filename="../src/cli/clicommands.cpp" line="739"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 está fuera de los años %3 a %4</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="479"/>
         <source>dump takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>dump admite un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="639"/>
         <source>--%1 needs a time (HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una hora (HH:MM)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a time (HH:MM) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una hora (HH:MM) o none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="641"/>
         <location filename="../src/cli/clicommands.cpp" line="642"/>
         <location filename="../src/cli/clicommands.cpp" line="1004"/>
         <source>--%1 needs a text</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un texto</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a priority from 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una prioridad de 1 a 10</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="645"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una antelación (15m, 2h, 1d) o none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="646"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una regla (consulte orvana-cli --help) o none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="647"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita una fecha (AAAA-MM-DD) o none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="665"/>
         <location filename="../src/cli/clicommands.cpp" line="1656"/>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un valor</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="694"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 espera un momento AAAA-MM-DDTHH:MM, no «%2»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="704"/>
         <source>%1 %2 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es una hora del día</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="779"/>
         <source>(a rule the editor would not make)</source>
-        <translation type="unfinished"></translation>
+        <translation>(una regla que el editor no crearía)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="783"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se repite %1 hasta %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="785"/>
         <source>repeats %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se repite %1</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="890"/>
         <source>changed and saved by the running Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiado y guardado por el Orvana en ejecución</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="891"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiado en el Orvana en ejecución, donde aún no se ha guardado</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="904"/>
         <location filename="../src/cli/clicommands.cpp" line="1836"/>
         <source>%1 is open in Orvana with unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto en Orvana con cambios sin guardar</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="906"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto en Orvana, que ahora no puede aceptar el cambio (hay una ventana abierta); no se ha cambiado nada</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="932"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo sigue cambiando mientras se escribe; no se ha cambiado nada</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="965"/>
         <source>add takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>add admite un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="967"/>
         <source>add needs --date and --description</source>
-        <translation type="unfinished"></translation>
+        <translation>add necesita --date y --description</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="986"/>
         <source>edit takes a calendar file and the UID of an event</source>
-        <translation type="unfinished"></translation>
+        <translation>edit admite un archivo de calendario y el UID de un evento</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="991"/>
         <source>edit needs at least one of the options that set a field</source>
-        <translation type="unfinished"></translation>
+        <translation>edit necesita al menos una de las opciones que fijan un campo</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1009"/>
         <source>delete takes a calendar file and the UIDs of events</source>
-        <translation type="unfinished"></translation>
+        <translation>delete admite un archivo de calendario y los UID de eventos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete needs --match and --date together</source>
-        <translation type="unfinished"></translation>
+        <translation>delete necesita --match y --date juntos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1017"/>
         <source>delete takes UIDs or --match and --date, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>delete admite UID o --match y --date, no ambos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1019"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
-        <translation type="unfinished"></translation>
+        <translation>delete necesita los UID de eventos, o --match y --date</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1047"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún evento del %1 coincide con «%2»; no se ha eliminado nada</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/cli/clicommands.cpp" line="1053"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n evento del %1 coincide con «%2»; no se ha eliminado nada. Indique uno por su UID:</numerusform>
+            <numerusform>%n eventos del %1 coinciden con «%2»; no se ha eliminado nada. Indique uno por su UID:</numerusform>
         </translation>
     </message>
     <message>
@@ -626,213 +706,214 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/cli/clicommands.cpp" line="1228"/>
         <location filename="../src/cli/clicommands.cpp" line="1300"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un momento (AAAA-MM-DDTHH:MM)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1130"/>
         <source>search takes a calendar file and the words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search admite un archivo de calendario y las palabras que buscar</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1137"/>
         <source>search needs --from and --to together</source>
-        <translation type="unfinished"></translation>
+        <translation>search necesita --from y --to juntos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1145"/>
         <source>search: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>search: --from %1 es posterior a --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1150"/>
         <source>search needs words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search necesita palabras que buscar</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en %1 min</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1218"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en %1 h</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1220"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en %1 d</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1232"/>
         <source>reminders takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>reminders admite un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1282"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual word; one word</translatorcomment>
+        <translation>vencido</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1298"/>
         <source>--%1 needs a number</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un número</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1304"/>
         <source>next takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>next admite un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1310"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>next: --count espera un número de 1 a 1000, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1390"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hoy</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1517"/>
         <source>--%1 needs a number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un número de días</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda admite un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1524"/>
         <source>agenda takes --to or --days, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda admite --to o --days, no ambos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1526"/>
         <source>agenda needs --from and --to</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda necesita --from y --to</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1537"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda: --days espera un número de días desde 1, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1547"/>
         <source>agenda: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda: --from %1 es posterior a --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1602"/>
         <source>convert takes an input and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>convert admite un archivo de entrada y uno de salida</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1640"/>
         <source>--%1 needs month or daily</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita month o daily</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un nombre de archivo</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1642"/>
         <source>--%1 needs a size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un tamaño en puntos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1644"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita cuatro márgenes en pulgadas (L,T,R,B)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1689"/>
         <source>print takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>print admite un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --from and --to</source>
-        <translation type="unfinished"></translation>
+        <translation>print necesita --from y --to</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1694"/>
         <source>print needs --format month or --format daily</source>
-        <translation type="unfinished"></translation>
+        <translation>print necesita --format month o --format daily</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1696"/>
         <source>print needs --pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>print necesita --pdf OUT.pdf</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1703"/>
         <source>print: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --from %1 es posterior a --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1708"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --format es month o daily, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1717"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --font-size espera puntos enteros de 1 a 144, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1725"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --margins espera cuatro números de pulgadas de 0 a 100 como L,T,R,B, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1746"/>
         <source>printing needs the Qt Gui application</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresión necesita la aplicación Qt Gui</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1775"/>
         <source>this orvana-cli was built without printing</source>
-        <translation type="unfinished"></translation>
+        <translation>este orvana-cli se compiló sin impresión</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1786"/>
         <source>export takes a calendar file and an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>export admite un archivo de calendario y un archivo iCalendar</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1819"/>
         <source>import takes an iCalendar file and a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>import admite un archivo iCalendar y un archivo de calendario</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1882"/>
         <source>--version takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--version no admite argumentos</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1911"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1920"/>
         <source>orvana-cli: the output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli: no se ha podido escribir la salida</translation>
     </message>
 </context>
 <context>
@@ -840,7 +921,7 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/platform/commandline.cpp" line="83"/>
         <source>%1 cannot be used: the file name is not valid UTF-8. Rename the file or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar %1: el nombre del archivo no es UTF-8 válido. Cambie el nombre del archivo o elija otro.</translation>
     </message>
 </context>
 <context>
@@ -848,24 +929,24 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="223"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="224"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="227"/>
         <source>&amp;Undo %1</source>
         <extracomment>%1 is the name of the step: &quot;&amp;Undo Delete&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="230"/>
         <source>&amp;Redo %1</source>
         <extracomment>%1 is the name of the step: &quot;&amp;Redo Delete&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
@@ -873,94 +954,94 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="15"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="16"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="16"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="17"/>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="17"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="18"/>
         <source>Add the events of an iCalendar file to the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al calendario los eventos de un archivo iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="18"/>
         <source>Import iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="19"/>
         <source>Write the calendar&apos;s events, or the selected ones, to an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los eventos del calendario, o los seleccionados, en un archivo iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="19"/>
         <source>Export iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="20"/>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la impresora y las opciones de impresión</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="20"/>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="21"/>
         <location filename="../src/res/commands.cpp" line="23"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="21"/>
         <location filename="../src/res/commands.cpp" line="23"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="24"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar páginas completas</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="24"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="25"/>
@@ -968,331 +1049,331 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/res/commands.cpp" line="27"/>
         <location filename="../src/res/commands.cpp" line="28"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="29"/>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación; pregunta si guardar los documentos</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="29"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="31"/>
         <source>Go to previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al día anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="31"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="32"/>
         <source>Go to next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al día siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="32"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="33"/>
         <source>Go to previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la semana anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="33"/>
         <source>Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="34"/>
         <source>Go to next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la semana siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="34"/>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="35"/>
         <source>Go to previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al mes anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="35"/>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="36"/>
         <source>Go to next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al mes siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="36"/>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="37"/>
         <source>Go to previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al año anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="37"/>
         <source>Previous Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año anterior</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="38"/>
         <source>Go to next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al año siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="38"/>
         <source>Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="39"/>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a hoy</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="39"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="40"/>
         <source>View events for selected week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver los eventos de la semana seleccionada</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="40"/>
         <source>View Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver semana</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="42"/>
         <source>Undo the last change to the events</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio en los eventos</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="42"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="43"/>
         <source>Redo the change last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el último cambio deshecho</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="43"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="44"/>
         <source>Add new event</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un evento nuevo</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="44"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir evento</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="45"/>
         <source>Display selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el evento seleccionado</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="45"/>
         <source>Display Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar evento</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="46"/>
         <source>Modify selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar el evento seleccionado</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="46"/>
         <source>Modify Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar evento</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="47"/>
         <source>Delete selected events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los eventos seleccionados</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="47"/>
         <source>Delete Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar eventos</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="48"/>
         <source>Delete selected events, but allow subsequent pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los eventos seleccionados, pero permitir pegarlos después</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="48"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="49"/>
         <source>Copy selected events for subsequent pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los eventos seleccionados para pegarlos después</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="49"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="50"/>
         <source>Insert previously cut or copied events</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar los eventos cortados o copiados</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="50"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="51"/>
         <source>Delete expired events to save memory, disk space, and improve performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los eventos caducados para ahorrar memoria y disco y mejorar el rendimiento</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="51"/>
         <source>Delete Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar eventos caducados</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="52"/>
         <source>Restore columns to their default widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver las columnas a su anchura predeterminada</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="54"/>
         <source>Display reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="54"/>
         <source>Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="55"/>
         <source>Search for events</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar eventos</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="55"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="56"/>
         <source>View results from last search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver los resultados de la última búsqueda</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="56"/>
         <source>Previous Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados anteriores</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="57"/>
         <source>Change the program&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las preferencias del programa</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="57"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="58"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="58"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="59"/>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de estado</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="59"/>
         <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="61"/>
         <location filename="../src/res/commands.cpp" line="62"/>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los temas de ayuda</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="61"/>
         <location filename="../src/res/commands.cpp" line="62"/>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de ayuda</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="63"/>
         <source>Display instructions about how to use help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar instrucciones sobre cómo usar la ayuda</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="63"/>
         <location filename="../src/res/commands.cpp" line="64"/>
         <location filename="../src/res/commands.cpp" line="65"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="64"/>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ayuda sobre los botones, menús y ventanas en que se pulse</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="65"/>
         <source>Display help for the current task or command</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ayuda sobre la tarea u orden actual</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="66"/>
         <source>Visit Quenby Works&apos; Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar el sitio web de Quenby Works</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="67"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información del programa, número de versión y copyright</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="67"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
@@ -1300,448 +1381,451 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/strings.cpp" line="17"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir evento</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="18"/>
         <source>Modify Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar evento</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="19"/>
         <source>%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s a %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="20"/>
         <source>Please enter hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la hora</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="21"/>
         <source>Please enter minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los minutos</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="22"/>
         <source>Hour must be between 1 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora debe estar entre 1 y 12</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="23"/>
         <source>Hour must be between 0 and 23</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora debe estar entre 0 y 23</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="24"/>
         <source>Description must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción no puede estar vacía</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="25"/>
         <source>Minute must be between 0 and 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Los minutos deben estar entre 0 y 59</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="26"/>
         <source>End time cannot be earlier than begin time</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora de fin no puede ser anterior a la de inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="27"/>
         <source>Date is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha no es válida</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="28"/>
         <source>Year cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>El año no puede estar vacío</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="29"/>
         <source>Year must be between 1900 and 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>El año debe estar entre 1900 y 2100</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="30"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>primer</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="31"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="32"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>tercer</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="33"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>cuarto</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="34"/>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translation>último</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="35"/>
         <source>At least one day must be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar al menos un día</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="36"/>
         <source>Minutes must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Los minutos no pueden estar vacíos</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="37"/>
         <source>Hours must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Las horas no pueden estar vacías</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="38"/>
         <source>Days must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días no pueden estar vacíos</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="39"/>
         <source>Minutes must be between 0 and 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Los minutos deben estar entre 0 y 59</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="40"/>
         <source>Hours must be between 1 and 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Las horas deben estar entre 1 y 23</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="41"/>
         <source>Days must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días deben estar entre 1 y 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="42"/>
         <source>Weeks must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Las semanas no pueden estar vacías</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="43"/>
         <source>Weeks must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Las semanas deben estar entre 1 y 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="44"/>
         <source>Day must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>El día no puede estar vacío</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="45"/>
         <source>Day must be between 1 and 31</source>
-        <translation type="unfinished"></translation>
+        <translation>El día debe estar entre 1 y 31</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="46"/>
         <source>Months must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Los meses no pueden estar vacíos</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="47"/>
         <source>Months must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Los meses deben estar entre 1 y 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="49"/>
         <source>The &quot;To&quot; date cannot be earlier than the Start Date, which is %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha «Hasta» no puede ser anterior a la fecha de inicio, que es %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="50"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>día</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="51"/>
         <source>weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>día laborable</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="52"/>
         <source>weekend day</source>
-        <translation type="unfinished"></translation>
+        <translation>día de fin de semana</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="54"/>
         <source>R</source>
         <extracomment>One letter in the event list marking an event that repeats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="57"/>
         <source>This file (%s) requires Orvana version %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo (%s) necesita la versión %d de Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="59"/>
         <source>Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="60"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="61"/>
         <source>Delete selected event?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el evento seleccionado?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="62"/>
         <source>Delete selected events?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los eventos seleccionados?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite durante %d día(s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
         <source>Display Event - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar evento - %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="65"/>
         <source>Description:  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:  %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="66"/>
         <source>Start Date:  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio:  %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="67"/>
         <source>Begins:	%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio:	%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="68"/>
         <source>Ends:	%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin:	%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="69"/>
         <source>Priority:  %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad:  %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="70"/>
         <source>Details:<byte value="xd"/>
 <byte value="xd"/>
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles:<byte value="xd"/>
+<byte value="xd"/>
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="71"/>
         <source>You will be reminded of this event %d minute(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se le recordará este evento con %d minuto(s) de antelación.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="72"/>
         <source>You will be reminded of this event %d hour(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se le recordará este evento con %d hora(s) de antelación.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="73"/>
         <source>You will be reminded of this event %d day(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se le recordará este evento con %d día(s) de antelación.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="74"/>
         <source>Event repeats every %d day(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite cada %d día(s).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="75"/>
         <source>Event repeats every %d week(s) on %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite cada %d semana(s) el %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="76"/>
         <source>Event repeats on day %d of every %d month(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite el día %d de cada %d mes(es).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="77"/>
         <source>Event repeats on the %s %s of every %d month(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite el %s %s de cada %d mes(es).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="78"/>
         <source>Event repeats every year on %s %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite cada año el {2%s} de {1%s}.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="79"/>
         <source>Event repeats every year on the %s %s of %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se repite cada año el %s %s de %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="80"/>
         <source>Event is effective indefinitely.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento es vigente indefinidamente.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="81"/>
         <source>Event is effective from %s to %s (%d days).</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento es vigente del %s al %s (%d días).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="82"/>
         <source>Event was acknowledged on %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se confirmó el %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="83"/>
         <source>Press the Specify File button to select a file to load on start-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón Elegir archivo para seleccionar un archivo que cargar al inicio.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="85"/>
         <source>Orvana Files (*.orv)|*.orv||</source>
         <extracomment>Name of the file type, then the pattern; keep &quot;(*.orv)|*.orv||&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Orvana (*.orv)|*.orv||</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="87"/>
         <source>Select Orvana File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="88"/>
         <source>Warning:  Cannot save backup file %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso:  no se puede guardar la copia de seguridad %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="90"/>
         <source>.WAV Files (*.wav)|*.wav||</source>
         <extracomment>Name of the file type, then the pattern; keep &quot;(*.wav)|*.wav||&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos .WAV (*.wav)|*.wav||</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="92"/>
         <source>Select .WAV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo .WAV</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="93"/>
         <source>Press the Specify File button to select a .WAV file to play when each reminder comes due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón Elegir archivo para seleccionar un archivo .WAV que reproducir con cada recordatorio.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="94"/>
         <source>Add event to which day?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿A qué día añadir el evento?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="96"/>
         <source>Delete all expired events?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos los eventos caducados?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="97"/>
         <source>No events found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado eventos</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="99"/>
         <source>E&amp;vents found (%d):</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ventos encontrados (%d):</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="100"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual caption of the OK button</translatorcomment>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="101"/>
         <location filename="../src/res/strings.cpp" line="118"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="102"/>
         <source>&quot;From&quot; date cannot be later than &quot;To&quot; date</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha «Desde» no puede ser posterior a la fecha «Hasta»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="103"/>
         <source>From month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes desde</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="104"/>
         <source>From day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día desde</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="105"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año desde</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="106"/>
         <source>To month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes hasta</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="107"/>
         <source>To day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día hasta</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="108"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año hasta</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="110"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="111"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="113"/>
         <source>The next occurrence of this event will be on %s.  Consequently the &quot;To&quot; date must be %s or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente repetición de este evento será el %s.  Por tanto, la fecha «Hasta» debe ser el %s o posterior.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="114"/>
         <source>The next occurrence of this event will be after the year %d.  Orvana only tracks events from %d to %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente repetición de este evento será después del año %d.  Orvana solo gestiona eventos de %d a %d.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="115"/>
         <source>Changing the Start Date has moved the next occurrence of this event to %s which is later than the &quot;To&quot; date of %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiar la fecha de inicio, la siguiente repetición de este evento pasa al %s, posterior a la fecha «Hasta», el %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="116"/>
         <source>The next occurrence of &quot;%s&quot; will be after the year %d.  Orvana only tracks events from %d to %d.  Consequently this event will not be pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente repetición de «%s» será después del año %d.  Orvana solo gestiona eventos de %d a %d.  Por tanto, este evento no se pegará.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="117"/>
         <source>The next occurrence of &quot;%s&quot; will be %s which is later than the &quot;To&quot; date of %s.  Consequently, this event will be pasted, but it will be effective indefinitely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente repetición de «%s» será el %s, posterior a la fecha «Hasta», el %s.  Por tanto, este evento se pegará, pero será vigente indefinidamente.</translation>
     </message>
 </context>
 <context>
@@ -2085,60 +2169,64 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="16"/>
         <source>About Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="17"/>
         <source>Orvana v. %1 for Linux desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana v. %1 para escritorios Linux</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="20"/>
         <source>A desktop calendar and event scheduler with reminders.
 Copyright © Quenby Works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un calendario de escritorio y planificador de eventos con recordatorios.
+Copyright © Quenby Works.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="23"/>
         <source>Orvana is made by Quenby Works.
 
 Questions, suggestions and reports of faults are welcome through the web site named under Help, &quot;Visit Our Web Site&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana es obra de Quenby Works.
+
+Sus preguntas, sugerencias e informes de errores son bienvenidos a través del sitio web indicado en Ayuda, «Visitar nuestro sitio web».</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="26"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual caption of the OK button</translatorcomment>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="28"/>
         <source>Orvana is Already Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana ya está en ejecución</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="30"/>
         <source>To go to an existing Orvana session, select it and press &quot;Go To Existing Session&quot;.  Otherwise, press &quot;Go To New Session&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ir a una sesión de Orvana existente, selecciónela y pulse «Ir a la sesión existente».  Si no, pulse «Ir a una sesión nueva».</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="32"/>
         <source>&amp;Existing Session(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sesiones existentes:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="34"/>
         <source>&amp;Go To Existing Session</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir a la sesión existente</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="35"/>
         <source>Go To &amp;New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a una sesión &amp;nueva</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="36"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2146,330 +2234,331 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="17"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="22"/>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descripción:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="25"/>
         <source>Start D&amp;ate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha de inicio:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="28"/>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="29"/>
         <source>&amp;Begins:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inicio:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="36"/>
         <source>&amp;Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;n:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="42"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prioridad:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="45"/>
         <source>High (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (1)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="48"/>
         <source>Low (10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja (10)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="50"/>
         <source>De&amp;tails:</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;talles:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="59"/>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="64"/>
         <source>&amp;Remind me about this event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordarme este evento</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="66"/>
         <source>&amp;Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutos:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="70"/>
         <source>minute(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="71"/>
         <source>&amp;Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horas:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="75"/>
         <source>hour(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>hora(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="76"/>
         <source>&amp;Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dí&amp;as:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="80"/>
         <source>day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>día(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="83"/>
         <source>Event was acknowledged on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento confirmado el:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="86"/>
         <source>&amp;Un-acknowledge event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar la confirmación</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="94"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="96"/>
         <location filename="../src/res/dialogs_editor.cpp" line="107"/>
         <source>&amp;Every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cada</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="99"/>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>día(s)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="105"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="110"/>
         <source>week(s) on</source>
-        <translation type="unfinished"></translation>
+        <translation>semana(s) el</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="116"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="116"/>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lun</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="117"/>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="117"/>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mié</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="118"/>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Jue</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="118"/>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="119"/>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáb</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="127"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensual</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="129"/>
         <source>D&amp;ay</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;l día</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="133"/>
         <source>of &amp;every</source>
-        <translation type="unfinished"></translation>
+        <translation>de &amp;cada</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="135"/>
         <location filename="../src/res/dialogs_editor.cpp" line="145"/>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mes(es)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="137"/>
         <location filename="../src/res/dialogs_editor.cpp" line="156"/>
         <source>T&amp;he</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;El</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="142"/>
         <source>of e&amp;very</source>
-        <translation type="unfinished"></translation>
+        <translation>de ca&amp;da</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="150"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="152"/>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;l</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="160"/>
         <source>o&amp;f</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;de</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="170"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="175"/>
         <source>Make this a &amp;repeating event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir este evento</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="177"/>
         <source>&amp;Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diario</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="179"/>
         <source>&amp;Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semanal</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="181"/>
         <source>&amp;Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensual</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="183"/>
         <source>&amp;Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anual</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="191"/>
         <source>Event is effective</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigencia del evento</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="193"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="195"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="202"/>
         <source>Effective &amp;indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indefinidamente</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="214"/>
         <source>Right mouse click Text for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón derecho sobre el texto para ver el menú</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="216"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="218"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="227"/>
         <source>Select Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar día</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="233"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Día</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="235"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lunes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="235"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>martes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="236"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>miércoles</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="236"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jueves</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="237"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>viernes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="237"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sábado</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="238"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="243"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual caption of the OK button</translatorcomment>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="246"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2477,57 +2566,57 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="17"/>
         <source>Delete Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar eventos caducados</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="25"/>
         <source>Right mouse click expired event list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón derecho sobre la lista de eventos caducados para ver el menú</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="28"/>
         <source>&amp;The following events expired before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Los siguientes eventos caducaron antes del</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="34"/>
         <source>Deleting them will save memory, disk space, and improve performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminarlos ahorrará memoria y disco y mejorará el rendimiento.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="37"/>
         <source>E&amp;xpired Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos ca&amp;ducados:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="41"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="42"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="44"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="47"/>
         <source>&amp;Delete All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar &amp;todos...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="50"/>
         <source>&amp;Archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="52"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2535,17 +2624,17 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="17"/>
         <source>iCalendar Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="28"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="30"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2553,90 +2642,91 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="23"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="25"/>
         <source>&amp;Monthly (graphical)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensual (gráfico)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="28"/>
         <source>&amp;Daily (textual)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diario (texto)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="30"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fechas</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="32"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sde:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="37"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="41"/>
         <source>&amp;Set Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de letra...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="43"/>
         <source>S&amp;et Margins...</source>
-        <translation type="unfinished"></translation>
+        <translation>Már&amp;genes...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="45"/>
         <location filename="../src/res/dialogs_print.cpp" line="76"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual caption of the OK button</translatorcomment>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="48"/>
         <location filename="../src/res/dialogs_print.cpp" line="78"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="56"/>
         <location filename="../src/res/dialogs_print.cpp" line="61"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="62"/>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierda:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="64"/>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rriba:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="66"/>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="69"/>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba&amp;jo:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="71"/>
         <source>&amp;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulgadas</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="74"/>
         <source>Ce&amp;ntimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;ntímetros</translation>
     </message>
 </context>
 <context>
@@ -2644,42 +2734,42 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="23"/>
         <source>Right mouse click reminder list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón derecho sobre la lista de recordatorios para ver el menú</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="26"/>
         <source>&amp;Reminders:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorios:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="29"/>
         <source>Ac&amp;knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfirmar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="32"/>
         <source>Displa&amp;y...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;strar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="34"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modificar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="36"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="37"/>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posponer</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="39"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2687,122 +2777,124 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="16"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="23"/>
         <source>Enter one or more words separated by spaces.  Phrases must be quoted, e.g. &quot;Windows 95&quot;.  Press F1 for further details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una o varias palabras separadas por espacios.  Las frases van entre comillas, p. ej. &quot;Windows 95&quot;.  Pulse F1 para más detalles.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="28"/>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="32"/>
         <source>Search &amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la &amp;descripción</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="34"/>
         <source>Search Descri&amp;ption and Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en descri&amp;pción y detalles</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="37"/>
         <source>&amp;Match whole word(s) only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo palabras comp&amp;letas</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="39"/>
         <source>Matc&amp;h case</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual term for a case-sensitive search</translatorcomment>
+        <translation>Distinguir &amp;mayúsculas</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="42"/>
         <source>Multiple Word Search Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de varias palabras</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="45"/>
         <source>&amp;All words must be found</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas las palabras</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="48"/>
         <source>At &amp;least one word must be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos &amp;una palabra</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="51"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fechas</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="53"/>
         <source>S&amp;earch this range of dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en este &amp;intervalo de fechas</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="55"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sde:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="61"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="65"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual caption of the OK button</translatorcomment>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="67"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="76"/>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la búsqueda</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="82"/>
         <source>Right mouse click event list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón derecho sobre la lista de eventos para ver el menú</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="86"/>
         <source>E&amp;vents found (0):</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ventos encontrados (0):</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="88"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="90"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="92"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="95"/>
         <source>&amp;New Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva búsqueda...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="96"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2810,93 +2902,93 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="26"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="31"/>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de inicio</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="34"/>
         <source>&amp;Load the following file on start-up:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar este archivo al inicio:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="37"/>
         <location filename="../src/res/dialogs_settings.cpp" line="79"/>
         <source>&amp;Specify File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir archivo...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="42"/>
         <source>Load &amp;most recently opened file on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el archivo abierto &amp;más reciente al inicio</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="45"/>
         <source>&amp;Don&apos;t automatically load file on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No cargar ningún archivo al inicio</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="48"/>
         <source>&amp;Before saving a file, save the old file as &lt;FILENAME&gt;.BAK.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antes de guardar, guardar el archivo anterior como &lt;ARCHIVO&gt;.BAK.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="58"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="63"/>
         <source>Display reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="66"/>
         <source>A&amp;t start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;iniciar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="68"/>
         <source>&amp;When each reminder comes due</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuando vence cada recordatorio</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="71"/>
         <source>When a reminder comes due</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando vence un recordatorio</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="73"/>
         <source>&amp;Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pitido</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="76"/>
         <source>&amp;Play the following .WAV file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir este archivo .WAV:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="83"/>
         <source>&amp;Make no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin sonido</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="85"/>
         <source>Show a desktop &amp;notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una &amp;notificación</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="101"/>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="106"/>
         <source>Co&amp;nfirm deletions</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;firmar eliminaciones</translation>
     </message>
 </context>
 <context>
@@ -2904,57 +2996,57 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="22"/>
         <source>Right mouse click Calendar or Events for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón derecho sobre el calendario o los eventos para ver el menú</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="24"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="26"/>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Año:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="29"/>
         <source>&amp;Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mes:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="46"/>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="49"/>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorios...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="51"/>
         <source>&amp;Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semana...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="55"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ñadir...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="57"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mos&amp;trar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="59"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="61"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
 </context>
 <context>
@@ -2962,52 +3054,52 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="17"/>
         <source>Week View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista semanal</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="24"/>
         <source>Right mouse click day columns for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón derecho sobre las columnas de días para ver el menú</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="27"/>
         <source>Date &amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalo:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="37"/>
         <source>&amp;Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin de semana</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="39"/>
         <source>&amp;This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Est&amp;a semana</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="41"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ñadir...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="43"/>
         <source>Displa&amp;y...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;strar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="45"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modificar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="47"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="49"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3016,47 +3108,47 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/cli/clicommands.cpp" line="232"/>
         <location filename="../src/store/docresult.cpp" line="22"/>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo inesperado.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="13"/>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el documento.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="14"/>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado %1.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="15"/>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha denegado el acceso a %1.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="16"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="17"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="19"/>
         <source>%1 cannot be saved because its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1 porque su carpeta no existe.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="20"/>
         <source>There is not enough disk space to save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en el disco para guardar %1.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="21"/>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -3064,32 +3156,32 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_editor.cpp" line="9"/>
         <source>Days must be between 1 and 999</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días deben estar entre 1 y 999</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="10"/>
         <source>Begins hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="11"/>
         <source>Begins minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto de inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="12"/>
         <source>Ends hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="13"/>
         <source>Ends minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="14"/>
         <source>On day</source>
-        <translation type="unfinished"></translation>
+        <translation>El día</translation>
     </message>
 </context>
 <context>
@@ -3098,77 +3190,77 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/store/eventchange.cpp" line="30"/>
         <source>--repeat: %1</source>
         <extracomment>%1 is what is wrong with the rule given to --repeat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--repeat: %1</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="38"/>
         <source>--%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 espera una fecha AAAA-MM-DD, no «%2»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="45"/>
         <source>--%1 %2 is not a real date</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 no es una fecha real</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="48"/>
         <source>--%1 %2 lies outside the years %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 está fuera de los años %3 a %4</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="61"/>
         <source>--%1 expects a time as HH:MM, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 espera una hora HH:MM, no «%2»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="80"/>
         <source>--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind espera minutos, horas o días como 15m, 2h o 1d, o none, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="95"/>
         <source>--remind %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind %1: %2</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="131"/>
         <source>--%1 is not a field of an event</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no es un campo de un evento</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="161"/>
         <source>--priority expects 1 (high) to 10 (low), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--priority espera de 1 (alta) a 10 (baja), no «%1»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="176"/>
         <source>--repeat needs a rule, or none</source>
-        <translation type="unfinished"></translation>
+        <translation>--repeat necesita una regla, o none</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="228"/>
         <source>--until needs an event that repeats (--repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>--until necesita un evento que se repita (--repeat)</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="239"/>
         <source>an end time needs a begin time (--begin)</source>
-        <translation type="unfinished"></translation>
+        <translation>una hora de fin necesita una hora de inicio (--begin)</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="246"/>
         <source>%1 is not a day of the rule; the event starts on its first occurrence, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un día de la regla; el evento empieza en su primera repetición, %2</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="307"/>
         <source>no event has the UID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún evento tiene el UID %1</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="319"/>
         <source>an edit names one event</source>
-        <translation type="unfinished"></translation>
+        <translation>una edición indica un solo evento</translation>
     </message>
 </context>
 <context>
@@ -3176,12 +3268,12 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_expired.cpp" line="10"/>
         <source>The following events expired before</source>
-        <translation type="unfinished"></translation>
+        <translation>Los siguientes eventos caducaron antes del</translation>
     </message>
     <message>
         <location filename="../src/res/strings_expired.cpp" line="11"/>
         <source>Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos caducados</translation>
     </message>
 </context>
 <context>
@@ -3189,7 +3281,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/interchange/icalimport.cpp" line="386"/>
         <source>a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL</translation>
     </message>
 </context>
 <context>
@@ -3197,646 +3289,654 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="11"/>
         <source>Import iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="12"/>
         <source>Export iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="13"/>
         <source>Archive Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar eventos caducados</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="15"/>
         <source>iCalendar Files (*.ics *.ical);;All Files (*)</source>
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics *.ical);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Exportar solo los %d evento(s) seleccionado(s)?
+
+No exporta todos los eventos del calendario.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
         <source>%s cannot be imported:
 
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %s:
+
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%d evento(s) exportado(s). No se ha podido escribir todo:
+
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
         <source>iCalendar Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="21"/>
         <source>There are no events to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay eventos que exportar.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="22"/>
         <source>the file is larger than %d MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %d MB</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="23"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="24"/>
         <source>it cannot be read (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="25"/>
         <source>Writing %s would replace the calendar %s.
 
 Choose another name for the iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir %s reemplazaría el calendario %s.
+
+Elija otro nombre para el archivo iCalendar.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="27"/>
         <source>line %d: %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %d: %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="28"/>
         <source>line %d: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %d: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="29"/>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin resumen)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados con cambios: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidos: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existentes: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="36"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo iCalendar: empieza por «%s» en lugar de BEGIN:VCALENDAR</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>the file holds no text, only NUL bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene texto, solo bytes NUL</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="39"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>%d sustituto(s) UTF-16 sueltos a partir de aquí, leídos como U+FFFD</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no es UTF-8; se ha leído como Windows-1252</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>the line cannot be read (%s); ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la línea (%s); ignorada</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="42"/>
         <source>text after END:VCALENDAR; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>texto tras END:VCALENDAR; ignorado</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>END:%s has no BEGIN; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>END:%s no tiene BEGIN; ignorado</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>the file ends before END:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina antes de END:VCALENDAR</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGIN:VCALENDAR dentro de un calendario; ignorado</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>%s is not an event; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%s no es un evento; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>line %d cannot be read (%s); skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la línea %d (%s); omitida</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:%s; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina antes de END:%s; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>line %d holds %s before END:%s; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %d contiene %s antes de END:%s; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="51"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %d es una línea BEGIN o END dañada («%s»); omitida</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea BEGIN o END dañada («%s»); ignorada</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %d abre un componente anidado a más de %d niveles; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>line %d is longer than %d MB; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %d ocupa más de %d MB; omitida</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>the line is longer than %d MB; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea ocupa más de %d MB; ignorada</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %d (%s) ocupa más de %d MB y se ha omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>el componente tiene más de %d líneas o %d MB; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %d líneas más del informe</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo tiene %d líneas de menos de 8 bytes de media; no se puede leer como calendario</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona horaria %s tiene más de %d partes, o una regla que no es anual; no se usa</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>STATUS:CANCELLED; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>STATUS:CANCELLED; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="62"/>
         <source>no DTSTART; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>sin DTSTART; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>DTSTART %s está fuera de los años 1900 a 2100; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>%s is not supported; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%s no se admite; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>line %d cannot be read (%s) and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la línea %d (%s) y se ha omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>TZID=%s no es una zona horaria conocida; se toma como hora local</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>ends on %s; only the start day is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>termina el %s; solo se conserva el día de inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>ends before it starts; no end time</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes de empezar; sin hora de fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>the line breaks of SUMMARY became spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>los saltos de línea de SUMMARY pasan a ser espacios</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="71"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY:%d está fuera de 0 a 9; prioridad 5</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>TRIGGER:%s became %s</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s pasa a ser %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s es posterior al inicio; el recordatorio es al inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>TRIGGER at %s became %s</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER en %s pasa a ser %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>se descartan %d VALARM más</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>ACTION:%s became a displayed reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTION:%s pasa a ser un recordatorio mostrado</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>COUNT=%d became To %s</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT=%d pasa a ser Hasta %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT=%d termina después de 2100; vigente indefinidamente</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>DTSTART %s no es una repetición de la regla, que empieza el %s; ese día pasa a ser un evento propio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>la regla no tiene repeticiones hasta 2100; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTIL es anterior a DTSTART; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>%s is not supported; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s no se admite; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>%s cannot be read; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %s; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s supera lo que Orvana admite; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admiten %d RRULE; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>las semanas contadas desde WKST=%s dan otros días aquí; dividido en %d eventos, uno por día de la semana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona horaria lo pasa a otro día; dividido en %d eventos, uno por día de la semana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona horaria lo pasa a otro día, que la regla no puede seguir; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished"></translation>
+        <translation>se descarta EXDATE (%d día(s))</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>RDATE: %d día(s) más pasan a ser eventos propios</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURRENCE-ID: una repetición cambiada de un evento repetido; importado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minuto(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>%d hora(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>%d día(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s supera los 99 días de antelación; 99 día(s) antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
-        <translation type="unfinished"></translation>
+        <translation>el UID %s ya lo usa un evento anterior de este archivo; importado con un UID nuevo</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="97"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
-        <translation type="unfinished"></translation>
+        <translation>el UID %s ya está en el calendario para otro evento; importado con un UID nuevo</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s la hora cambia durante la serie; dividido en %d eventos en los cambios</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation type="unfinished"></translation>
+        <translation>se omiten %d día(s) excluidos o movidos; dividido en %d eventos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s la hora cambia durante la serie y se omiten %d día(s) excluidos o movidos; dividido en %d eventos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%d día(s) excluidos o movidos siguen apareciendo, pues omitirlos requeriría más de %d eventos: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s %d repeticiones son %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="104"/>
         <source>in %s 1 occurrence is %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s 1 repetición es %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s %d repeticiones al año son %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="106"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s 1 repetición al año es %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>an hour earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>una hora antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="108"/>
         <source>an hour later</source>
-        <translation type="unfinished"></translation>
+        <translation>una hora después</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>%d hours earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>%d horas antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="110"/>
         <source>%d hours later</source>
-        <translation type="unfinished"></translation>
+        <translation>%d horas después</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minutos antes</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="112"/>
         <source>%d minutes later</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minutos después</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s a %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>%s and %d more</source>
-        <translation type="unfinished"></translation>
+        <translation>%s y %d más</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="115"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished"></translation>
+        <translation>se omiten %d día(s) excluidos o movidos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>en %s las repeticiones caen a otra hora del día que DTSTART; importadas a la suya</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>su fecha de inicio no es un día de los años 1900 a 2100; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="120"/>
         <source>its rule has no occurrence; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>su regla no tiene repeticiones; omitido</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>su regla contiene valores que el editor nunca guarda; exportado como evento único</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="122"/>
         <source>its end time is before its begin time; exported without it</source>
-        <translation type="unfinished"></translation>
+        <translation>su hora de fin es anterior a la de inicio; exportado sin ella</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>its begin or end time is not a time of day; exported without times</source>
-        <translation type="unfinished"></translation>
+        <translation>su hora de inicio o de fin no es una hora del día; exportado sin horas</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
-        <translation type="unfinished"></translation>
+        <translation>su recordatorio contiene valores que el editor nunca guarda; exportado sin él</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>Location: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>URL: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>URL: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>Categories: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>Organizer: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="130"/>
         <source>Attendees: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentes: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s contiene «%s», que no es %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro «%s» no tiene un nombre que Orvana pueda leer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>el parámetro «%s» tiene un valor que Orvana no puede leer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>&quot;%s&quot; is not a property</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» no es una propiedad</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» no tiene un nombre de propiedad que Orvana pueda leer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>una fecha y hora</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="138"/>
         <source>a date</source>
-        <translation type="unfinished"></translation>
+        <translation>una fecha</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>a length of time</source>
-        <translation type="unfinished"></translation>
+        <translation>una duración</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>una regla de repetición</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número entero</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>a period of time</source>
-        <translation type="unfinished"></translation>
+        <translation>un periodo</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>a position</source>
-        <translation type="unfinished"></translation>
+        <translation>una posición</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="144"/>
         <source>an offset from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>un desfase respecto a UTC</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>a %s value</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>el recordatorio de %s es posterior al inicio; el recordatorio es al inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>(%s and %d more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%s y %d más)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se leen %d valores RDATE o EXDATE más allá de los primeros 100.000 de una línea</translation>
     </message>
 </context>
 <context>
@@ -3845,12 +3945,12 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/menus.cpp" line="33"/>
         <source>&amp;Undo	Ctrl+Z</source>
         <extracomment>Menu texts: the key after the tab stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../src/res/menus.cpp" line="34"/>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer	Ctrl+Y</translation>
     </message>
 </context>
 <context>
@@ -3858,247 +3958,248 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_app.cpp" line="30"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="31"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo	Ctrl+N</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="32"/>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="33"/>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar	Ctrl+S</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="34"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="35"/>
         <source>&amp;Import iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar iCalendar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="36"/>
         <source>&amp;Export iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar iCalendar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="37"/>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir...	Ctrl+P</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="38"/>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="39"/>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="42"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="43"/>
         <source>E&amp;xit	Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir	Ctrl+Q</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="44"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendario</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="45"/>
         <source>&amp;Previous Day	F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Día &amp;anterior	F2</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="46"/>
         <source>Next &amp;Day	F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Día &amp;siguiente	F3</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="47"/>
         <source>P&amp;revious Week	F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana a&amp;nterior	F4</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="48"/>
         <source>&amp;Next Week	F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana si&amp;guiente	F5</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="49"/>
         <source>Pre&amp;vious Month	F6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mes anterior	F6</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="50"/>
         <source>Next &amp;Month	F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes sig&amp;uiente	F7</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="51"/>
         <source>Prev&amp;ious Year	F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Añ&amp;o anterior	F8</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="52"/>
         <source>Next &amp;Year	F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Año sigui&amp;ente	F9</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="53"/>
         <source>&amp;Today	F10</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy	F10</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="54"/>
         <source>&amp;Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver semana...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="55"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eventos</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="56"/>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="57"/>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer	Ctrl+Y</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="58"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ñadir...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="59"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="60"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="61"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="62"/>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="63"/>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar	Ctrl+C</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="64"/>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar	Ctrl+V</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="65"/>
         <source>Delete E&amp;xpired Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar eventos cad&amp;ucados...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="68"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar anc&amp;hos de columna</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="69"/>
         <source>Remin&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;datorios</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="71"/>
         <source>&amp;Display Reminders...	F11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar recordatorios...	F11</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="72"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="73"/>
         <source>Sea&amp;rch...	F12</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...	F12</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="75"/>
         <source>&amp;View Previous Search Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados de la búsqueda anterior...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="76"/>
         <source>O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pciones</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="77"/>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="78"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual term for a toolbar</translatorcomment>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="79"/>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="80"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="81"/>
         <source>&amp;Orvana Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda de Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="82"/>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uso de la ayuda</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="83"/>
         <source>Visit Our &amp;Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar nuestro sitio &amp;web</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="84"/>
         <source>&amp;About Orvana...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Orvana...</translation>
     </message>
 </context>
 <context>
@@ -4106,17 +4207,17 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="14"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="15"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="16"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -4124,42 +4225,42 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eventos</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="16"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="17"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="18"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="19"/>
         <source>Delete &amp;All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar &amp;todos...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="21"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="22"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="25"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar anc&amp;hos de columna</translation>
     </message>
 </context>
 <context>
@@ -4167,42 +4268,42 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eventos</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="16"/>
         <source>&amp;Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;firmar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="17"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="18"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="19"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="21"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="22"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="25"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar anc&amp;hos de columna</translation>
     </message>
 </context>
 <context>
@@ -4210,37 +4311,37 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_search.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eventos</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="15"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="16"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="17"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="19"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="20"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="23"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar anc&amp;hos de columna</translation>
     </message>
 </context>
 <context>
@@ -4248,62 +4349,62 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_week.cpp" line="32"/>
         <source>Ca&amp;lendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendario</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="33"/>
         <source>&amp;Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana &amp;anterior</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="34"/>
         <source>&amp;Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana &amp;siguiente</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="35"/>
         <source>&amp;This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esta semana</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="36"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eventos</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="37"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ñadir...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="38"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="39"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odificar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="40"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="41"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="42"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="43"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
 </context>
 <context>
@@ -4311,52 +4412,52 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_other.cpp" line="8"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="9"/>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="10"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="11"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="12"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="13"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="14"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="15"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="16"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="17"/>
         <source>Drop Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar copia</translation>
     </message>
 </context>
 <context>
@@ -4364,12 +4465,12 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/print/pdfoutput.cpp" line="22"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <location filename="../src/print/pdfoutput.cpp" line="38"/>
         <source>the pages could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido escribir las páginas</translation>
     </message>
 </context>
 <context>
@@ -4377,37 +4478,37 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_print.cpp" line="10"/>
         <source>%s %s Priority: %d Misc: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s %s Prioridad: %d Varios: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="11"/>
         <source>Details: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="14"/>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="15"/>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entre %1 y %2.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="16"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="17"/>
         <source>There is no printer named %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora llamada %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="18"/>
         <source>The pages could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido imprimir las páginas.</translation>
     </message>
 </context>
 <context>
@@ -4415,7 +4516,7 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/platform/widgets/printdialogs.cpp" line="71"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -4423,72 +4524,72 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="10"/>
         <source>&amp;5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 minutos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="11"/>
         <source>1&amp;0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 minutos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="12"/>
         <source>&amp;15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 minutos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="13"/>
         <source>&amp;30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 minutos</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="14"/>
         <source>1 &amp;hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 &amp;hora</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="15"/>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="16"/>
         <source>%d reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>%d recordatorios</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="18"/>
         <source>%s — %s at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s — %s a las %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="19"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="20"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="21"/>
         <source>and %d more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %d más</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="22"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="23"/>
         <source>%d reminder came due while Orvana was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%d recordatorio venció mientras Orvana estaba cerrado</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="24"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%d recordatorios vencieron mientras Orvana estaba cerrado</translation>
     </message>
 </context>
 <context>
@@ -4496,12 +4597,12 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_search.cpp" line="9"/>
         <source>Next: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_search.cpp" line="10"/>
         <source>No later occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más repeticiones</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4612,9 @@ Choose another name for the iCalendar file.</source>
         <source>%1 could not be opened: no web browser could be started.
 
 Install a web browser and xdg-utils (the xdg-open command), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir %1: no se ha podido iniciar ningún navegador web.
+
+Instale un navegador web y xdg-utils (la orden xdg-open) y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -4519,37 +4622,37 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_settings.cpp" line="10"/>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="11"/>
         <source>.WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo .WAV</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="13"/>
         <source>&amp;Keep running in the notification area when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;guir en el área de notificación al cerrar la ventana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="15"/>
         <source>Start &amp;Orvana when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar &amp;Orvana al iniciar la sesión</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="17"/>
         <source>This desktop has no notification area to keep running in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no tiene un área de notificación en la que seguir en ejecución.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="19"/>
         <source>Orvana could not write %s (%s), so it will not start when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana no ha podido escribir %s (%s), así que no se iniciará al iniciar la sesión.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="22"/>
         <source>Orvana could not remove %s (%s), so it will still start when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana no ha podido eliminar %s (%s), así que seguirá iniciándose al iniciar la sesión.</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4660,7 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/platform/widgets/sound.cpp" line="33"/>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
 </context>
 <context>
@@ -4565,42 +4668,42 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_views.cpp" line="9"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="10"/>
         <source>Begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="11"/>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="12"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="13"/>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="14"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="15"/>
         <source>Days Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Días hasta</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="17"/>
         <source>E&amp;vents on %s</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ventos del %s</translation>
     </message>
 </context>
 <context>
@@ -4608,22 +4711,22 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_week.cpp" line="11"/>
         <source>Begins %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="12"/>
         <source>Ends %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="13"/>
         <source>Priority %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="14"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de fechas</translation>
     </message>
 </context>
 </TS>

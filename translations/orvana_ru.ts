@@ -18,141 +18,142 @@ Orvana Document</source>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
         <source>For Help, press F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Для получения справки нажмите F1</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="16"/>
         <source>Select an object on which to get Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите объект, по которому нужна справка</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="18"/>
         <source>CAP</source>
         <extracomment>Status-bar indicator of Caps Lock; a few letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CAPS</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="20"/>
         <source>NUM</source>
         <extracomment>Status-bar indicator of Num Lock; a few letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="21"/>
         <source>Save changes to %s?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в %s?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="23"/>
         <source>All Files (*)</source>
         <extracomment>Keep the pattern &quot;(*)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="24"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="25"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="27"/>
         <source>Start Orvana, the desktop calendar; open FILE when given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить Orvana, настольный календарь; открыть ФАЙЛ, если он указан.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="28"/>
         <source>The calendar file to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл календаря, который нужно открыть.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="29"/>
         <source>Print FILE and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать ФАЙЛ и завершить работу.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="30"/>
         <source>Print FILE on PRINTER and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать ФАЙЛ на ПРИНТЕРЕ и завершить работу.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="31"/>
         <source>Open the sample calendar, creating it in your data folder on first use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть пример календаря; при первом запуске он создаётся в папке данных.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="32"/>
         <source>Cannot create the sample calendar %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать пример календаря %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="33"/>
         <source>%s already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="34"/>
         <source>%s was changed by another program since it was opened. Save and replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s был изменён другой программой после открытия. Сохранить и заменить его?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="35"/>
         <source>&amp;Save and replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить и заменить</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="36"/>
         <source>&amp;Reload it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загрузить заново</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="37"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="38"/>
         <source>%s was changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s был изменён другой программой. Загрузить заново?</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="39"/>
         <source>&amp;Show Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="40"/>
         <source>&amp;Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="41"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="42"/>
         <source>Start in the notification area without showing the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуститься в области уведомлений, не показывая окно.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="43"/>
         <source>Added by orvana-cli: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено через orvana-cli: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="44"/>
         <source>Changed by orvana-cli: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменено через orvana-cli: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено через orvana-cli, событий: %d</translation>
     </message>
 </context>
 <context>
@@ -160,12 +161,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/platform/autostart.cpp" line="41"/>
         <source>Reminders of your calendar in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания вашего календаря в области уведомлений</translation>
     </message>
     <message>
         <location filename="../src/platform/autostart.cpp" line="61"/>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку</translation>
     </message>
 </context>
 <context>
@@ -173,12 +174,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/cli/calendarlock.cpp" line="39"/>
         <source>cannot lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся заблокировать %1: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/calendarlock.cpp" line="44"/>
         <source>another orvana-cli is changing the calendar; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>календарь изменяет другой orvana-cli; ничего не изменено</translation>
     </message>
 </context>
 <context>
@@ -186,32 +187,32 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="48"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="52"/>
         <source>--print-to needs a printer name</source>
-        <translation type="unfinished"></translation>
+        <translation>для --print-to нужно имя принтера</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="63"/>
         <source>--print and --print-to cannot be combined</source>
-        <translation type="unfinished"></translation>
+        <translation>--print и --print-to нельзя использовать вместе</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="65"/>
         <source>only one FILE may be given</source>
-        <translation type="unfinished"></translation>
+        <translation>можно указать только один ФАЙЛ</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="67"/>
         <source>--sample takes no FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample не принимает ФАЙЛ</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="69"/>
         <source>%1 needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>для %1 нужен ФАЙЛ</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="84"/>
@@ -222,17 +223,22 @@ Do you want to replace it?</source>
        orvana --hidden
 </source>
         <extracomment>Option names (--print) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: orvana [ФАЙЛ]
+               orvana --print ФАЙЛ
+               orvana --print-to ПРИНТЕР ФАЙЛ
+               orvana --sample
+               orvana --hidden
+</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="97"/>
         <source>Show this text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать этот текст и завершить работу.</translation>
     </message>
     <message>
         <location filename="../src/app/commandlineinfo.cpp" line="99"/>
         <source>Show the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию и завершить работу.</translation>
     </message>
 </context>
 <context>
@@ -240,12 +246,13 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/mainframe.cpp" line="164"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <location filename="../src/app/mainframe.cpp" line="238"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без имени</translation>
     </message>
 </context>
 <context>
@@ -288,12 +295,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/app/vantryapp.cpp" line="306"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний файл</translation>
     </message>
     <message>
         <location filename="../src/app/vantryapp.cpp" line="651"/>
         <source>the change could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать изменение</translation>
     </message>
 </context>
 <context>
@@ -301,7 +308,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/store/vantrydoc.cpp" line="43"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без имени</translation>
     </message>
 </context>
 <context>
@@ -332,7 +339,29 @@ Do you want to replace it?</source>
        orvana-cli --version | --help
 </source>
         <extracomment>Command names and option names (--json) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>использование: orvana-cli dump ФАЙЛ
+               orvana-cli agenda ФАЙЛ --from ГГГГ-ММ-ДД --to ГГГГ-ММ-ДД [--json] [--color]
+               orvana-cli agenda ФАЙЛ --from ГГГГ-ММ-ДД --days N [--json] [--color]
+               orvana-cli convert IN OUT [--meta]
+               orvana-cli export CAL.orv OUT.ics
+               orvana-cli import IN.ics CAL.orv
+               orvana-cli print ФАЙЛ --from ГГГГ-ММ-ДД --to ГГГГ-ММ-ДД
+                                  --format month|daily --pdf OUT.pdf
+                                  [--font-size PT] [--margins L,T,R,B]
+               orvana-cli add CAL.orv --date ГГГГ-ММ-ДД --description ТЕКСТ [--begin ЧЧ:ММ]
+                                  [--end ЧЧ:ММ] [--details ТЕКСТ] [--priority 1..10]
+                                  [--remind 15m|2h|1d] [--repeat ПРАВИЛО] [--until ГГГГ-ММ-ДД] [--json]
+               orvana-cli edit CAL.orv UID [--date ГГГГ-ММ-ДД] [--description ТЕКСТ]
+                                  [--begin ЧЧ:ММ] [--end ЧЧ:ММ|none] [--details ТЕКСТ]
+                                  [--priority 1..10] [--remind 15m|2h|1d|none] [--repeat ПРАВИЛО|none]
+                                  [--until ГГГГ-ММ-ДД|none] [--json]
+               orvana-cli delete CAL.orv (UID... | --match ТЕКСТ --date ГГГГ-ММ-ДД)
+               orvana-cli search CAL.orv СЛОВА... [--whole-word] [--case] [--details] [--any]
+                                  [--from ГГГГ-ММ-ДД --to ГГГГ-ММ-ДД] [--at ГГГГ-ММ-ДДTЧЧ:ММ] [--json]
+               orvana-cli reminders CAL.orv [--at ГГГГ-ММ-ДДTЧЧ:ММ] [--json]
+               orvana-cli next CAL.orv [--count N] [--at ГГГГ-ММ-ДДTЧЧ:ММ] [--json]
+               orvana-cli --version | --help
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="103"/>
@@ -375,7 +404,44 @@ Do you want to replace it?</source>
   --help           Print this help.
 </source>
         <extracomment>Command names and option names (--json) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Команды:
+  dump FILE        Вывести в JSON каждую запись события календаря FILE в порядке файла.
+  agenda FILE      Перечислить события каждого дня с --from по --to (включительно) или за --days N
+                   дней от --from по времени начала; дни без событий пропускаются.
+                   --json выводит JSON. В терминале строки подгоняются под его ширину и выделяются цветом
+                   (кроме случая с NO_COLOR); --color включает цвет везде.
+  convert IN OUT   Прочитать календарь IN и записать его в OUT (без резервной копии; с --meta также
+                   OUT.meta, вспомогательный файл с UID каждого события).
+  export CAL OUT   Записать все события календаря CAL в файл iCalendar OUT.
+  import IN CAL    Добавить события файла iCalendar IN в календарь CAL (создаётся при отсутствии,
+                   сохраняется с резервной копией) и вывести строку о каждом изменённом
+                   или пропущенном событии, затем итоги.
+  print FILE       Записать печатные страницы FILE с --from по --to в PDF --pdf OUT.pdf:
+                   --format month даёт по месяцу календаря на страницу (диапазон расширяется до целых
+                   месяцев), daily — события каждого дня строками. --font-size (целые пункты) и
+                   --margins (дюймы) заменяют размер шрифта принтера и поля из
+                   настроек.
+  add CAL          Добавить событие в календарь CAL (создаётся при отсутствии) и вывести его с UID
+                   (--json: один объект, как выводит dump). Без --begin у него нет времени суток.
+                   Проверяется так же, как в редакторе событий; повторяющееся событие начинается с первого
+                   повторения в день --date или позже.
+  edit CAL UID     Изменить указанные поля события UID и вывести его (--json как у add); none
+                   очищает --end, --remind, --repeat и --until.
+  delete CAL       Удалить события UID...; либо с --match TEXT --date D — единственное событие того
+                   дня, описание которого содержит TEXT (если их больше или нет: они перечисляются, ничего
+                   не меняется).
+  search CAL       События, описание которых содержит все WORDS (слова или &quot;фразы в
+                   кавычках&quot;; аргумент с пробелами — фраза), каждое со следующим повторением
+                   начиная с сегодня (--at задаёт сегодня): --any — любое из них, --whole-word — целые
+                   слова, --case — с учётом регистра, --details — также в подробностях, --from и --to —
+                   даты начала в этом диапазоне. --json выводит JSON.
+  reminders CAL    Напоминания, актуальные на --at (по умолчанию сейчас), как в окне «Показать напоминания».
+                   --json выводит JSON.
+  next CAL         Следующие --count (по умолчанию 1) повторения от --at (по умолчанию сейчас), по одному в строке:
+                   &quot;14:00 Стоматолог (через 2 ч)&quot;. --json выводит JSON.
+  --version        Вывести версию.
+  --help           Вывести эту справку.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="144"/>
@@ -387,7 +453,13 @@ Do you want to replace it?</source>
   date&apos;s. Examples: &quot;every 2 weeks fri&quot;, &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
 </source>
         <extracomment>The words of a rule (daily, every, weeks, mon, first, last, of, ...) stay English: orvana-cli reads them so in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРАВИЛО (--repeat): daily | every N days | weekly [DAYS] | every N weeks [DAYS] |
+  monthly [D] | monthly ORDINAL KIND | every N months D | every N months ORDINAL KIND |
+  yearly [MONTH D] | yearly ORDINAL KIND of MONTH. DAYS: mon,thu (от sun до sat, а также weekdays,
+  weekends); ORDINAL: first, second, third, fourth, last (или от 1st до 4th); KIND: день недели,
+  day, weekday или weekend day; MONTH: от jan до dec. Если не указаны, DAYS, D и MONTH D берутся из
+  даты начала. Примеры: &quot;every 2 weeks fri&quot;, &quot;monthly last friday&quot;, &quot;yearly 2nd sunday of may&quot;.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="154"/>
@@ -401,45 +473,53 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
 2 wrong usage.
 </source>
         <extracomment>today, tomorrow, yesterday and the weekday names stay English: orvana-cli reads them so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Даты — ГГГГ-ММ-ДД в пределах 1900–2100 годов; --from и --to у agenda и search принимают также
+today, tomorrow, yesterday, +7d, -3d или английское название дня недели (этот день сегодня или позже).
+Даты, время и первый день недели следуют локали из LC_ALL, LC_TIME или LANG.
+Изменения сохраняются с резервной копией и вспомогательным файлом под файлом блокировки CAL.orv.lock
+рядом с календарём. Если календарь открыт в Orvana, изменение передаётся ей (и сохраняется там, если
+нет других несохранённых изменений); если она не может его принять, ничего не меняется и код равен 1.
+Код завершения: 0 — успех, 1 — не удалось прочитать или записать файл или внести изменение,
+2 — неверное использование.
+</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="175"/>
         <source>orvana-cli %1: the Orvana calendar without a display.</source>
         <extracomment>%1 is the version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli %1: календарь Orvana без графического интерфейса.</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="186"/>
         <source>%1: %2</source>
         <extracomment>%1 is a command of orvana-cli (agenda, print, ...), %2 what is wrong with its arguments</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="192"/>
         <source>orvana-cli: %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 what happened to it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli: %1: %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="200"/>
         <source>orvana-cli: %1 (see orvana-cli --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli: %1 (см. orvana-cli --help)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="239"/>
         <source>writing it would replace the calendar %1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>запись заменила бы календарь %1; ничего не записано</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="283"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 указан дважды</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="291"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
@@ -452,176 +532,176 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужна дата (ГГГГ-ММ-ДД)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="328"/>
         <source>%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ожидает дату ГГГГ-ММ-ДД, а не «%2»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="336"/>
         <source>%1 %2 is not a real date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 — несуществующая дата</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
         <location filename="../src/cli/clicommands.cpp" line="739"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 вне диапазона годов %3–%4</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="479"/>
         <source>dump takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>dump принимает один файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="639"/>
         <source>--%1 needs a time (HH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно время (ЧЧ:ММ)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a time (HH:MM) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно время (ЧЧ:ММ) или none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="641"/>
         <location filename="../src/cli/clicommands.cpp" line="642"/>
         <location filename="../src/cli/clicommands.cpp" line="1004"/>
         <source>--%1 needs a text</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужен текст</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a priority from 1 to 10</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужен приоритет от 1 до 10</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="645"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно время заранее (15m, 2h, 1d) или none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="646"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно правило (см. orvana-cli --help) или none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="647"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужна дата (ГГГГ-ММ-ДД) или none</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="665"/>
         <location filename="../src/cli/clicommands.cpp" line="1656"/>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно значение</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="694"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ожидает момент ГГГГ-ММ-ДДTЧЧ:ММ, а не «%2»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="704"/>
         <source>%1 %2 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 — не время суток</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="779"/>
         <source>(a rule the editor would not make)</source>
-        <translation type="unfinished"></translation>
+        <translation>(правило, которое редактор не создал бы)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="783"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>повторяется %1 до %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="785"/>
         <source>repeats %1</source>
-        <translation type="unfinished"></translation>
+        <translation>повторяется %1</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="890"/>
         <source>changed and saved by the running Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>изменено и сохранено запущенной Orvana</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="891"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>изменено в запущенной Orvana, но ещё не сохранено</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="904"/>
         <location filename="../src/cli/clicommands.cpp" line="1836"/>
         <source>%1 is open in Orvana with unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 открыт в Orvana и содержит несохранённые изменения</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="906"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 открыт в Orvana, которая сейчас не может принять изменение (там открыто окно); ничего не изменено</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="932"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>файл меняется во время записи; ничего не изменено</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="965"/>
         <source>add takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>add принимает один файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="967"/>
         <source>add needs --date and --description</source>
-        <translation type="unfinished"></translation>
+        <translation>для add нужны --date и --description</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="986"/>
         <source>edit takes a calendar file and the UID of an event</source>
-        <translation type="unfinished"></translation>
+        <translation>edit принимает файл календаря и UID события</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="991"/>
         <source>edit needs at least one of the options that set a field</source>
-        <translation type="unfinished"></translation>
+        <translation>для edit нужен хотя бы один параметр, задающий поле</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1009"/>
         <source>delete takes a calendar file and the UIDs of events</source>
-        <translation type="unfinished"></translation>
+        <translation>delete принимает файл календаря и UID событий</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete needs --match and --date together</source>
-        <translation type="unfinished"></translation>
+        <translation>для delete нужны --match и --date вместе</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1017"/>
         <source>delete takes UIDs or --match and --date, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>delete принимает UID или --match и --date, но не всё сразу</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1019"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
-        <translation type="unfinished"></translation>
+        <translation>для delete нужны UID событий или --match и --date</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1047"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одно событие %1 не подходит под «%2»; ничего не удалено</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/cli/clicommands.cpp" line="1053"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n событие %1 подходит под «%2»; ничего не удалено. Укажите одно по UID:</numerusform>
+            <numerusform>%n события %1 подходят под «%2»; ничего не удалено. Укажите одно по UID:</numerusform>
+            <numerusform>%n событий %1 подходят под «%2»; ничего не удалено. Укажите одно по UID:</numerusform>
         </translation>
     </message>
     <message>
@@ -629,213 +709,213 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/cli/clicommands.cpp" line="1228"/>
         <location filename="../src/cli/clicommands.cpp" line="1300"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужен момент (ГГГГ-ММ-ДДTЧЧ:ММ)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1130"/>
         <source>search takes a calendar file and the words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>search принимает файл календаря и слова для поиска</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1137"/>
         <source>search needs --from and --to together</source>
-        <translation type="unfinished"></translation>
+        <translation>для search нужны --from и --to вместе</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1145"/>
         <source>search: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>search: --from %1 позже --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1150"/>
         <source>search needs words to find</source>
-        <translation type="unfinished"></translation>
+        <translation>для search нужны слова для поиска</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сейчас</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>через %1 мин</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1218"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>через %1 ч</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1220"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>через %1 дн.</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1232"/>
         <source>reminders takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>reminders принимает один файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1282"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пора</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1298"/>
         <source>--%1 needs a number</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно число</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1304"/>
         <source>next takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>next принимает один файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1310"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>next: --count ожидает число от 1 до 1000, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1390"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сегодня</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1517"/>
         <source>--%1 needs a number of days</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно число дней</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda принимает один файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1524"/>
         <source>agenda takes --to or --days, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda принимает --to или --days, но не оба</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1526"/>
         <source>agenda needs --from and --to</source>
-        <translation type="unfinished"></translation>
+        <translation>для agenda нужны --from и --to</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1537"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda: --days ожидает число дней от 1, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1547"/>
         <source>agenda: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda: --from %1 позже --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1602"/>
         <source>convert takes an input and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>convert принимает входной и выходной файлы</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1640"/>
         <source>--%1 needs month or daily</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно month или daily</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно имя файла</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1642"/>
         <source>--%1 needs a size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужен размер в пунктах</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1644"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужны четыре поля в дюймах (L,T,R,B)</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1689"/>
         <source>print takes one calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>print принимает один файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --from and --to</source>
-        <translation type="unfinished"></translation>
+        <translation>для print нужны --from и --to</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1694"/>
         <source>print needs --format month or --format daily</source>
-        <translation type="unfinished"></translation>
+        <translation>для print нужно --format month или --format daily</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1696"/>
         <source>print needs --pdf OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>для print нужно --pdf OUT.pdf</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1703"/>
         <source>print: --from %1 is after --to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --from %1 позже --to %2</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1708"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --format может быть month или daily, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1717"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --font-size ожидает целое число пунктов от 1 до 144, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1725"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>print: --margins ожидает четыре числа дюймов от 0 до 100 в виде L,T,R,B, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1746"/>
         <source>printing needs the Qt Gui application</source>
-        <translation type="unfinished"></translation>
+        <translation>для печати нужно приложение Qt Gui</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1775"/>
         <source>this orvana-cli was built without printing</source>
-        <translation type="unfinished"></translation>
+        <translation>этот orvana-cli собран без поддержки печати</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1786"/>
         <source>export takes a calendar file and an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>export принимает файл календаря и файл iCalendar</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1819"/>
         <source>import takes an iCalendar file and a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>import принимает файл iCalendar и файл календаря</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1882"/>
         <source>--version takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--version не принимает аргументов</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1911"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="1920"/>
         <source>orvana-cli: the output could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>orvana-cli: не удалось записать вывод</translation>
     </message>
 </context>
 <context>
@@ -843,7 +923,7 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/platform/commandline.cpp" line="83"/>
         <source>%1 cannot be used: the file name is not valid UTF-8. Rename the file or choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя использовать %1: имя файла не в кодировке UTF-8. Переименуйте файл или выберите другое имя.</translation>
     </message>
 </context>
 <context>
@@ -851,24 +931,24 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="223"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="224"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="227"/>
         <source>&amp;Undo %1</source>
         <extracomment>%1 is the name of the step: &quot;&amp;Undo Delete&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/commandrouter.cpp" line="230"/>
         <source>&amp;Redo %1</source>
         <extracomment>%1 is the name of the step: &quot;&amp;Redo Delete&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть: %1</translation>
     </message>
 </context>
 <context>
@@ -876,94 +956,96 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новый документ</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="14"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Создать</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="15"/>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующий документ</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="16"/>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий документ</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="16"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="17"/>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий документ под новым именем</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="17"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="18"/>
         <source>Add the events of an iCalendar file to the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в календарь события из файла iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="18"/>
         <source>Import iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="19"/>
         <source>Write the calendar&apos;s events, or the selected ones, to an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать события календаря или выбранные события в файл iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="19"/>
         <source>Export iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="20"/>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить принтер и параметры печати</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="20"/>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка печати</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="21"/>
         <location filename="../src/res/commands.cpp" line="23"/>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать текущий документ</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="21"/>
         <location filename="../src/res/commands.cpp" line="23"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="24"/>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать страницы целиком</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="24"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр печати</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="25"/>
@@ -971,331 +1053,335 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
         <location filename="../src/res/commands.cpp" line="27"/>
         <location filename="../src/res/commands.cpp" line="28"/>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть этот документ</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="29"/>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы с запросом на сохранение документов</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="29"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="31"/>
         <source>Go to previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к предыдущему дню</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="31"/>
         <source>Previous Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий день</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="32"/>
         <source>Go to next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующему дню</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="32"/>
         <source>Next Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий день</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="33"/>
         <source>Go to previous week</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к предыдущей неделе</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="33"/>
         <source>Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая неделя</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="34"/>
         <source>Go to next week</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующей неделе</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="34"/>
         <source>Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая неделя</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="35"/>
         <source>Go to previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к предыдущему месяцу</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="35"/>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий месяц</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="36"/>
         <source>Go to next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующему месяцу</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="36"/>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий месяц</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="37"/>
         <source>Go to previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к предыдущему году</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="37"/>
         <source>Previous Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий год</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="38"/>
         <source>Go to next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующему году</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="38"/>
         <source>Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий год</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="39"/>
         <source>Go to today</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Перейти к сегодняшнему дню</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="39"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="40"/>
         <source>View events for selected week</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать события выбранной недели</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="40"/>
         <source>View Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="42"/>
         <source>Undo the last change to the events</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнее изменение событий</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="42"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="43"/>
         <source>Redo the change last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть последнее отменённое изменение</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="43"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="44"/>
         <source>Add new event</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новое событие</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="44"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить событие</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="45"/>
         <source>Display selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать выбранное событие</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="45"/>
         <source>Display Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать событие</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="46"/>
         <source>Modify selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить выбранное событие</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="46"/>
         <source>Modify Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить событие</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="47"/>
         <source>Delete selected events</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные события</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="47"/>
         <source>Delete Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить события</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="48"/>
         <source>Delete selected events, but allow subsequent pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные события с возможностью вставить их позже</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="48"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="49"/>
         <source>Copy selected events for subsequent pasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выбранные события, чтобы вставить их позже</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="49"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="50"/>
         <source>Insert previously cut or copied events</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить вырезанные или скопированные события</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="50"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="51"/>
         <source>Delete expired events to save memory, disk space, and improve performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить прошедшие события, чтобы сэкономить память и место на диске и ускорить работу</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="51"/>
         <source>Delete Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить прошедшие события</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="52"/>
         <source>Restore columns to their default widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть столбцам ширину по умолчанию</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="54"/>
         <source>Display reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="54"/>
         <source>Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="55"/>
         <source>Search for events</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти события</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="55"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="56"/>
         <source>View results from last search</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать результаты последнего поиска</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="56"/>
         <source>Previous Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты поиска</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="57"/>
         <source>Change the program&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить настройки программы</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="57"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="58"/>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть панель инструментов</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="58"/>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="59"/>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть строку состояния</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="59"/>
         <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="61"/>
         <location filename="../src/res/commands.cpp" line="62"/>
         <source>List Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать разделы справки</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="61"/>
         <location filename="../src/res/commands.cpp" line="62"/>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделы справки</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="63"/>
         <source>Display instructions about how to use help</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать, как пользоваться справкой</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="63"/>
         <location filename="../src/res/commands.cpp" line="64"/>
         <location filename="../src/res/commands.cpp" line="65"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="64"/>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать справку по нажатым кнопкам, меню и окнам</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="65"/>
         <source>Display help for the current task or command</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать справку по текущей задаче или команде</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="66"/>
         <source>Visit Quenby Works&apos; Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить веб-сайт Quenby Works</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="67"/>
         <source>Display program information, version number and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о программе, номер версии и авторские права</translation>
     </message>
     <message>
         <location filename="../src/res/commands.cpp" line="67"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
@@ -1303,448 +1389,451 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/strings.cpp" line="17"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="18"/>
         <source>Modify Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="19"/>
         <source>%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="20"/>
         <source>Please enter hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите час</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="21"/>
         <source>Please enter minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите минуты</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="22"/>
         <source>Hour must be between 1 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Час должен быть от 1 до 12</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="23"/>
         <source>Hour must be between 0 and 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Час должен быть от 0 до 23</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="24"/>
         <source>Description must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание не может быть пустым</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="25"/>
         <source>Minute must be between 0 and 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты должны быть от 0 до 59</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="26"/>
         <source>End time cannot be earlier than begin time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время конца не может быть раньше времени начала</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="27"/>
         <source>Date is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная дата</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="28"/>
         <source>Year cannot be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Год не может быть пустым</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="29"/>
         <source>Year must be between 1900 and 2100</source>
-        <translation type="unfinished"></translation>
+        <translation>Год должен быть от 1900 до 2100</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="30"/>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>первый</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="31"/>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>второй</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="32"/>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>третий</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="33"/>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>четвёртый</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="34"/>
         <source>last</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>последний</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="35"/>
         <source>At least one day must be selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужно выбрать хотя бы один день</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="36"/>
         <source>Minutes must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты не могут быть пустыми</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="37"/>
         <source>Hours must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы не могут быть пустыми</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="38"/>
         <source>Days must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Дни не могут быть пустыми</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="39"/>
         <source>Minutes must be between 0 and 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты должны быть от 0 до 59</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="40"/>
         <source>Hours must be between 1 and 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы должны быть от 1 до 23</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="41"/>
         <source>Days must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Дни должны быть от 1 до 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="42"/>
         <source>Weeks must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Недели не могут быть пустыми</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="43"/>
         <source>Weeks must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Недели должны быть от 1 до 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="44"/>
         <source>Day must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>День не может быть пустым</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="45"/>
         <source>Day must be between 1 and 31</source>
-        <translation type="unfinished"></translation>
+        <translation>День должен быть от 1 до 31</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="46"/>
         <source>Months must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяцы не могут быть пустыми</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="47"/>
         <source>Months must be between 1 and 99</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяцы должны быть от 1 до 99</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="49"/>
         <source>The &quot;To&quot; date cannot be earlier than the Start Date, which is %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата «По» не может быть раньше даты начала (%s).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="50"/>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>день</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="51"/>
         <source>weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочий день</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="52"/>
         <source>weekend day</source>
-        <translation type="unfinished"></translation>
+        <translation>выходной день</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="54"/>
         <source>R</source>
         <extracomment>One letter in the event list marking an event that repeats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>П</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="57"/>
         <source>This file (%s) requires Orvana version %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого файла (%s) нужна Orvana версии %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="59"/>
         <source>Display Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="60"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="61"/>
         <source>Delete selected event?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное событие?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="62"/>
         <source>Delete selected events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные события?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется, дней: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
         <source>Display Event - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать событие - %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="65"/>
         <source>Description:  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание:  %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="66"/>
         <source>Start Date:  %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата начала:  %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="67"/>
         <source>Begins:	%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:	%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="68"/>
         <source>Ends:	%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец:	%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="69"/>
         <source>Priority:  %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет:  %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="70"/>
         <source>Details:<byte value="xd"/>
 <byte value="xd"/>
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности:<byte value="xd"/>
+<byte value="xd"/>
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="71"/>
         <source>You will be reminded of this event %d minute(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание об этом событии придёт за %d мин.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="72"/>
         <source>You will be reminded of this event %d hour(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание об этом событии придёт за %d ч.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="73"/>
         <source>You will be reminded of this event %d day(s) in advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание об этом событии придёт за %d дн.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="74"/>
         <source>Event repeats every %d day(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется раз в %d дн.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="75"/>
         <source>Event repeats every %d week(s) on %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется раз в %d нед. по дням: %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="76"/>
         <source>Event repeats on day %d of every %d month(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется %d-го числа раз в %d мес.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="77"/>
         <source>Event repeats on the %s %s of every %d month(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется в %s из дней «%s» раз в %d мес.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="78"/>
         <source>Event repeats every year on %s %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год {2%s} {1%s}.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="79"/>
         <source>Event repeats every year on the %s %s of %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в %s из дней «%s» %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="80"/>
         <source>Event is effective indefinitely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие действует бессрочно.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="81"/>
         <source>Event is effective from %s to %s (%d days).</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие действует с %s по %s (дней: %d).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="82"/>
         <source>Event was acknowledged on %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие подтверждено %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="83"/>
         <source>Press the Specify File button to select a file to load on start-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Выбрать файл», чтобы указать файл для загрузки при запуске.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="85"/>
         <source>Orvana Files (*.orv)|*.orv||</source>
         <extracomment>Name of the file type, then the pattern; keep &quot;(*.orv)|*.orv||&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Orvana (*.orv)|*.orv||</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="87"/>
         <source>Select Orvana File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="88"/>
         <source>Warning:  Cannot save backup file %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание:  не удаётся сохранить резервную копию %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="90"/>
         <source>.WAV Files (*.wav)|*.wav||</source>
         <extracomment>Name of the file type, then the pattern; keep &quot;(*.wav)|*.wav||&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы .WAV (*.wav)|*.wav||</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="92"/>
         <source>Select .WAV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла .WAV</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="93"/>
         <source>Press the Specify File button to select a .WAV file to play when each reminder comes due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Выбрать файл», чтобы указать файл .WAV для каждого напоминания.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="94"/>
         <source>Add event to which day?</source>
-        <translation type="unfinished"></translation>
+        <translation>В какой день добавить событие?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="96"/>
         <source>Delete all expired events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все прошедшие события?</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="97"/>
         <source>No events found</source>
-        <translation type="unfinished"></translation>
+        <translation>События не найдены</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="99"/>
         <source>E&amp;vents found (%d):</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено &amp;событий (%d):</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="100"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="101"/>
         <location filename="../src/res/strings.cpp" line="118"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="102"/>
         <source>&quot;From&quot; date cannot be later than &quot;To&quot; date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата «С» не может быть позже даты «По»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="103"/>
         <source>From month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц «С»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="104"/>
         <source>From day</source>
-        <translation type="unfinished"></translation>
+        <translation>День «С»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="105"/>
         <source>From year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год «С»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="106"/>
         <source>To month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц «По»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="107"/>
         <source>To day</source>
-        <translation type="unfinished"></translation>
+        <translation>День «По»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="108"/>
         <source>To year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год «По»</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="110"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="111"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр печати</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="113"/>
         <source>The next occurrence of this event will be on %s.  Consequently the &quot;To&quot; date must be %s or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее повторение этого события будет %s.  Поэтому дата «По» должна быть не раньше %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="114"/>
         <source>The next occurrence of this event will be after the year %d.  Orvana only tracks events from %d to %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее повторение этого события будет после %d года.  Orvana учитывает события только с %d по %d год.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="115"/>
         <source>Changing the Start Date has moved the next occurrence of this event to %s which is later than the &quot;To&quot; date of %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из-за изменения даты начала следующее повторение события перенесено на %s, что позже даты «По» (%s).</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="116"/>
         <source>The next occurrence of &quot;%s&quot; will be after the year %d.  Orvana only tracks events from %d to %d.  Consequently this event will not be pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее повторение «%s» будет после %d года.  Orvana учитывает события только с %d по %d год.  Поэтому это событие не будет вставлено.</translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="117"/>
         <source>The next occurrence of &quot;%s&quot; will be %s which is later than the &quot;To&quot; date of %s.  Consequently, this event will be pasted, but it will be effective indefinitely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее повторение «%s» будет %s, что позже даты «По» (%s).  Поэтому событие будет вставлено, но станет бессрочным.</translation>
     </message>
 </context>
 <context>
@@ -2115,60 +2204,63 @@ Exit status: 0 success, 1 a file could not be read or written or a change could 
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="16"/>
         <source>About Orvana</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="17"/>
         <source>Orvana v. %1 for Linux desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana версии %1 для рабочих столов Linux</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="20"/>
         <source>A desktop calendar and event scheduler with reminders.
 Copyright © Quenby Works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настольный календарь и планировщик событий с напоминаниями.
+Copyright © Quenby Works.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="23"/>
         <source>Orvana is made by Quenby Works.
 
 Questions, suggestions and reports of faults are welcome through the web site named under Help, &quot;Visit Our Web Site&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana создана компанией Quenby Works.
+
+Вопросы, предложения и сообщения об ошибках принимаются через веб-сайт из меню «Справка», «Посетить наш веб-сайт».</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="26"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="28"/>
         <source>Orvana is Already Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana уже запущена</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="30"/>
         <source>To go to an existing Orvana session, select it and press &quot;Go To Existing Session&quot;.  Otherwise, press &quot;Go To New Session&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы перейти к запущенному сеансу Orvana, выберите его и нажмите «Перейти к сеансу».  Иначе нажмите «Новый сеанс».</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="32"/>
         <source>&amp;Existing Session(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запущенные сеансы:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="34"/>
         <source>&amp;Go To Existing Session</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перейти к сеансу</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="35"/>
         <source>Go To &amp;New Session</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый сеанс</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_app.cpp" line="36"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
@@ -2176,330 +2268,331 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="17"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="22"/>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Описание:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="25"/>
         <source>Start D&amp;ate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дата начала:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="28"/>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Время</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="29"/>
         <source>&amp;Begins:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Начало:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="36"/>
         <source>&amp;Ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Конец:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="42"/>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Приоритет:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="45"/>
         <source>High (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий (1)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="48"/>
         <source>Low (10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий (10)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="50"/>
         <source>De&amp;tails:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подро&amp;бности:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="59"/>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="64"/>
         <source>&amp;Remind me about this event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Напомнить об этом событии</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="66"/>
         <source>&amp;Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Минуты:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="70"/>
         <source>minute(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>мин. заранее</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="71"/>
         <source>&amp;Hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Часы:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="75"/>
         <source>hour(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>ч заранее</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="76"/>
         <source>&amp;Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дни:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="80"/>
         <source>day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>дн. заранее</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="83"/>
         <source>Event was acknowledged on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие подтверждено:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="86"/>
         <source>&amp;Un-acknowledge event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Снять подтверждение</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="94"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="96"/>
         <location filename="../src/res/dialogs_editor.cpp" line="107"/>
         <source>&amp;Every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Раз в</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="99"/>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>дн.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="105"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Еженедельно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="110"/>
         <source>week(s) on</source>
-        <translation type="unfinished"></translation>
+        <translation>нед. по дням:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="116"/>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Вс</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="116"/>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Пн</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="117"/>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="117"/>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="118"/>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Чт</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="118"/>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Пт</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="119"/>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Сб</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="127"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежемесячно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="129"/>
         <source>D&amp;ay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Число</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="133"/>
         <source>of &amp;every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;раз в</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="135"/>
         <location filename="../src/res/dialogs_editor.cpp" line="145"/>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>мес.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="137"/>
         <location filename="../src/res/dialogs_editor.cpp" line="156"/>
         <source>T&amp;he</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;В</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="142"/>
         <source>of e&amp;very</source>
-        <translation type="unfinished"></translation>
+        <translation>ра&amp;з в</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="150"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежегодно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="152"/>
         <source>O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дата</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="160"/>
         <source>o&amp;f</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;месяца</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="170"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторение</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="175"/>
         <source>Make this a &amp;repeating event</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторять это событие</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="177"/>
         <source>&amp;Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Еже&amp;дневно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="179"/>
         <source>&amp;Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Еже&amp;недельно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="181"/>
         <source>&amp;Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Еже&amp;месячно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="183"/>
         <source>&amp;Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Еже&amp;годно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="191"/>
         <source>Event is effective</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="193"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>С:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="195"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;По:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="202"/>
         <source>Effective &amp;indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Бессрочно</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="214"/>
         <source>Right mouse click Text for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по тексту правой кнопкой мыши, чтобы открыть меню</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="216"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Текст:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="218"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="227"/>
         <source>Select Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор дня</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="233"/>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;День</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="235"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>понедельник</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="235"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>вторник</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="236"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>среда</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="236"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>четверг</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="237"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>пятница</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="237"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>суббота</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="238"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>воскресенье</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="243"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="246"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
@@ -2507,57 +2600,57 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="17"/>
         <source>Delete Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить прошедшие события</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="25"/>
         <source>Right mouse click expired event list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по списку прошедших событий правой кнопкой мыши, чтобы открыть меню</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="28"/>
         <source>&amp;The following events expired before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующие события прошли до</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="34"/>
         <source>Deleting them will save memory, disk space, and improve performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Их удаление сэкономит память и место на диске и ускорит работу.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="37"/>
         <source>E&amp;xpired Events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Про&amp;шедшие события:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="41"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="42"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="44"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="47"/>
         <source>&amp;Delete All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &amp;все...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="50"/>
         <source>&amp;Archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Архивировать...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="52"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2565,17 +2658,18 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="17"/>
         <source>iCalendar Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="28"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_interchange.cpp" line="30"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2583,90 +2677,90 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="23"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="25"/>
         <source>&amp;Monthly (graphical)</source>
-        <translation type="unfinished"></translation>
+        <translation>По &amp;месяцам (графически)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="28"/>
         <source>&amp;Daily (textual)</source>
-        <translation type="unfinished"></translation>
+        <translation>По &amp;дням (текстом)</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="30"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон дат</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="32"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;С:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="37"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;По:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="41"/>
         <source>&amp;Set Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шрифт...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="43"/>
         <source>S&amp;et Margins...</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;ля...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="45"/>
         <location filename="../src/res/dialogs_print.cpp" line="76"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="48"/>
         <location filename="../src/res/dialogs_print.cpp" line="78"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="56"/>
         <location filename="../src/res/dialogs_print.cpp" line="61"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="62"/>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Левое:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="64"/>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Верхнее:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="66"/>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правое:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="69"/>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нижнее:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="71"/>
         <source>&amp;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дюймы</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_print.cpp" line="74"/>
         <source>Ce&amp;ntimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сантиметры</translation>
     </message>
 </context>
 <context>
@@ -2674,42 +2768,42 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="23"/>
         <source>Right mouse click reminder list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по списку напоминаний правой кнопкой мыши, чтобы открыть меню</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="26"/>
         <source>&amp;Reminders:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Напоминания:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="29"/>
         <source>Ac&amp;knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;дтвердить</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="32"/>
         <source>Displa&amp;y...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="34"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="36"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="37"/>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отложить</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="39"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2717,122 +2811,122 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="16"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="23"/>
         <source>Enter one or more words separated by spaces.  Phrases must be quoted, e.g. &quot;Windows 95&quot;.  Press F1 for further details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите одно или несколько слов через пробел.  Фразы заключайте в кавычки, например &quot;Windows 95&quot;.  Подробнее — по F1.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="28"/>
         <source>&amp;Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="32"/>
         <source>Search &amp;Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в оп&amp;исании</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="34"/>
         <source>Search Descri&amp;ption and Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в описании и подро&amp;бностях</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="37"/>
         <source>&amp;Match whole word(s) only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только &amp;целые слова</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="39"/>
         <source>Matc&amp;h case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Учитывать регистр</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="42"/>
         <source>Multiple Word Search Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск нескольких слов</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="45"/>
         <source>&amp;All words must be found</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Все слова</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="48"/>
         <source>At &amp;least one word must be found</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Хотя бы одно слово</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="51"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон дат</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="53"/>
         <source>S&amp;earch this range of dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в &amp;диапазоне дат</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="55"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;С:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="61"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;По:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="65"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="67"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="76"/>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты поиска</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="82"/>
         <source>Right mouse click event list for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по списку событий правой кнопкой мыши, чтобы открыть меню</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="86"/>
         <source>E&amp;vents found (0):</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено &amp;событий (0):</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="88"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="90"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="92"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="95"/>
         <source>&amp;New Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый поиск...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="96"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2840,93 +2934,93 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="26"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="31"/>
         <source>Startup File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл при запуске</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="34"/>
         <source>&amp;Load the following file on start-up:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Загружать при запуске файл:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="37"/>
         <location filename="../src/res/dialogs_settings.cpp" line="79"/>
         <source>&amp;Specify File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать файл...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="42"/>
         <source>Load &amp;most recently opened file on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать &amp;последний открытый файл</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="45"/>
         <source>&amp;Don&apos;t automatically load file on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Не загружать файл при запуске</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="48"/>
         <source>&amp;Before saving a file, save the old file as &lt;FILENAME&gt;.BAK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;д сохранением сохранять старый файл как &lt;ИМЯ&gt;.BAK.</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="58"/>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="63"/>
         <source>Display reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="66"/>
         <source>A&amp;t start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>При &amp;запуске</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="68"/>
         <source>&amp;When each reminder comes due</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Когда приходит время напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="71"/>
         <source>When a reminder comes due</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда приходит время напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="73"/>
         <source>&amp;Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сигнал</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="76"/>
         <source>&amp;Play the following .WAV file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проигрывать файл .WAV:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="83"/>
         <source>&amp;Make no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Без звука</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="85"/>
         <source>Show a desktop &amp;notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;уведомление</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="101"/>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_settings.cpp" line="106"/>
         <source>Co&amp;nfirm deletions</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать &amp;удаление</translation>
     </message>
 </context>
 <context>
@@ -2934,57 +3028,57 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="22"/>
         <source>Right mouse click Calendar or Events for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по календарю или событиям правой кнопкой мыши, чтобы открыть меню</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="24"/>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="26"/>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Год:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="29"/>
         <source>&amp;Month:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Месяц:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="46"/>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сегодня</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="49"/>
         <source>&amp;Reminders...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Напоминания...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="51"/>
         <source>&amp;Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;еделя...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="55"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="57"/>
         <source>D&amp;isplay...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="59"/>
         <source>M&amp;odify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="61"/>
         <source>De&amp;lete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
 </context>
 <context>
@@ -2992,52 +3086,52 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="17"/>
         <source>Week View</source>
-        <translation type="unfinished"></translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="24"/>
         <source>Right mouse click day columns for menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по столбцам дней правой кнопкой мыши, чтобы открыть меню</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="27"/>
         <source>Date &amp;Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пери&amp;од:</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="37"/>
         <source>&amp;Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выходные</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="39"/>
         <source>&amp;This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Эта неделя</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="41"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="43"/>
         <source>Displa&amp;y...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="45"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="47"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="49"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -3046,47 +3140,47 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/cli/clicommands.cpp" line="232"/>
         <location filename="../src/store/docresult.cpp" line="22"/>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный формат файла.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="13"/>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить документ.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="14"/>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не найден.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="15"/>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к %1 запрещён.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="16"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — папка, а не файл.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="17"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не обычный файл.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="19"/>
         <source>%1 cannot be saved because its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить %1: папка не существует.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="20"/>
         <source>There is not enough disk space to save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места на диске, чтобы сохранить %1.</translation>
     </message>
     <message>
         <location filename="../src/store/docresult.cpp" line="21"/>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -3094,32 +3188,32 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_editor.cpp" line="9"/>
         <source>Days must be between 1 and 999</source>
-        <translation type="unfinished"></translation>
+        <translation>Дни должны быть от 1 до 999</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="10"/>
         <source>Begins hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Час начала</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="11"/>
         <source>Begins minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Минута начала</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="12"/>
         <source>Ends hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Час конца</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="13"/>
         <source>Ends minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Минута конца</translation>
     </message>
     <message>
         <location filename="../src/res/strings_editor.cpp" line="14"/>
         <source>On day</source>
-        <translation type="unfinished"></translation>
+        <translation>Число</translation>
     </message>
 </context>
 <context>
@@ -3128,77 +3222,77 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/store/eventchange.cpp" line="30"/>
         <source>--repeat: %1</source>
         <extracomment>%1 is what is wrong with the rule given to --repeat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--repeat: %1</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="38"/>
         <source>--%1 expects a date as YYYY-MM-DD, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ожидает дату ГГГГ-ММ-ДД, а не «%2»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="45"/>
         <source>--%1 %2 is not a real date</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 — несуществующая дата</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="48"/>
         <source>--%1 %2 lies outside the years %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 вне диапазона годов %3–%4</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="61"/>
         <source>--%1 expects a time as HH:MM, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ожидает время ЧЧ:ММ, а не «%2»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="80"/>
         <source>--remind expects minutes, hours or days as 15m, 2h or 1d, or none, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind ожидает минуты, часы или дни в виде 15m, 2h или 1d либо none, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="95"/>
         <source>--remind %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--remind %1: %2</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="131"/>
         <source>--%1 is not a field of an event</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 — не поле события</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="161"/>
         <source>--priority expects 1 (high) to 10 (low), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--priority ожидает от 1 (высокий) до 10 (низкий), а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="176"/>
         <source>--repeat needs a rule, or none</source>
-        <translation type="unfinished"></translation>
+        <translation>для --repeat нужно правило или none</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="228"/>
         <source>--until needs an event that repeats (--repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>для --until нужно повторяющееся событие (--repeat)</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="239"/>
         <source>an end time needs a begin time (--begin)</source>
-        <translation type="unfinished"></translation>
+        <translation>для времени конца нужно время начала (--begin)</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="246"/>
         <source>%1 is not a day of the rule; the event starts on its first occurrence, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не подходит под правило; событие начинается с первого повторения, %2</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="307"/>
         <source>no event has the UID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нет события с UID %1</translation>
     </message>
     <message>
         <location filename="../src/store/eventchange.cpp" line="319"/>
         <source>an edit names one event</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение относится к одному событию</translation>
     </message>
 </context>
 <context>
@@ -3206,12 +3300,12 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_expired.cpp" line="10"/>
         <source>The following events expired before</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующие события прошли до</translation>
     </message>
     <message>
         <location filename="../src/res/strings_expired.cpp" line="11"/>
         <source>Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошедшие события</translation>
     </message>
 </context>
 <context>
@@ -3219,7 +3313,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/interchange/icalimport.cpp" line="386"/>
         <source>a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>байт NUL</translation>
     </message>
 </context>
 <context>
@@ -3227,646 +3321,654 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="11"/>
         <source>Import iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="12"/>
         <source>Export iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="13"/>
         <source>Archive Expired Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивировать прошедшие события</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="15"/>
         <source>iCalendar Files (*.ics *.ical);;All Files (*)</source>
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы iCalendar (*.ics *.ical);;Все файлы (*)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать только выбранные события (%d)?
+
+«Нет» — экспорт всех событий календаря.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
         <source>%s cannot be imported:
 
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся импортировать %s:
+
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано событий: %d. Не всё удалось записать:
+
+%s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
         <source>iCalendar Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт iCalendar</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="20"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="21"/>
         <source>There are no events to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет событий для экспорта.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="22"/>
         <source>the file is larger than %d MB</source>
-        <translation type="unfinished"></translation>
+        <translation>файл больше %d МБ</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="23"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="24"/>
         <source>it cannot be read (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удаётся прочитать (%s)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="25"/>
         <source>Writing %s would replace the calendar %s.
 
 Choose another name for the iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %s заменила бы календарь %s.
+
+Выберите другое имя для файла iCalendar.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="27"/>
         <source>line %d: %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d: %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="28"/>
         <source>line %d: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="29"/>
         <source>(no summary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без заголовка)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано с изменениями: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже есть: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="36"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>это не файл iCalendar: он начинается с «%s» вместо BEGIN:VCALENDAR</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>the file holds no text, only NUL bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет текста, только байты NUL</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="39"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished"></translation>
+        <translation>одиночных суррогатов UTF-16 начиная отсюда: %d, каждый прочитан как U+FFFD</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>текст не в UTF-8; прочитан как Windows-1252</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>the line cannot be read (%s); ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать строку (%s); пропущена</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="42"/>
         <source>text after END:VCALENDAR; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>текст после END:VCALENDAR; пропущен</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>END:%s has no BEGIN; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>у END:%s нет BEGIN; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>the file ends before END:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>файл заканчивается до END:VCALENDAR</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGIN:VCALENDAR внутри календаря; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>%s is not an event; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%s — не событие; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>line %d cannot be read (%s); skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать строку %d (%s); пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:%s; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>файл заканчивается до END:%s; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>line %d holds %s before END:%s; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d содержит %s до END:%s; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="51"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d — повреждённая строка BEGIN или END («%s»); пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>повреждённая строка BEGIN или END («%s»); пропущена</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d открывает компонент с вложенностью более %d; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>line %d is longer than %d MB; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d длиннее %d МБ; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>the line is longer than %d MB; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>строка длиннее %d МБ; пропущена</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %d (%s) длиннее %d МБ и пропущена</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>в компоненте больше %d строк или %d МБ; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished"></translation>
+        <translation>... и ещё строк отчёта: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле %d строк в среднем короче 8 байт; его нельзя прочитать как календарь</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished"></translation>
+        <translation>у часового пояса %s больше %d частей или не ежегодное правило; не используется</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>STATUS:CANCELLED; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>STATUS:CANCELLED; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="62"/>
         <source>no DTSTART; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>нет DTSTART; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>DTSTART %s вне 1900–2100 годов; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>%s is not supported; skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%s не поддерживается; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>line %d cannot be read (%s) and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать строку %d (%s); она пропущена</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
-        <translation type="unfinished"></translation>
+        <translation>TZID=%s — неизвестный часовой пояс; взято местное время</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>ends on %s; only the start day is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>заканчивается %s; сохранён только день начала</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>ends before it starts; no end time</source>
-        <translation type="unfinished"></translation>
+        <translation>заканчивается раньше начала; без времени конца</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>the line breaks of SUMMARY became spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>переводы строк в SUMMARY заменены пробелами</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="71"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIORITY:%d вне диапазона 0–9; приоритет 5</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>TRIGGER:%s became %s</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s стал %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s позже начала; напоминание в момент начала</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>TRIGGER at %s became %s</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER в %s стал %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>отброшено ещё VALARM: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>ACTION:%s became a displayed reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTION:%s стал показываемым напоминанием</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>COUNT=%d became To %s</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT=%d стал «По» %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT=%d заканчивается после 2100 года; бессрочно</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>DTSTART %s не подходит под правило, которое начинается %s; этот день стал отдельным событием</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>у правила нет повторений до 2100 года; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTIL раньше DTSTART; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>%s is not supported; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s не поддерживается; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>%s cannot be read; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать %s; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>%s больше, чем вмещает Orvana; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>несколько RRULE (%d) не поддерживаются; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>недели от WKST=%s дают здесь другие дни; разделено на %d соб., по одному на день недели</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>часовой пояс переносит его на другой день; разделено на %d соб., по одному на день недели</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>часовой пояс переносит его на другой день, и правило не может это учесть; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished"></translation>
+        <translation>EXDATE отброшен (дней: %d)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished"></translation>
+        <translation>RDATE: ещё %d дн. стали отдельными событиями</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>RECURRENCE-ID: изменённое повторение повторяющегося события; импортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>за %d мин.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>за %d ч</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>за %d дн.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>TRIGGER:%s больше чем за 99 дней; за 99 дн.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
-        <translation type="unfinished"></translation>
+        <translation>UID %s уже занят более ранним событием этого файла; импортировано с новым UID</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="97"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
-        <translation type="unfinished"></translation>
+        <translation>UID %s уже есть в календаре у другого события; импортировано с новым UID</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s в течение серии переводятся часы; разделено на %d соб. по переводам</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation type="unfinished"></translation>
+        <translation>исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s в течение серии переводятся часы, исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>исключённые или перенесённые дни (%d) остались, так как для их пропуска нужно более %d соб.: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s повторений: %d — %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="104"/>
         <source>in %s 1 occurrence is %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s 1 повторение — %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s повторений в год: %d — %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="106"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s 1 повторение в год — %s: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>an hour earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>на час раньше</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="108"/>
         <source>an hour later</source>
-        <translation type="unfinished"></translation>
+        <translation>на час позже</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>%d hours earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>на %d ч раньше</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="110"/>
         <source>%d hours later</source>
-        <translation type="unfinished"></translation>
+        <translation>на %d ч позже</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>на %d мин. раньше</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="112"/>
         <source>%d minutes later</source>
-        <translation type="unfinished"></translation>
+        <translation>на %d мин. позже</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s – %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>%s and %d more</source>
-        <translation type="unfinished"></translation>
+        <translation>%s и ещё %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="115"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished"></translation>
+        <translation>исключённые или перенесённые дни (%d) пропущены</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
-        <translation type="unfinished"></translation>
+        <translation>в %s повторения приходятся на другое время суток, чем DTSTART; импортированы в своё время</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>дата начала вне 1900–2100 годов; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="120"/>
         <source>its rule has no occurrence; left out</source>
-        <translation type="unfinished"></translation>
+        <translation>у правила нет повторений; пропущено</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
-        <translation type="unfinished"></translation>
+        <translation>в правиле есть значения, которые редактор не сохраняет; экспортировано как одно событие</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="122"/>
         <source>its end time is before its begin time; exported without it</source>
-        <translation type="unfinished"></translation>
+        <translation>время конца раньше времени начала; экспортировано без него</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>its begin or end time is not a time of day; exported without times</source>
-        <translation type="unfinished"></translation>
+        <translation>время начала или конца — не время суток; экспортировано без времени</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
-        <translation type="unfinished"></translation>
+        <translation>в напоминании есть значения, которые редактор не сохраняет; экспортировано без него</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>Location: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Место: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>URL: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>URL: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>Categories: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>Organizer: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Организатор: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="130"/>
         <source>Attendees: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Участники: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s содержит «%s», а это не %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
-        <translation type="unfinished"></translation>
+        <translation>у параметра «%s» нет имени, понятного Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>у параметра «%s» значение, непонятное Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>&quot;%s&quot; is not a property</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» — не свойство</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
-        <translation type="unfinished"></translation>
+        <translation>у «%s» нет имени свойства, понятного Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>дата и время</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="138"/>
         <source>a date</source>
-        <translation type="unfinished"></translation>
+        <translation>дата</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>a length of time</source>
-        <translation type="unfinished"></translation>
+        <translation>длительность</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>a repeat rule</source>
-        <translation type="unfinished"></translation>
+        <translation>правило повторения</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>целое число</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>a period of time</source>
-        <translation type="unfinished"></translation>
+        <translation>период времени</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>a position</source>
-        <translation type="unfinished"></translation>
+        <translation>позиция</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="144"/>
         <source>an offset from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>смещение от UTC</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>a %s value</source>
-        <translation type="unfinished"></translation>
+        <translation>значение %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>напоминание в %s позже начала; напоминание в момент начала</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>(%s and %d more)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%s и ещё %d)</translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>значения RDATE или EXDATE сверх первых 100 000 в строке (%d) не прочитаны</translation>
     </message>
 </context>
 <context>
@@ -3875,12 +3977,12 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/menus.cpp" line="33"/>
         <source>&amp;Undo	Ctrl+Z</source>
         <extracomment>Menu texts: the key after the tab stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../src/res/menus.cpp" line="34"/>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть	Ctrl+Y</translation>
     </message>
 </context>
 <context>
@@ -3888,247 +3990,253 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_app.cpp" line="30"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="31"/>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Создать	Ctrl+N</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="32"/>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...	Ctrl+O</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="33"/>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Со&amp;хранить	Ctrl+S</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="34"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="35"/>
         <source>&amp;Import iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт iCalendar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="36"/>
         <source>&amp;Export iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт iCalendar...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="37"/>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать...	Ctrl+P</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="38"/>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр пе&amp;чати</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="39"/>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройка печати...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="42"/>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний файл</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="43"/>
         <source>E&amp;xit	Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход	Ctrl+Q</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="44"/>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Календарь</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="45"/>
         <source>&amp;Previous Day	F2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Предыдущий день	F2</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="46"/>
         <source>Next &amp;Day	F3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующий день	F3</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="47"/>
         <source>P&amp;revious Week	F4</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;редыдущая неделя	F4</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="48"/>
         <source>&amp;Next Week	F5</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ледующая неделя	F5</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="49"/>
         <source>Pre&amp;vious Month	F6</source>
-        <translation type="unfinished"></translation>
+        <translation>Пре&amp;дыдущий месяц	F6</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="50"/>
         <source>Next &amp;Month	F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Сл&amp;едующий месяц	F7</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="51"/>
         <source>Prev&amp;ious Year	F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Пред&amp;ыдущий год	F8</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="52"/>
         <source>Next &amp;Year	F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Следу&amp;ющий год	F9</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="53"/>
         <source>&amp;Today	F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Се&amp;годня	F10</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="54"/>
         <source>&amp;Week...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Неделя...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="55"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;События</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="56"/>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить	Ctrl+Z</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="57"/>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть	Ctrl+Y</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="58"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="59"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="60"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="61"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="62"/>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Выре&amp;зать	Ctrl+X</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="63"/>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать	Ctrl+C</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="64"/>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить	Ctrl+V</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="65"/>
         <source>Delete E&amp;xpired Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить прошед&amp;шие события...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="68"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная ши&amp;рина столбцов</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="69"/>
         <source>Remin&amp;ders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Напоминания</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="71"/>
         <source>&amp;Display Reminders...	F11</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать напоминания...	F11</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="72"/>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поиск</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="73"/>
         <source>Sea&amp;rch...	F12</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти...	F12</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="75"/>
         <source>&amp;View Previous Search Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Предыдущие результаты поиска...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="76"/>
         <source>O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара&amp;метры</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="77"/>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="78"/>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Панель инструментов</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="79"/>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Строка состояния</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="80"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="81"/>
         <source>&amp;Orvana Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разделы справки Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="82"/>
         <source>&amp;Using Help</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Как пользоваться справкой</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="83"/>
         <source>Visit Our &amp;Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить наш &amp;веб-сайт</translation>
     </message>
     <message>
         <location filename="../src/res/menus_app.cpp" line="84"/>
         <source>&amp;About Orvana...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Orvana...</translation>
     </message>
 </context>
 <context>
@@ -4136,17 +4244,18 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="14"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="15"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_editor.cpp" line="16"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;всё</translation>
     </message>
 </context>
 <context>
@@ -4154,42 +4263,44 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;События</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="16"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="17"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="18"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="19"/>
         <source>Delete &amp;All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &amp;все...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="21"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Выре&amp;зать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="22"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_expired.cpp" line="25"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная ши&amp;рина столбцов</translation>
     </message>
 </context>
 <context>
@@ -4197,42 +4308,44 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;События</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="16"/>
         <source>&amp;Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;дтвердить</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="17"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="18"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="19"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="21"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Выре&amp;зать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="22"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_reminders.cpp" line="25"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная ши&amp;рина столбцов</translation>
     </message>
 </context>
 <context>
@@ -4240,37 +4353,39 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_search.cpp" line="14"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;События</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="15"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="16"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="17"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="19"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Выре&amp;зать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="20"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_search.cpp" line="23"/>
         <source>&amp;Restore Column Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная ши&amp;рина столбцов</translation>
     </message>
 </context>
 <context>
@@ -4278,62 +4393,64 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/menus_week.cpp" line="32"/>
         <source>Ca&amp;lendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Календарь</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="33"/>
         <source>&amp;Previous Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Предыдущая неделя</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="34"/>
         <source>&amp;Next Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующая неделя</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="35"/>
         <source>&amp;This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Эта неделя</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="36"/>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;События</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="37"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="38"/>
         <source>&amp;Display...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="39"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="40"/>
         <source>D&amp;elete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить...</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="41"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>Выре&amp;зать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="42"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian term; no shorter one</translatorcomment>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location filename="../src/res/menus_week.cpp" line="43"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
 </context>
 <context>
@@ -4341,52 +4458,55 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_other.cpp" line="8"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian noun for the undo step</translatorcomment>
+        <translation>Добавление</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="9"/>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="10"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian noun for the undo step</translatorcomment>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="11"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="12"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>longer: the usual Russian noun for the undo step</translatorcomment>
+        <translation>Вырезание</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="13"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление всех</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="14"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="15"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="16"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <location filename="../src/res/strings_other.cpp" line="17"/>
         <source>Drop Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование</translation>
     </message>
 </context>
 <context>
@@ -4394,12 +4514,12 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/print/pdfoutput.cpp" line="22"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не обычный файл.</translation>
     </message>
     <message>
         <location filename="../src/print/pdfoutput.cpp" line="38"/>
         <source>the pages could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать страницы</translation>
     </message>
 </context>
 <context>
@@ -4407,37 +4527,37 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_print.cpp" line="10"/>
         <source>%s %s Priority: %d Misc: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s %s Приоритет: %d Прочее: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="11"/>
         <source>Details: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="14"/>
         <source>Please enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="15"/>
         <source>Please enter a number between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число от %1 до %2.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="16"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не установлено ни одного принтера.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="17"/>
         <source>There is no printer named %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет принтера с именем %s.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_print.cpp" line="18"/>
         <source>The pages could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать страницы.</translation>
     </message>
 </context>
 <context>
@@ -4445,7 +4565,7 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/platform/widgets/printdialogs.cpp" line="71"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
@@ -4453,72 +4573,72 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="10"/>
         <source>&amp;5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 минут</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="11"/>
         <source>1&amp;0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 минут</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="12"/>
         <source>&amp;15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 минут</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="13"/>
         <source>&amp;30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 минут</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="14"/>
         <source>1 &amp;hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 &amp;час</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="15"/>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="16"/>
         <source>%d reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминаний: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="18"/>
         <source>%s — %s at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s — %s в %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="19"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="20"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="21"/>
         <source>and %d more</source>
-        <translation type="unfinished"></translation>
+        <translation>и ещё %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="22"/>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="23"/>
         <source>%d reminder came due while Orvana was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока Orvana была закрыта, пришло напоминаний: %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_reminders.cpp" line="24"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока Orvana была закрыта, пришло напоминаний: %d</translation>
     </message>
 </context>
 <context>
@@ -4526,12 +4646,12 @@ Choose another name for the iCalendar file.</source>
     <message>
         <location filename="../src/res/strings_search.cpp" line="9"/>
         <source>Next: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее: %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_search.cpp" line="10"/>
         <source>No later occurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше повторений нет</translation>
     </message>
 </context>
 <context>
@@ -4541,7 +4661,9 @@ Choose another name for the iCalendar file.</source>
         <source>%1 could not be opened: no web browser could be started.
 
 Install a web browser and xdg-utils (the xdg-open command), then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1: не запускается ни один веб-браузер.
+
+Установите веб-браузер и xdg-utils (команду xdg-open) и попробуйте снова.</translation>
     </message>
 </context>
 <context>
@@ -4549,37 +4671,37 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_settings.cpp" line="10"/>
         <source>Start-up file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл при запуске</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="11"/>
         <source>.WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл .WAV</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="13"/>
         <source>&amp;Keep running in the notification area when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оставаться в области уведомлений после закрытия окна</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="15"/>
         <source>Start &amp;Orvana when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать Orvana при в&amp;ходе в систему</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="17"/>
         <source>This desktop has no notification area to keep running in.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом рабочем столе нет области уведомлений, где можно было бы остаться.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="19"/>
         <source>Orvana could not write %s (%s), so it will not start when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana не удалось записать %s (%s), поэтому она не будет запускаться при входе в систему.</translation>
     </message>
     <message>
         <location filename="../src/res/strings_settings.cpp" line="22"/>
         <source>Orvana could not remove %s (%s), so it will still start when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvana не удалось удалить %s (%s), поэтому она по-прежнему будет запускаться при входе в систему.</translation>
     </message>
 </context>
 <context>
@@ -4587,7 +4709,7 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/platform/widgets/sound.cpp" line="33"/>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминание</translation>
     </message>
 </context>
 <context>
@@ -4595,42 +4717,42 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_views.cpp" line="9"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="10"/>
         <source>Begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="11"/>
         <source>Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="12"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="13"/>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="14"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="15"/>
         <source>Days Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось дней</translation>
     </message>
     <message>
         <location filename="../src/res/strings_views.cpp" line="17"/>
         <source>E&amp;vents on %s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;События на %s</translation>
     </message>
 </context>
 <context>
@@ -4638,22 +4760,22 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/res/strings_week.cpp" line="11"/>
         <source>Begins %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="12"/>
         <source>Ends %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец %s</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="13"/>
         <source>Priority %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет %d</translation>
     </message>
     <message>
         <location filename="../src/res/strings_week.cpp" line="14"/>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон дат</translation>
     </message>
 </context>
 </TS>
