@@ -2487,22 +2487,22 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="177"/>
         <source>&amp;Daily</source>
-        <translation>Еже&amp;дневно</translation>
+        <translation>&amp;День</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="179"/>
         <source>&amp;Weekly</source>
-        <translation>Еже&amp;недельно</translation>
+        <translation>&amp;Неделя</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="181"/>
         <source>&amp;Monthly</source>
-        <translation>Еже&amp;месячно</translation>
+        <translation>&amp;Месяц</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="183"/>
         <source>&amp;Yearly</source>
-        <translation>Еже&amp;годно</translation>
+        <translation>&amp;Год</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="191"/>
