@@ -259,6 +259,9 @@ void CDavClient::Start(const std::shared_ptr<SCall>& call) {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Orvana/" ORVANA_VERSION));
+    // Qt refuses a compressed answer that grows more than 40 times past 10 MB; a large multistatus of many
+    // alike events may well do that, so its check starts only where the client's own cap does.
+    request.setDecompressedSafetyCheckThreshold(m_options.maxReplyBytes);
     for (const auto& [name, value] : call->headers)
         request.setRawHeader(name, value);
     if (m_options.forceBasicAuth && !m_credentials.IsEmpty())
@@ -638,10 +641,11 @@ SDavChanges CDavClient::ReadSyncAnswer(const QUrl& calendar, const QByteArray& b
     const QString own = HrefKey(calendar, QString());
     changes.changed.reserve(ms.responses.size());
     for (const SDavResponse& r : ms.responses) {
-        if (r.status == 404) {
+        // The calendar itself is no member; its 507 says the answer was cut.
+        if (HrefKey(calendar, r.href) == own) {
+            changes.truncated = changes.truncated || r.status == 507;
+        } else if (r.status == 404) {
             changes.removed << r.href;
-        } else if (r.status == 507 && HrefKey(calendar, r.href) == own) {
-            changes.truncated = true;
         } else if (const SDavProperty* etag = r.Found(DavNs::kDav, "getetag")) {
             changes.changed.append({r.href, etag->text.trimmed()});
         }

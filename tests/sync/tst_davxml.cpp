@@ -259,7 +259,8 @@ void TstDavXml::retryAfter() {
     QCOMPARE(CDavClient::RetryAfterMs(value, now), ms);
 }
 
-// A sync answer: members with ETags, removals, and the truncation mark of the calendar itself.
+// A sync answer: members with ETags, removals, and the truncation mark of the calendar itself, which is
+// not listed as a member of itself.
 void TstDavXml::syncAnswer() {
     const QUrl calendar(QStringLiteral("http://127.0.0.1:1/u/c/"));
     const QByteArray body =
@@ -269,7 +270,9 @@ void TstDavXml::syncAnswer() {
         "OK</status></propstat></response><response><href>/u/c/b.ics</href><status>HTTP/1.1 404 "
         "Not Found</status></response><response><href>/u/c/</href><status>HTTP/1.1 507 Insufficient "
         "Storage</status>"
-        "</response><sync-token>tok-2</sync-token></multistatus>";
+        "</response><response><href>/u/c</href><propstat><prop><getetag>\"col\"</getetag></prop><status>HTTP/"
+        "1.1 200 "
+        "OK</status></propstat></response><sync-token>tok-2</sync-token></multistatus>";
     const SDavChanges changes = CDavClient::ReadSyncAnswer(calendar, body, kMaxDavXmlDepth);
     QVERIFY(changes.status.Ok());
     QCOMPARE(changes.syncToken, QStringLiteral("tok-2"));
