@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -41,6 +43,12 @@ QProcessEnvironment ServerEnvironment(const QString& home) {
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     return env;
+}
+
+// A server process that ends with the test, even where the test itself is killed or crashes, so that
+// none is left holding a port.
+void EndWithParent(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 } // namespace
@@ -148,6 +156,7 @@ bool CDavTestServer::StartRadicale() {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(ServerEnvironment(m_dir.path()));
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    EndWithParent(*m_process);
     // -C names the only configuration read: nothing of /etc/radicale or the user's own.
     m_process->start(radicale, {QStringLiteral("-C"), configPath});
     if (!m_process->waitForStarted(kStartMs)) {
@@ -186,6 +195,7 @@ bool CDavTestServer::StartXandikos() {
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(ServerEnvironment(m_dir.path()));
         m_process->setProcessChannelMode(QProcess::MergedChannels);
+        EndWithParent(*m_process);
         m_process->start(xandikos, {QStringLiteral("-d"), StorageFolder(), QStringLiteral("--defaults"),
                                     QStringLiteral("-l"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
                                     QString::number(m_port)});
