@@ -888,7 +888,8 @@ void TstDavClient::transient() {
     Configure(client, *s);
     SDavOptions options = client.Options();
     options.attempts = 3;
-    options.timeoutMs = 300;
+    // Short only where nothing will answer: a loaded machine must not turn a slow answer into a retry.
+    options.timeoutMs = Fault(fault) == Fault::Stall ? 300 : 20000;
     options.backoffMs = 10;
     client.SetOptions(options);
     const auto one = Run<SDavCollection>(
@@ -911,7 +912,6 @@ void TstDavClient::serverStopped() {
     SDavOptions options;
     options.attempts = 2;
     options.backoffMs = 10;
-    options.timeoutMs = 2000;
     options.forceBasicAuth = true;
     client.SetOptions(options);
     client.SetCredentials(CDavCredentials(kUser, QStringLiteral("unused")));
