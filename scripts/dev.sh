@@ -21,8 +21,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-s
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
     clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic
     dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth
-    # the Secret Service for CalDAV passwords; the CalDAV tests' servers, independent client, htpasswd, TLS
-    qtkeychain-qt6-dev radicale xandikos python3-caldav apache2-utils openssl)
+    # the Secret Service for CalDAV passwords; the CalDAV tests' servers, independent client, htpasswd
+    # (with passlib, which Radicale needs for its MD5 form), TLS
+    qtkeychain-qt6-dev radicale xandikos python3-caldav apache2-utils python3-passlib openssl)
 # Only for `screenshots`: a StatusNotifierItem host (Xfce's panel) for the notification area's menu.
 screenshot_packages=(xfce4-panel xdotool)
 

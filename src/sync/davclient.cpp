@@ -838,6 +838,7 @@ void CDavClient::Put(const QUrl& resource, const QByteArray& icalendar, const QS
     call->done = [done = std::move(done)](SAnswer answer) {
         SDavWritten result;
         result.status = Judge(answer, {200, 201, 204});
+        result.url = answer.url;
         if (result.status.Ok()) {
             result.created = result.status.httpStatus == 201;
             result.etag = QString::fromLatin1(answer.etag);

@@ -115,6 +115,7 @@ struct SDavWritten {
     SDavStatus status;
     bool created = false; // 201 (Radicale also answers 201 to a change)
     QString etag;         // the new ETag; empty when the server gave none: read the resource again
+    QUrl url;             // where it was written: the address asked for, or where the server redirected it
 };
 
 struct SDavDeleted {

@@ -114,12 +114,22 @@ bool CDavTestServer::StartRadicale() {
         return false;
     }
     QByteArray auth = "[auth]\ntype = none\n";
-    QByteArray rights = "[rights]\ntype = owner_only\n";
+    // Each user reads and writes only below their own principal.
+    const QByteArray rights = "[rights]\ntype = owner_only\n";
     if (!m_options.password.isEmpty()) {
         const QString htpasswd =
             QStandardPaths::findExecutable(QStringLiteral("htpasswd"), {QStringLiteral("/usr/bin")});
         if (htpasswd.isEmpty()) {
             m_missing = QStringLiteral("apache2-utils");
+            return false;
+        }
+        // Radicale reads htpasswd's MD5 form through passlib.
+        QProcess passlib;
+        passlib.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral("-c"), QStringLiteral("import passlib")});
+        if (!passlib.waitForFinished(kStartMs) || passlib.exitStatus() != QProcess::NormalExit ||
+            passlib.exitCode() != 0) {
+            m_missing = QStringLiteral("python3-passlib");
             return false;
         }
         // -i reads the password from the input, so it never shows in the process list.
@@ -140,8 +150,6 @@ bool CDavTestServer::StartRadicale() {
         }
         auth = "[auth]\ntype = htpasswd\nhtpasswd_filename = " + QFile::encodeName(file) +
                "\nhtpasswd_encryption = md5\ndelay = 0\n";
-    } else {
-        rights = "[rights]\ntype = owner_only\n";
     }
     QByteArray storage = "[storage]\nfilesystem_folder = " + QFile::encodeName(StorageFolder()) + "\n";
     if (m_options.maxSyncTokenAge > 0)

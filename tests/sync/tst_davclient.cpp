@@ -3,6 +3,7 @@
 #include "davproxy.h"
 #include "davtestserver.h"
 #include "sync/davclient.h"
+#include "sync/davxml.h"
 
 #include <QFile>
 #include <QProcess>
@@ -256,6 +257,7 @@ enum class Write {
     DeleteStale,
     DeleteCurrent,
     DeleteGone,
+    SameUidElsewhere,
 };
 
 void TstDavClient::writes_data() {
@@ -283,6 +285,9 @@ void TstDavClient::writes_data() {
         for (const auto& c : cases)
             QTest::addRow("%s: %s", server, c.name) << QString::fromLatin1(server) << int(c.step) << c.outcome
                                                     << c.http << QString::fromLatin1(c.after);
+    // Xandikos answers this PUT with a 207 that names no precondition.
+    QTest::newRow("Radicale: the same UID at another href")
+        << "Radicale" << int(Write::SameUidElsewhere) << DavOutcome::Conflict << 409 << "second";
 }
 
 void TstDavClient::writes() {
@@ -343,6 +348,16 @@ void TstDavClient::writes() {
         QVERIFY(r);
         status = r->status;
         newEtag = r->etag;
+        break;
+    }
+    case Write::SameUidElsewhere: {
+        const auto r = Run<SDavWritten>(client, [&](auto done) {
+            client.Put(calendar.resolved(QUrl(QStringLiteral("other.ics"))),
+                       Event(uid, QStringLiteral("copy")), {}, done);
+        });
+        QVERIFY(r);
+        status = r->status;
+        QCOMPARE(status.condition, DavName(DavNs::kCalDav, "no-uid-conflict"));
         break;
     }
     case Write::DeleteStale:
@@ -682,6 +697,7 @@ void TstDavClient::redirects() {
     QVERIFY(there);
     if (outcome == DavOutcome::Ok) {
         QVERIFY(there->resource.data.contains("SUMMARY:Moved"));
+        QCOMPARE(put->url.path(), calendar.path() + QStringLiteral("r.ics"));
         QCOMPARE(proxy.Requests().last(), QStringLiteral("PUT /tester/%1/r.ics").arg(name));
     } else {
         QCOMPARE(there->status.outcome, DavOutcome::NotFound);
@@ -891,6 +907,9 @@ void TstDavClient::transient() {
     // Short only where nothing will answer: a loaded machine must not turn a slow answer into a retry.
     options.timeoutMs = Fault(fault) == Fault::Stall ? 300 : 20000;
     options.backoffMs = 10;
+    // Only its Retry-After: 0 lets this case end before the end of the test's patience.
+    if (Fault(fault) == Fault::UnavailableOnce)
+        options.backoffMs = options.maxBackoffMs = 10 * 60 * 1000;
     client.SetOptions(options);
     const auto one = Run<SDavCollection>(
         client, [&](auto done) { client.ReadCollection(proxy.Url(calendar.path()), done); });
