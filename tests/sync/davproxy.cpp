@@ -216,11 +216,10 @@ void CDavProxy::Handle(QTcpSocket* socket, const QByteArray& head, const QByteAr
                "<?xml version=\"1.0\"?><error xmlns=\"DAV:\"><supported-report/></error>");
         return;
     }
-    Forward(socket, upstreamHead, body, syncReport);
+    Forward(socket, upstreamHead, body);
 }
 
-void CDavProxy::Forward(QTcpSocket* client, QByteArray head, const QByteArray& body, bool syncReport) {
-    Q_UNUSED(syncReport);
+void CDavProxy::Forward(QTcpSocket* client, QByteArray head, const QByteArray& body) {
     // Uncompressed, so that an answer can be changed on the way.
     head = WithoutHeaders(head, {"Connection", "Keep-Alive", "Content-Length", "Accept-Encoding"});
     head += "Connection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";

@@ -52,7 +52,7 @@ private:
     void OnConnection();
     void OnReadable(QTcpSocket* socket);
     void Handle(QTcpSocket* socket, const QByteArray& head, const QByteArray& body);
-    void Forward(QTcpSocket* client, QByteArray head, const QByteArray& body, bool syncReport);
+    void Forward(QTcpSocket* client, QByteArray head, const QByteArray& body);
     bool DigestOk(const QByteArray& method, const QByteArray& authorization) const;
     static void Answer(QTcpSocket* socket, int status, const QByteArray& reason,
                        const QList<QByteArray>& headers = {}, const QByteArray& body = {});
