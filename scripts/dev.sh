@@ -20,7 +20,10 @@ jobs=${ORVANA_JOBS:-$(nproc)}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
     clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic
-    dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth)
+    dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth
+    # the Secret Service for CalDAV passwords; the CalDAV tests' servers, independent client, htpasswd
+    # (with passlib, which Radicale needs for its MD5 form), TLS
+    qtkeychain-qt6-dev radicale xandikos python3-caldav apache2-utils python3-passlib openssl)
 # Only for `screenshots`: a StatusNotifierItem host (Xfce's panel) for the notification area's menu.
 screenshot_packages=(xfce4-panel xdotool)
 

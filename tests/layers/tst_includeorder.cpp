@@ -12,17 +12,20 @@ namespace {
 
 // Lowest first. Folders not created yet cost nothing.
 const QStringList kOrder = {
-    QStringLiteral("res"),     QStringLiteral("platform"), QStringLiteral("model"),
-    QStringLiteral("store"),   QStringLiteral("profile"),  QStringLiteral("interchange"),
-    QStringLiteral("undo"),    QStringLiteral("print"),    QStringLiteral("platform/widgets"),
-    QStringLiteral("ui"),      QStringLiteral("editor"),   QStringLiteral("lists"),
-    QStringLiteral("dialogs"), QStringLiteral("views"),    QStringLiteral("app"),
+    QStringLiteral("res"),     QStringLiteral("platform"),
+    QStringLiteral("model"),   QStringLiteral("store"),
+    QStringLiteral("profile"), QStringLiteral("interchange"),
+    QStringLiteral("sync"),    QStringLiteral("undo"),
+    QStringLiteral("print"),   QStringLiteral("platform/widgets"),
+    QStringLiteral("ui"),      QStringLiteral("editor"),
+    QStringLiteral("lists"),   QStringLiteral("dialogs"),
+    QStringLiteral("views"),   QStringLiteral("app"),
 };
 const QString kCli = QStringLiteral("cli");
 const QStringList kCliMayUse = {QStringLiteral("res"),     QStringLiteral("platform"),
                                 QStringLiteral("model"),   QStringLiteral("store"),
                                 QStringLiteral("profile"), QStringLiteral("interchange"),
-                                QStringLiteral("print")};
+                                QStringLiteral("sync"),    QStringLiteral("print")};
 
 // The layer a path below src/ belongs to: the longest known folder that holds it ("platform/widgets/x.h"
 // is in platform/widgets, "platform/x.h" in platform); empty when none does.
@@ -163,6 +166,10 @@ void TstIncludeOrder::rule_data() {
     row("store", "undo", false);
     row("lists", "undo", true);
     row("cli", "undo", false);
+    row("sync", "interchange", true);
+    row("interchange", "sync", false);
+    row("cli", "sync", true);
+    row("ui", "sync", true);
     row("scratch", "model", false);
     row("model", "scratch", false);
 }
