@@ -4,6 +4,7 @@
 // programs make to the file.
 #include "model/calendar.h"
 #include "platform/archive.h"
+#include "platform/cp1252.h"
 #include "res/strings.h"
 #include "store/calendarfile.h"
 #include "store/docresult.h"
@@ -211,6 +212,10 @@ private Q_SLOTS:
     void recordLayout();
     void stringForms_data();
     void stringForms();
+    void cp1252BytesAnywhereInARun_data();
+    void cp1252BytesAnywhereInARun();
+    void textsReadTogetherStaySeparate_data();
+    void textsReadTogetherStaySeparate();
     void everyFieldRoundTrips_data();
     void everyFieldRoundTrips();
     void resavesByteForByte();
@@ -373,6 +378,108 @@ void TstCalendarFile::stringForms() {
     QCOMPARE(all.size(), 1);
     QCOMPARE(all[0]->GetDescription(), text);
     QCOMPARE(all[0]->GetDetails(), text);
+}
+
+void TstCalendarFile::cp1252BytesAnywhereInARun_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("codePoint");
+    QTest::newRow("euro sign first of 40") << 40 << 0 << 0x80 << 0x20AC;
+    QTest::newRow("euro sign last of 16") << 16 << 15 << 0x80 << 0x20AC;
+    QTest::newRow("y with diaeresis 17th of 33") << 33 << 16 << 0x9F << 0x0178;
+    QTest::newRow("undefined 0x81 in the tail after 32") << 35 << 33 << 0x81 << 0x0081;
+    QTest::newRow("no-break space stays itself") << 31 << 20 << 0xA0 << 0x00A0;
+    QTest::newRow("y with diaeresis 0xFF stays itself") << 48 << 47 << 0xFF << 0x00FF;
+    QTest::newRow("delete 0x7F stays itself") << 20 << 3 << 0x7F << 0x007F;
+    QTest::newRow("single left quote alone") << 1 << 0 << 0x91 << 0x2018;
+}
+
+// One byte of each range at each place of a run of ASCII: the runs decoded many bytes at a time still
+// give the code page's character for it, and every other byte stays itself.
+void TstCalendarFile::cp1252BytesAnywhereInARun() {
+    QFETCH(int, length);
+    QFETCH(int, at);
+    QFETCH(int, byte);
+    QFETCH(int, codePoint);
+    QByteArray bytes;
+    QString expected;
+    for (int i = 0; i < length; ++i) {
+        const char c = char('a' + i % 26);
+        bytes += i == at ? char(byte) : c;
+        expected += i == at ? QChar(char16_t(codePoint)) : QChar(c);
+    }
+    QCOMPARE(Cp1252::Decode(bytes), expected);
+
+    QByteArray file = I32(1) + I32(1) + QByteArray(1, char(length)) + bytes + Hex("00");
+    CVantryDoc doc;
+    doc.AddEvent(MakeEvent(QStringLiteral("x"), Day(2000, 1, 1)));
+    file += doc.SaveToBytes().mid(8 + 2 + 1); // the fixed part of a record
+    CVantryDoc loaded;
+    QVERIFY(loaded.LoadFromBytes(file, "x.orv").ok);
+    QCOMPARE(loaded.GetAllEvents().value(0)->GetDescription(), expected);
+}
+
+void TstCalendarFile::textsReadTogetherStaySeparate_data() {
+    QTest::addColumn<int>("change"); // 0 append, 1 set a character, 2 clear, 3 remove the others first
+    QTest::newRow("a text grown") << 0;
+    QTest::newRow("a character replaced") << 1;
+    QTest::newRow("a text emptied") << 2;
+    QTest::newRow("the only text left grown") << 3;
+}
+
+// The texts of one file are read into shared storage: changing one of them, or freeing the others,
+// leaves every other text as read, and each stays ended by a zero as a string's storage must be.
+void TstCalendarFile::textsReadTogetherStaySeparate() {
+    QFETCH(int, change);
+    CVantryDoc doc;
+    for (int i = 0; i < 40; ++i) {
+        auto e = MakeEvent(QStringLiteral("event %1").arg(i), Day(2000, 1, 1 + i % 28));
+        e->SetDetails(QStringLiteral("details %1").arg(i));
+        doc.AddEvent(std::move(e));
+    }
+    auto loaded = std::make_unique<CVantryDoc>();
+    QVERIFY(loaded->LoadFromBytes(doc.SaveToBytes(), "x.orv").ok);
+    EventList events = loaded->GetAllEvents();
+    QCOMPARE(events.size(), 40);
+    QHash<const CEventItem*, QString> before;
+    for (const CEventItem* e : events)
+        before.insert(e, e->GetDescription() + u'|' + e->GetDetails());
+    CEventItem* changed = *std::find_if(events.begin(), events.end(), [](const CEventItem* e) {
+        return e->GetDescription() == QLatin1String("event 20");
+    });
+    if (change == 3) {
+        // A text and a clipboard copy outlive the other texts of the file and the events.
+        QString kept = changed->GetDescription();
+        loaded->CopyToClipboard(changed);
+        loaded->DeleteContents();
+        const CEventItem* copy = loaded->GetClipboardEvent(0);
+        QVERIFY(copy);
+        kept.append(QStringLiteral(" and more text than the storage had after it"));
+        QCOMPARE(kept, QStringLiteral("event 20 and more text than the storage had after it"));
+        QCOMPARE(kept.utf16()[kept.size()], char16_t(0));
+        QCOMPARE(copy->GetDescription(), QStringLiteral("event 20"));
+        QCOMPARE(copy->GetDetails(), QStringLiteral("details 20"));
+        return;
+    }
+    QString expected;
+    if (change == 0) {
+        changed->m_description.append(QStringLiteral(" and more text than fits"));
+        expected = QStringLiteral("event 20 and more text than fits");
+    } else if (change == 1) {
+        changed->m_description[0] = u'E';
+        expected = QStringLiteral("Event 20");
+    } else {
+        changed->m_description.clear();
+    }
+    QCOMPARE(changed->GetDescription(), expected);
+    for (const CEventItem* e : events) {
+        if (e == changed)
+            continue;
+        QCOMPARE(e->GetDescription() + u'|' + e->GetDetails(), before.value(e));
+        QCOMPARE(e->GetDescription().utf16()[e->GetDescription().size()], char16_t(0));
+        QCOMPARE(e->GetDetails().utf16()[e->GetDetails().size()], char16_t(0));
+    }
 }
 
 void TstCalendarFile::everyFieldRoundTrips_data() {
