@@ -53,7 +53,7 @@ void CVantryDoc::Serialize(CArchive& ar) {
         return;
     }
     std::vector<std::unique_ptr<CEventItem>> records;
-    ReadCalendar(ar, [&](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
+    ReadCalendar(ar, records);
     if (records.empty())
         return;
     AssignEventMeta(records, m_loadMeta ? *m_loadMeta : CEventMetaFile(), m_loadSize, m_loadModifiedNs);

@@ -1688,13 +1688,20 @@ void TstCalendarFile::digestIsTheSameWhateverThePieces() {
         return digest.Value();
     };
     const quint64 whole = digestIn(bytes, bytes.size());
-    for (const qsizetype piece : {1, 3, 7, 8, 9, 4093, 65536})
+    for (const qsizetype piece : {1, 3, 7, 8, 9, 16, 24, 31, 33, 40, 4093, 65536})
         QCOMPARE(digestIn(bytes, piece), whole);
     QByteArray changed = bytes;
     changed[50001] = char(changed[50001] ^ 1);
     QVERIFY(digestIn(changed, 7) != whole);
     QVERIFY(digestIn(bytes.left(bytes.size() - 1), 7) != whole);
     QVERIFY(digestIn(bytes + QByteArray(1, '\0'), 7) != whole);
+    // Two words swapped, whether they fall into one lane of the digest or into two.
+    for (const qsizetype second : {8, 32}) {
+        QByteArray swapped = bytes;
+        for (qsizetype i = 0; i < 8; ++i)
+            std::swap(swapped[1000 + i], swapped[1000 + second + i]);
+        QVERIFY(digestIn(swapped, 65536) != whole);
+    }
 }
 
 #include "tst_calendarfile.moc"
