@@ -2,14 +2,13 @@
 // command line (offscreen platform): from the program's start to the first paint of the main window, then
 // the search of the open calendar that the Search dialog runs. One start a process; repeat the process.
 //   bench_startup --calendar=FILE.orv   (makecalendar store 1000000 10000 FILE.orv makes one)
-// Reminders are not shown at start-up here (bench_reminders measures that window), and the profile and
-// the session folder are temporary ones.
+// The settings are the defaults (a profile of its own): reminders due at start-up come up with the first
+// tick after the paint, in the window bench_reminders measures. The session folder is a temporary one.
 #include "app/mainframe.h"
 #include "app/vantryapp.h"
 #include "platform/localetexts.h"
 #include "platform/widgets/resources.h"
 #include "profile/profile.h"
-#include "profile/settingssection.h"
 #include "store/search.h"
 #include "store/vantrydoc.h"
 
@@ -104,7 +103,6 @@ int main(int argc, char** argv) {
     InitOrvanaResources();
     QTemporaryDir profile;
     CProfile::SetProfileRoot(profile.path());
-    CSettingsSection::WriteDisplayRemindersAtStartup(false);
     if (g_calendar.isEmpty()) {
         std::fputs("bench_startup: --calendar=FILE.orv is needed\n", stderr);
         return 2;
