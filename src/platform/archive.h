@@ -84,6 +84,15 @@ public:
         return value;
     }
     QString ReadString();
+    // The next n bytes at once, checked once (a record's fixed part); null, with the error set, when they
+    // cannot be had. Valid until the next read.
+    const char* ReadSpan(qint64 n) {
+        if (!Ensure(n))
+            return nullptr;
+        const char* at = m_bytes.constData() + m_pos;
+        m_pos += qsizetype(n);
+        return at;
+    }
 
 private:
     // Makes n bytes readable at m_pos, taking them from the source when needed; false when they

@@ -540,14 +540,18 @@ void TstCalendarFile::everyFieldRoundTrips() {
 }
 
 void TstCalendarFile::resavesByteForByte() {
-    // Events added out of date order and a status outside 0..2 in a date field: read and written
-    // back, the file comes out the same.
+    // Events added out of date order, a status outside 0..2 in a date field and flags outside 0..1:
+    // read and written back, the file comes out the same.
     CVantryDoc doc;
     doc.AddEvent(MakeEvent("late", Day(2100, 12, 31)));
     doc.AddEvent(MakeEvent("early", Day(1900, 1, 1)));
     doc.AddEvent(MakeEvent("late again", Day(2100, 12, 31)));
     auto odd = MakeEvent("odd", Day(1999, 1, 1));
     odd->m_notify.SetAcknowledged(COleDateTime(1234.5, DateTimeStatus(7)));
+    // Flags other than 0 and 1 as a damaged file holds them.
+    odd->m_begin.SetStored(9, 30, 3);
+    odd->m_repeat.m_weekdays[2] = 5;
+    odd->m_notify.m_unit = 0xFFFF;
     doc.AddEvent(std::move(odd));
     FillSample(doc, 40);
     const QByteArray first = doc.SaveToBytes();
