@@ -1,6 +1,9 @@
 // SearchEvents over a generated calendar: 100,000 events over 20 years, 1,000 of them repeating, two
 // words looked up in descriptions and details; and, where the widgets are built, the Search Results
-// window filling its list with 10,000 of those events.
+// window filling its list with 10,000 of those events. The search over 1,000,000 events opened from their
+// bytes, finding none or all of them.
+#include "benchsupport.h"
+#include "calendargen.h"
 #include "model/eventitem.h"
 #include "store/search.h"
 #include "store/vantrydoc.h"
@@ -11,7 +14,6 @@
 #include <random>
 
 #if defined(ORVANA_BENCH_WIDGETS)
-#include "benchsupport.h"
 #include "dialogs/searchresultsdlg.h"
 #include "profile/profile.h"
 #include "ui/eventlistctrl.h"
@@ -110,6 +112,36 @@ void BM_SearchTwoWordsAny(benchmark::State& state) {
 void BM_SearchTwoWordsAllOpened(benchmark::State& state) {
     Search(state, OpenedCalendar(), false, false);
 }
+
+// The 1,000,000-event store calendar of calendargen.h (10,000 rules) opened from its bytes, as the program
+// holds a large calendar file it opened.
+CVantryDoc& MillionOpened() {
+    static CVantryDoc* doc = [] {
+        CVantryDoc made;
+        made.AddEvents(bench::StoreCalendar(1000000, 10000));
+        auto* store = new CVantryDoc;
+        if (!store->LoadFromBytes(made.SaveToBytes(), QStringLiteral("bench.orv")).ok)
+            std::abort();
+        return store;
+    }();
+    return *doc;
+}
+
+// Over the 1,000,000 events, in descriptions and details: two words no event holds, then one word each
+// description holds (every event is a result).
+void BM_SearchMillionOpened(benchmark::State& state) {
+    CVantryDoc& doc = MillionOpened();
+    const QStringList terms = state.range(0) == 0
+                                  ? QStringList{QStringLiteral("budget"), QStringLiteral("client")}
+                                  : QStringList{QStringLiteral("description")};
+    for (auto _ : state) {
+        SearchEvents(doc, terms, false, false, false, true, COleDateTime::Null(), COleDateTime::Null());
+        benchmark::DoNotOptimize(doc.GetSearchResultCount());
+    }
+    state.counters["found"] = double(doc.GetSearchResultCount());
+    bench::ReportPeakMemory(state);
+}
+BENCHMARK(BM_SearchMillionOpened)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #if defined(ORVANA_BENCH_WIDGETS)
 constexpr int kResultRows = 10000;

@@ -47,6 +47,32 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
+// Opening the 1,000,000-event calendar (10,000 rules) with its sidecar, from a file written once, into an
+// empty store; the peak memory counter is the process's, the generated calendar freed before.
+void BM_OpenMillionDocument(benchmark::State& state) {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath("million.orv");
+        CVantryDoc made;
+        made.AddEvents(bench::StoreCalendar(1000000, 10000));
+        if (!made.OnSaveDocument(file, false).ok)
+            std::abort();
+        return file;
+    }();
+    CVantryDoc doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.DeleteContents();
+        state.ResumeTiming();
+        if (!doc.OnOpenDocument(path).ok)
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(doc.GetEventCount());
+    }
+    state.counters["events"] = doc.GetEventCount();
+    bench::ReportPeakMemory(state);
+}
+BENCHMARK(BM_OpenMillionDocument)->Unit(benchmark::kMillisecond);
+
 void BM_SaveDocument(benchmark::State& state) {
     SFixture& f = Fixture();
     const QString path = f.dir.filePath("saved.orv");

@@ -487,10 +487,7 @@ CliStatus Dump(const QStringList& args, CCliStream& out, const SFailure& fail, b
     if (!opened.ok)
         return fail.File(path, opened);
     std::vector<std::unique_ptr<CEventItem>> records;
-    const SDocResult read = reader.Read([&records](CArchive& ar) {
-        ReadCalendar(ar,
-                     [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
-    });
+    const SDocResult read = reader.Read([&records](CArchive& ar) { ReadCalendar(ar, records); });
     if (!read.ok)
         return fail.File(path, read);
     // UIDs from the sidecar; a record it does not name (or names twice) has none yet.

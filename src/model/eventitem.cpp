@@ -8,9 +8,11 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -45,9 +47,52 @@ void CEventItem::Copy(const CEventItem& source) {
     m_changedSinceSaved = source.m_changedSinceSaved;
 }
 
+namespace {
+
+// The fixed part of a record after its two texts: priority, start date, begin and end times, reminder,
+// recurrence (the order Serialize writes them in).
+constexpr qint64 kFixedRecordBytes = 120;
+
+std::int32_t Int32At(const char* p, qint64 at) {
+    return qFromLittleEndian<std::int32_t>(p + at);
+}
+
+COleDateTime DateAt(const char* p, qint64 at) {
+    double value;
+    const std::uint64_t bits = qFromLittleEndian<std::uint64_t>(p + at + 4);
+    std::memcpy(&value, &bits, 8);
+    // The status as read, even outside 0..2, as SerializeDate keeps it.
+    return {value, DateTimeStatus(Int32At(p, at))};
+}
+
+} // namespace
+
 void CEventItem::Serialize(CArchive& ar) {
     ar.String(m_description);
     ar.String(m_details);
+    if (ar.IsLoading()) {
+        // The fixed part checked once and read in place.
+        const char* p = ar.ReadSpan(kFixedRecordBytes);
+        if (!p)
+            return;
+        m_priority = Int32At(p, 0);
+        m_startDate = DateAt(p, 4);
+        m_begin.SetStored(Int32At(p, 16), Int32At(p, 20), Int32At(p, 24));
+        m_end.SetStored(Int32At(p, 28), Int32At(p, 32), Int32At(p, 36));
+        m_notify.m_on = Int32At(p, 40);
+        m_notify.m_amount = Int32At(p, 44);
+        m_notify.m_acknowledged = DateAt(p, 48);
+        m_notify.m_unit = qFromLittleEndian<std::uint16_t>(p + 60);
+        m_repeat.m_on = Int32At(p, 62);
+        m_repeat.m_to = DateAt(p, 66);
+        m_repeat.m_first = Int32At(p, 78);
+        m_repeat.m_second = Int32At(p, 82);
+        m_repeat.m_third = Int32At(p, 86);
+        for (size_t day = 0; day < m_repeat.m_weekdays.size(); ++day)
+            m_repeat.m_weekdays[day] = Int32At(p, 90 + 4 * qint64(day));
+        m_repeat.m_kind = qFromLittleEndian<std::uint16_t>(p + 118);
+        return;
+    }
     ar.Int32(m_priority);
     SerializeDate(ar, m_startDate);
     m_begin.Serialize(ar);

@@ -12,6 +12,12 @@ public:
     void SetHour(int hour) { m_hour = hour; }
     void SetMinute(int minute) { m_minute = minute; }
     void SetIsSet(bool set) { m_set = set ? 1 : 0; }
+    // The three fields as a calendar file holds them, the flag kept as it is.
+    void SetStored(std::int32_t hour, std::int32_t minute, std::int32_t set) {
+        m_hour = hour;
+        m_minute = minute;
+        m_set = set;
+    }
     int GetHour() const { return m_hour; }
     int GetMinute() const { return m_minute; }
     bool IsSet() const { return m_set != 0; }

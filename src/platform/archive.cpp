@@ -17,7 +17,9 @@ CArchive::CArchive(ArchiveSource source, qint64 size)
 namespace {
 
 // How much a loading archive takes from its source at a time, beyond what a value needs.
-constexpr qint64 kSourcePiece = 64 * 1024;
+constexpr qint64 kSourcePiece = 256 * 1024;
+// Characters of a text block; a text longer than a quarter of it gets an allocation of its own.
+constexpr qsizetype kBlockChars = 32 * 1024;
 
 } // namespace
 
@@ -38,7 +40,7 @@ void CArchive::Reserve(qsizetype n) {
         m_bytes.resize(m_size + n);
 }
 
-bool CArchive::Ensure(qint64 n) {
+bool CArchive::Refill(qint64 n) {
     if (m_error != ArchiveError::None)
         return false;
     if (n > Remaining()) {
@@ -81,27 +83,6 @@ bool CArchive::Take(void* out, qsizetype n) {
     std::memcpy(out, m_bytes.constData() + m_pos, size_t(n));
     m_pos += n;
     return true;
-}
-
-void CArchive::Int32(std::int32_t& value) {
-    if (m_storing)
-        WriteInt32(value);
-    else
-        value = ReadInt32();
-}
-
-void CArchive::UInt16(std::int32_t& value) {
-    if (m_storing)
-        WriteUInt16(std::uint16_t(value));
-    else
-        value = ReadUInt16();
-}
-
-void CArchive::Double(double& value) {
-    if (m_storing)
-        WriteDouble(value);
-    else
-        value = ReadDouble();
 }
 
 void CArchive::String(QString& value) {
@@ -179,29 +160,6 @@ void CArchive::WriteString(const QString& value) {
         qToLittleEndian<std::uint16_t>(chars[i], out + 2 * i);
 }
 
-template <class T> T CArchive::ReadFixed() {
-    if (!Ensure(qint64(sizeof(T))))
-        return T(0);
-    const T value = qFromLittleEndian<T>(m_bytes.constData() + m_pos);
-    m_pos += qsizetype(sizeof(T));
-    return value;
-}
-
-std::int32_t CArchive::ReadInt32() {
-    return ReadFixed<std::int32_t>();
-}
-
-std::uint16_t CArchive::ReadUInt16() {
-    return ReadFixed<std::uint16_t>();
-}
-
-double CArchive::ReadDouble() {
-    const std::uint64_t bits = ReadFixed<std::uint64_t>();
-    double value;
-    std::memcpy(&value, &bits, 8);
-    return value;
-}
-
 qint64 CArchive::ReadLength(std::uint8_t first) {
     if (first < 0xFF)
         return first;
@@ -217,6 +175,15 @@ qint64 CArchive::ReadLength(std::uint8_t first) {
 }
 
 QString CArchive::ReadString() {
+    // The common form, a length byte and the text, in the piece at hand.
+    if (m_error == ArchiveError::None && m_pos < m_bytes.size()) {
+        const auto first = std::uint8_t(m_bytes.constData()[m_pos]);
+        if (first < 0xFF && m_bytes.size() - m_pos > first) {
+            const char* p = m_bytes.constData() + m_pos + 1;
+            m_pos += 1 + first;
+            return MakeText(p, first, false);
+        }
+    }
     std::uint8_t first = 0;
     if (!Take(&first, 1))
         return {};
@@ -250,10 +217,38 @@ QString CArchive::ReadString() {
         return {};
     const char* p = m_bytes.constData() + m_pos;
     m_pos += bytes;
-    if (!utf16)
-        return Cp1252::Decode(QByteArray::fromRawData(p, qsizetype(bytes)));
-    QString out(qsizetype(n), Qt::Uninitialized);
-    for (qint64 i = 0; i < n; ++i)
-        out[qsizetype(i)] = QChar(qFromLittleEndian<std::uint16_t>(p + 2 * i));
-    return out;
+    return MakeText(p, qsizetype(n), utf16);
+}
+
+QString CArchive::MakeText(const char* p, qsizetype n, bool utf16) {
+    if (n == 0)
+        return {};
+    const auto fill = [p, n, utf16](char16_t* out) {
+        if (!utf16) {
+            Cp1252::DecodeTo(p, n, out);
+            return;
+        }
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = qFromLittleEndian<std::uint16_t>(p + 2 * i);
+    };
+    if (n > kBlockChars / 4) {
+        QString out(n, Qt::Uninitialized);
+        fill(reinterpret_cast<char16_t*>(out.data()));
+        return out;
+    }
+    if (!m_block.d_ptr() || m_blockUsed + n + 1 > m_block.constAllocatedCapacity()) {
+        // No larger than the rest of the bytes can fill: each text takes at most a character a byte,
+        // and its zero the place of its length byte.
+        const qsizetype chars = qsizetype(qMin<qint64>(kBlockChars, qMax<qint64>(Remaining() + n + 1, 64)));
+        m_block = QString::DataPointer(QTypedArrayData<char16_t>::allocate(chars));
+        m_blockUsed = 0;
+    }
+    char16_t* at = m_block.data() + m_blockUsed;
+    fill(at);
+    at[n] = 0;
+    m_blockUsed += n + 1;
+    QString::DataPointer text(m_block);
+    text.setBegin(at);
+    text.size = n;
+    return QString(std::move(text));
 }

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 enum class ArchiveError {
@@ -49,27 +51,70 @@ public:
     void Reserve(qsizetype n);
 
     // Each transfers in the archive's direction: writes the value when storing, reads into it when loading.
-    void Int32(std::int32_t& value);
-    void UInt16(std::int32_t& value); // a 16-bit field held in a 32-bit member
-    void Double(double& value);
+    void Int32(std::int32_t& value) {
+        if (m_storing)
+            WriteInt32(value);
+        else
+            value = ReadInt32();
+    }
+    void UInt16(std::int32_t& value) { // a 16-bit field held in a 32-bit member
+        if (m_storing)
+            WriteUInt16(std::uint16_t(value));
+        else
+            value = ReadUInt16();
+    }
+    void Double(double& value) {
+        if (m_storing)
+            WriteDouble(value);
+        else
+            value = ReadDouble();
+    }
     void String(QString& value);
 
     void WriteInt32(std::int32_t value);
     void WriteUInt16(std::uint16_t value);
     void WriteDouble(double value);
     void WriteString(const QString& value);
-    std::int32_t ReadInt32();
-    std::uint16_t ReadUInt16();
-    double ReadDouble();
+    std::int32_t ReadInt32() { return ReadFixed<std::int32_t>(); }
+    std::uint16_t ReadUInt16() { return ReadFixed<std::uint16_t>(); }
+    double ReadDouble() {
+        const std::uint64_t bits = ReadFixed<std::uint64_t>();
+        double value;
+        std::memcpy(&value, &bits, 8);
+        return value;
+    }
     QString ReadString();
+    // The next n bytes at once, checked once (a record's fixed part); null, with the error set, when they
+    // cannot be had. Valid until the next read.
+    const char* ReadSpan(qint64 n) {
+        if (!Ensure(n))
+            return nullptr;
+        const char* at = m_bytes.constData() + m_pos;
+        m_pos += qsizetype(n);
+        return at;
+    }
 
 private:
     // Makes n bytes readable at m_pos, taking them from the source when needed; false when they
-    // cannot be had (the error is set).
-    bool Ensure(qint64 n);
+    // cannot be had (the error is set). The check of bytes already there is inline: a record's
+    // fields are read one after the other from the same piece.
+    bool Ensure(qint64 n) {
+        if (m_error == ArchiveError::None && m_bytes.size() - m_pos >= n)
+            return true;
+        return Refill(n);
+    }
+    bool Refill(qint64 n);
     bool Take(void* out, qsizetype n);
     // A little-endian integer of the type's size; zero at the end of the bytes.
-    template <class T> T ReadFixed();
+    template <class T> T ReadFixed() {
+        if (!Ensure(qint64(sizeof(T))))
+            return T(0);
+        const T value = qFromLittleEndian<T>(m_bytes.constData() + m_pos);
+        m_pos += qsizetype(sizeof(T));
+        return value;
+    }
+    // The text of n characters (cp1252 bytes, or UTF-16LE pairs) at p, kept in the current text block.
+    QString MakeText(const char* p, qsizetype n, bool utf16);
     // Room for n more bytes at the end of the buffer when storing.
     char* Grow(qsizetype n);
     // Reads a length in the one-, three- or seven-byte form; -1 on error.
@@ -85,4 +130,9 @@ private:
     bool m_storing;
     ArchiveError m_error = ArchiveError::None;
     std::int32_t m_badSchema = 0;
+    // The block the texts read are kept in, one after the other, each ended by a zero: a calendar's
+    // many short texts share a few allocations. Each text holds a reference to its block, so a block
+    // lives as long as any of its texts; changing a text that shares its block copies it first.
+    QString::DataPointer m_block;
+    qsizetype m_blockUsed = 0;
 };

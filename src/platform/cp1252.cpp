@@ -4,6 +4,10 @@
 #include <QChar>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F.
@@ -28,12 +32,32 @@ namespace Cp1252 {
 
 QString Decode(const QByteArray& bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* p = out.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *p++ = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
-    }
+    DecodeTo(bytes.constData(), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
     return out;
+}
+
+void DecodeTo(const char* bytes, qsizetype n, char16_t* out) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time widened as they are (ASCII and Latin-1 are their own code points); a
+    // group with a byte of 0x80..0x9F goes through the table below.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i flip = _mm_set1_epi8(char(0x80));
+    const __m128i high = _mm_set1_epi8(0x1F);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i shifted = _mm_xor_si128(v, flip); // 0x80..0x9F become 0x00..0x1F
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(shifted, high), shifted)) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned char u = in[i];
+        out[i] = u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u);
+    }
 }
 
 bool CanEncode(const QString& text) {

@@ -442,33 +442,58 @@ quint64 MixWord(quint64 value, quint64 word) {
 CContentDigest::CContentDigest() {
     // Seeded once per process: the digest is only ever compared within the session that made it.
     static const quint64 seed = QRandomGenerator::global()->generate64();
-    m_value = seed;
+    for (int lane = 0; lane < 4; ++lane)
+        m_lane[lane] = seed + quint64(lane);
 }
 
 void CContentDigest::Add(const char* data, qint64 size) {
     // The bytes as one stream of little words whatever the pieces: a word begun in one piece is
-    // finished by the next.
+    // finished by the next, and the lanes go on where the last piece left them.
     m_total += size;
-    while (size > 0 && m_pending > 0 && m_pending < 8) {
-        m_word |= quint64(quint8(*data++)) << (8 * m_pending++);
-        --size;
-    }
-    if (m_pending == 8) {
-        m_value = MixWord(m_value, m_word);
+    const auto word = [this](quint64 w) {
+        m_lane[m_nextLane] = MixWord(m_lane[m_nextLane], w);
+        m_nextLane = (m_nextLane + 1) & 3;
+    };
+    const auto load = [](const char* at) {
+        quint64 w = 0;
+        std::memcpy(&w, at, 8);
+        return qFromLittleEndian(w);
+    };
+    if (m_pending > 0) {
+        while (size > 0 && m_pending < 8) {
+            m_word |= quint64(quint8(*data++)) << (8 * m_pending++);
+            --size;
+        }
+        if (m_pending < 8)
+            return;
+        word(m_word);
         m_word = 0;
         m_pending = 0;
     }
-    for (; size >= 8; data += 8, size -= 8) {
-        quint64 word = 0;
-        std::memcpy(&word, data, 8);
-        m_value = MixWord(m_value, qFromLittleEndian(word));
+    for (; m_nextLane != 0 && size >= 8; data += 8, size -= 8)
+        word(load(data));
+    quint64 a = m_lane[0], b = m_lane[1], c = m_lane[2], d = m_lane[3];
+    for (; size >= 32; data += 32, size -= 32) {
+        a = MixWord(a, load(data));
+        b = MixWord(b, load(data + 8));
+        c = MixWord(c, load(data + 16));
+        d = MixWord(d, load(data + 24));
     }
+    m_lane[0] = a;
+    m_lane[1] = b;
+    m_lane[2] = c;
+    m_lane[3] = d;
+    for (; size >= 8; data += 8, size -= 8)
+        word(load(data));
     for (; size > 0; --size)
         m_word |= quint64(quint8(*data++)) << (8 * m_pending++);
 }
 
 quint64 CContentDigest::Value() const {
-    return MixWord(MixWord(m_value, m_word), quint64(m_total));
+    quint64 value = m_lane[0];
+    for (int lane = 1; lane < 4; ++lane)
+        value = MixWord(value, m_lane[lane]);
+    return MixWord(MixWord(value, m_word), quint64(m_total));
 }
 
 FileChange CompareFileStamp(const QString& path, const SFileStamp& stamp, bool quick) {

@@ -20,7 +20,10 @@ public:
     quint64 Value() const;
 
 private:
-    quint64 m_value = 0;
+    // Word k of the stream goes into lane k % 4: four independent chains, so a long file is digested
+    // at the speed of its loads rather than of one multiply after another.
+    quint64 m_lane[4] = {};
+    int m_nextLane = 0;
     quint64 m_word = 0; // the bytes of a word not yet complete, lowest first
     int m_pending = 0;  // how many bytes m_word holds (0 to 7)
     qint64 m_total = 0;

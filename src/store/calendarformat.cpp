@@ -22,7 +22,11 @@ void WriteCalendar(CArchive& ar, const QList<CEventItem*>& events) {
         event->Serialize(ar);
 }
 
-void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink) {
+namespace {
+
+// Reads version and count, then hands each record to sink; sized(count) first, once the count is
+// known to fit in the bytes.
+template <class Sized, class Sink> void ReadRecords(CArchive& ar, Sized sized, Sink sink) {
     const std::int32_t version = ar.ReadInt32();
     if (ar.Failed())
         return;
@@ -39,6 +43,7 @@ void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventI
         ar.SetError(ArchiveError::EndOfFile);
         return;
     }
+    sized(count);
     for (std::int32_t i = 0; i < count; ++i) {
         auto event = std::make_unique<CEventItem>();
         event->Serialize(ar);
@@ -46,6 +51,19 @@ void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventI
             return;
         sink(std::move(event));
     }
+}
+
+} // namespace
+
+void ReadCalendar(CArchive& ar, const std::function<void(std::unique_ptr<CEventItem>)>& sink) {
+    ReadRecords(
+        ar, [](std::int32_t) {}, sink);
+}
+
+void ReadCalendar(CArchive& ar, std::vector<std::unique_ptr<CEventItem>>& records) {
+    ReadRecords(
+        ar, [&records](std::int32_t count) { records.reserve(records.size() + size_t(count)); },
+        [&records](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
 }
 
 SDocResult UnexpectedFormat(const CArchive& ar, const QString& path) {

@@ -124,11 +124,21 @@ QString GetMetaName(const QString& path) {
     return path + QLatin1String(".meta");
 }
 
-QByteArray ReadEventMetaFile(const QString& path) {
+namespace {
+
+// Opens the sidecar of the calendar file at path for reading; false when there is none to read.
+bool OpenMetaFile(const QString& path, QFile& file) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    QFile file(GetMetaName(canonical.isEmpty() ? path : canonical));
+    file.setFileName(GetMetaName(canonical.isEmpty() ? path : canonical));
     const QFileInfo info(file);
-    if (!info.isFile() || info.size() > kMaxMetaSize || !file.open(QIODevice::ReadOnly))
+    return info.isFile() && info.size() <= kMaxMetaSize && file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+QByteArray ReadEventMetaFile(const QString& path) {
+    QFile file;
+    if (!OpenMetaFile(path, file))
         return {};
     return file.readAll();
 }
@@ -255,8 +265,10 @@ quint64 CEventMetaFile::Previous(size_t i) const {
     return qFromLittleEndian<quint64>(m_bytes.constData() + m_offsets[i] + 8);
 }
 
-void CEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
-    const char* p = m_bytes.constData() + m_offsets[i];
+namespace {
+
+// Gives event the identity of the entry at p, which was checked to fit.
+void AssignEntry(CEventItem& event, const char* p) {
     event.m_modifiedTime = qFromLittleEndian<qint64>(p + 16);
     event.m_sequence = qFromLittleEndian<qint32>(p + 24);
     p += kEntryHead;
@@ -268,9 +280,84 @@ void CEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
         event.m_uid = CEventUid::FromText(QString::fromUtf8(p + 2, bytes));
         p += 2 + bytes;
     }
-    // The entry was checked to fit when the sidecar was read.
     const quint32 kept = qFromLittleEndian<quint32>(p);
     event.m_kept = kept ? QByteArray(p + 4, qsizetype(kept)) : QByteArray();
+}
+
+// The entries of a sidecar file one after the other, read in pieces; each is whole where it is given.
+class CMetaStream {
+public:
+    explicit CMetaStream(QFile& file) : m_file(file), m_left(file.size()) {}
+    // The next entry, or null when it does not fit the file (or the file cannot be read).
+    const char* NextEntry() {
+        if (!Ensure(kEntryHead))
+            return nullptr;
+        const quint8 kind = quint8(m_bytes[m_pos + kEntryHead - 1]);
+        qint64 size = kEntryHead;
+        if (kind == 0) {
+            size += 16;
+        } else if (kind == 1) {
+            if (!Ensure(size + 2))
+                return nullptr;
+            size += 2 + qFromLittleEndian<quint16>(m_bytes.constData() + m_pos + size);
+        } else {
+            return nullptr;
+        }
+        if (!Ensure(size + 4))
+            return nullptr;
+        size += 4 + qint64(qFromLittleEndian<quint32>(m_bytes.constData() + m_pos + size));
+        if (!Ensure(size))
+            return nullptr;
+        const char* entry = m_bytes.constData() + m_pos;
+        m_pos += qsizetype(size);
+        return entry;
+    }
+    // The header's bytes.
+    const char* Header() {
+        if (!Ensure(kHeaderSize))
+            return nullptr;
+        m_pos += kHeaderSize;
+        return m_bytes.constData() + m_pos - kHeaderSize;
+    }
+
+private:
+    // n bytes readable at m_pos; never more asked of the file than it holds.
+    bool Ensure(qint64 n) {
+        const qsizetype have = m_bytes.size() - m_pos;
+        if (have >= n)
+            return true;
+        if (n - have > m_left)
+            return false;
+        m_bytes.remove(0, m_pos);
+        m_pos = 0;
+        const qint64 want = qMin(m_left, qMax(n - have, kPiece));
+        m_bytes.resize(have + qsizetype(want));
+        qint64 filled = 0;
+        while (filled < want) {
+            const qint64 got = m_file.read(m_bytes.data() + have + filled, want - filled);
+            if (got <= 0)
+                break;
+            filled += got;
+        }
+        m_bytes.resize(have + qsizetype(filled));
+        m_left -= filled;
+        if (filled < want)
+            m_left = 0;
+        return m_bytes.size() >= n;
+    }
+
+    static constexpr qint64 kPiece = 256 * 1024;
+    QFile& m_file;
+    qint64 m_left; // bytes of the file not yet taken
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+void CEventMetaFile::AssignTo(CEventItem& event, size_t i) const {
+    // The entry was checked to fit when the sidecar was read.
+    AssignEntry(event, m_bytes.constData() + m_offsets[i]);
 }
 
 void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const CEventMetaFile& meta,
@@ -348,4 +435,54 @@ void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, co
     match(false);
     match(true);
     dropRepeatedUids();
+}
+
+void AssignEventMetaFile(const std::vector<std::unique_ptr<CEventItem>>& records, const QString& path,
+                         qint64 calendarSize, qint64 calendarModifiedNs) {
+    if (records.empty())
+        return;
+    QFile file;
+    if (!OpenMetaFile(path, file)) {
+        AssignEventMeta(records, CEventMetaFile(), calendarSize, calendarModifiedNs);
+        return;
+    }
+    // The sidecar written with this file: entry i is record i, as long as every entry is there and a
+    // sample of them agrees (AssignEventMeta's test, made as the entries pass).
+    CMetaStream in(file);
+    const char* header = in.Header();
+    size_t given = 0;
+    bool agrees = header && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
+                  qFromLittleEndian<quint32>(header + 8) == kEventMetaVersion &&
+                  qFromLittleEndian<quint32>(header + 12) == records.size() && calendarSize >= 0 &&
+                  qFromLittleEndian<qint64>(header + 16) == calendarSize &&
+                  qFromLittleEndian<qint64>(header + 24) == calendarModifiedNs;
+    for (; agrees && given < records.size(); ++given) {
+        const char* entry = in.NextEntry();
+        CEventItem& record = *records[given];
+        const quint64 print = entry ? qFromLittleEndian<quint64>(entry) : 0;
+        if (!entry ||
+            ((given % 16 == 0 || given + 1 == records.size()) && EventFingerprint(record) != print)) {
+            agrees = false;
+            break;
+        }
+        AssignEntry(record, entry);
+        record.m_savedFingerprint = print;
+        record.m_changedSinceSaved = false;
+    }
+    if (agrees)
+        return;
+    // Otherwise by content, over the whole sidecar; the records given an entry above are as read again.
+    const CEventItem fresh;
+    for (size_t i = 0; i < given; ++i) {
+        CEventItem& record = *records[i];
+        record.m_uid = fresh.m_uid;
+        record.m_modifiedTime = fresh.m_modifiedTime;
+        record.m_sequence = fresh.m_sequence;
+        record.m_kept = fresh.m_kept;
+        record.m_savedFingerprint = fresh.m_savedFingerprint;
+        record.m_changedSinceSaved = fresh.m_changedSinceSaved;
+    }
+    file.seek(0);
+    AssignEventMeta(records, ReadEventMeta(file.size() <= kMaxMetaSize ? file.readAll() : QByteArray()),
+                    calendarSize, calendarModifiedNs);
 }

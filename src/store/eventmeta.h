@@ -73,3 +73,8 @@ CEventMetaFile ReadEventMeta(QByteArray bytes);
 // unknown), holds an entry for each record and agrees with a sample of them, entry i is record i.
 void AssignEventMeta(const std::vector<std::unique_ptr<CEventItem>>& records, const CEventMetaFile& meta,
                      qint64 calendarSize = -1, qint64 calendarModifiedNs = 0);
+// AssignEventMeta with the sidecar beside the calendar file at path (ReadEventMetaFile), the file read with
+// the given size and modification time. A sidecar written with that very file is read a piece at a time,
+// entry i going to record i as AssignEventMeta would give it; any other is read whole.
+void AssignEventMetaFile(const std::vector<std::unique_ptr<CEventItem>>& records, const QString& path,
+                         qint64 calendarSize, qint64 calendarModifiedNs);

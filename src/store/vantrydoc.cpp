@@ -53,10 +53,13 @@ void CVantryDoc::Serialize(CArchive& ar) {
         return;
     }
     std::vector<std::unique_ptr<CEventItem>> records;
-    ReadCalendar(ar, [&](std::unique_ptr<CEventItem> event) { records.push_back(std::move(event)); });
+    ReadCalendar(ar, records);
     if (records.empty())
         return;
-    AssignEventMeta(records, m_loadMeta ? *m_loadMeta : CEventMetaFile(), m_loadSize, m_loadModifiedNs);
+    if (!m_loadMetaPath.isEmpty())
+        AssignEventMetaFile(records, m_loadMetaPath, m_loadSize, m_loadModifiedNs);
+    else
+        AssignEventMeta(records, m_loadMeta ? *m_loadMeta : CEventMetaFile(), m_loadSize, m_loadModifiedNs);
     FileRecords(std::move(records));
 }
 
@@ -100,12 +103,12 @@ SDocResult CVantryDoc::OnOpenDocument(const QString& path) {
         return result;
     DeleteContents();
     SetModifiedFlag(true); // dirty while the records come in
-    const CEventMetaFile entries = ReadEventMeta(ReadEventMetaFile(fullPath));
-    m_loadMeta = &entries;
+    // The sidecar is read after the records, a piece at a time where it was written with this file.
+    m_loadMetaPath = fullPath;
     m_loadSize = reader.Size();
     m_loadModifiedNs = reader.ModifiedNs();
     result = reader.Read([this](CArchive& ar) { Serialize(ar); });
-    m_loadMeta = nullptr;
+    m_loadMetaPath.clear();
     m_loadSize = -1;
     if (!result.ok) {
         // Events read before the error go with the rest: a new, empty calendar remains.

@@ -63,8 +63,10 @@ private:
     QString m_path;
     bool m_modified = false;
     SFileStamp m_diskStamp; // the open file as read or last written
-    // While loading: the sidecar entries to match to the records read.
+    // While loading: the sidecar entries to match to the records read, or the calendar file whose sidecar
+    // they come from.
     const CEventMetaFile* m_loadMeta = nullptr;
+    QString m_loadMetaPath;
     qint64 m_loadSize = -1; // the file's size and modification time, when loading from one
     qint64 m_loadModifiedNs = 0;
 };

@@ -5,6 +5,7 @@
 #include "maptranslator.h"
 #include "model/calendar.h"
 #include "platform/archive.h"
+#include "platform/cp1252.h"
 #include "res/strings.h"
 #include "store/calendarfile.h"
 #include "store/docresult.h"
@@ -212,6 +213,10 @@ private Q_SLOTS:
     void recordLayout();
     void stringForms_data();
     void stringForms();
+    void cp1252BytesAnywhereInARun_data();
+    void cp1252BytesAnywhereInARun();
+    void textsReadTogetherStaySeparate_data();
+    void textsReadTogetherStaySeparate();
     void everyFieldRoundTrips_data();
     void everyFieldRoundTrips();
     void resavesByteForByte();
@@ -378,6 +383,108 @@ void TstCalendarFile::stringForms() {
     QCOMPARE(all[0]->GetDetails(), text);
 }
 
+void TstCalendarFile::cp1252BytesAnywhereInARun_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("codePoint");
+    QTest::newRow("euro sign first of 40") << 40 << 0 << 0x80 << 0x20AC;
+    QTest::newRow("euro sign last of 16") << 16 << 15 << 0x80 << 0x20AC;
+    QTest::newRow("y with diaeresis 17th of 33") << 33 << 16 << 0x9F << 0x0178;
+    QTest::newRow("undefined 0x81 in the tail after 32") << 35 << 33 << 0x81 << 0x0081;
+    QTest::newRow("no-break space stays itself") << 31 << 20 << 0xA0 << 0x00A0;
+    QTest::newRow("y with diaeresis 0xFF stays itself") << 48 << 47 << 0xFF << 0x00FF;
+    QTest::newRow("delete 0x7F stays itself") << 20 << 3 << 0x7F << 0x007F;
+    QTest::newRow("single left quote alone") << 1 << 0 << 0x91 << 0x2018;
+}
+
+// One byte of each range at each place of a run of ASCII: the runs decoded many bytes at a time still
+// give the code page's character for it, and every other byte stays itself.
+void TstCalendarFile::cp1252BytesAnywhereInARun() {
+    QFETCH(int, length);
+    QFETCH(int, at);
+    QFETCH(int, byte);
+    QFETCH(int, codePoint);
+    QByteArray bytes;
+    QString expected;
+    for (int i = 0; i < length; ++i) {
+        const char c = char('a' + i % 26);
+        bytes += i == at ? char(byte) : c;
+        expected += i == at ? QChar(char16_t(codePoint)) : QChar(c);
+    }
+    QCOMPARE(Cp1252::Decode(bytes), expected);
+
+    QByteArray file = I32(1) + I32(1) + QByteArray(1, char(length)) + bytes + Hex("00");
+    CVantryDoc doc;
+    doc.AddEvent(MakeEvent(QStringLiteral("x"), Day(2000, 1, 1)));
+    file += doc.SaveToBytes().mid(8 + 2 + 1); // the fixed part of a record
+    CVantryDoc loaded;
+    QVERIFY(loaded.LoadFromBytes(file, "x.orv").ok);
+    QCOMPARE(loaded.GetAllEvents().value(0)->GetDescription(), expected);
+}
+
+void TstCalendarFile::textsReadTogetherStaySeparate_data() {
+    QTest::addColumn<int>("change"); // 0 append, 1 set a character, 2 clear, 3 remove the others first
+    QTest::newRow("a text grown") << 0;
+    QTest::newRow("a character replaced") << 1;
+    QTest::newRow("a text emptied") << 2;
+    QTest::newRow("the only text left grown") << 3;
+}
+
+// The texts of one file are read into shared storage: changing one of them, or freeing the others,
+// leaves every other text as read, and each stays ended by a zero as a string's storage must be.
+void TstCalendarFile::textsReadTogetherStaySeparate() {
+    QFETCH(int, change);
+    CVantryDoc doc;
+    for (int i = 0; i < 40; ++i) {
+        auto e = MakeEvent(QStringLiteral("event %1").arg(i), Day(2000, 1, 1 + i % 28));
+        e->SetDetails(QStringLiteral("details %1").arg(i));
+        doc.AddEvent(std::move(e));
+    }
+    auto loaded = std::make_unique<CVantryDoc>();
+    QVERIFY(loaded->LoadFromBytes(doc.SaveToBytes(), "x.orv").ok);
+    EventList events = loaded->GetAllEvents();
+    QCOMPARE(events.size(), 40);
+    QHash<const CEventItem*, QString> before;
+    for (const CEventItem* e : events)
+        before.insert(e, e->GetDescription() + u'|' + e->GetDetails());
+    CEventItem* changed = *std::find_if(events.begin(), events.end(), [](const CEventItem* e) {
+        return e->GetDescription() == QLatin1String("event 20");
+    });
+    if (change == 3) {
+        // A text and a clipboard copy outlive the other texts of the file and the events.
+        QString kept = changed->GetDescription();
+        loaded->CopyToClipboard(changed);
+        loaded->DeleteContents();
+        const CEventItem* copy = loaded->GetClipboardEvent(0);
+        QVERIFY(copy);
+        kept.append(QStringLiteral(" and more text than the storage had after it"));
+        QCOMPARE(kept, QStringLiteral("event 20 and more text than the storage had after it"));
+        QCOMPARE(kept.utf16()[kept.size()], char16_t(0));
+        QCOMPARE(copy->GetDescription(), QStringLiteral("event 20"));
+        QCOMPARE(copy->GetDetails(), QStringLiteral("details 20"));
+        return;
+    }
+    QString expected;
+    if (change == 0) {
+        changed->m_description.append(QStringLiteral(" and more text than fits"));
+        expected = QStringLiteral("event 20 and more text than fits");
+    } else if (change == 1) {
+        changed->m_description[0] = u'E';
+        expected = QStringLiteral("Event 20");
+    } else {
+        changed->m_description.clear();
+    }
+    QCOMPARE(changed->GetDescription(), expected);
+    for (const CEventItem* e : events) {
+        if (e == changed)
+            continue;
+        QCOMPARE(e->GetDescription() + u'|' + e->GetDetails(), before.value(e));
+        QCOMPARE(e->GetDescription().utf16()[e->GetDescription().size()], char16_t(0));
+        QCOMPARE(e->GetDetails().utf16()[e->GetDetails().size()], char16_t(0));
+    }
+}
+
 void TstCalendarFile::everyFieldRoundTrips_data() {
     QTest::addColumn<int>("kind");
     for (int kind = -1; kind <= 5; ++kind)
@@ -436,14 +543,18 @@ void TstCalendarFile::everyFieldRoundTrips() {
 }
 
 void TstCalendarFile::resavesByteForByte() {
-    // Events added out of date order and a status outside 0..2 in a date field: read and written
-    // back, the file comes out the same.
+    // Events added out of date order, a status outside 0..2 in a date field and flags outside 0..1:
+    // read and written back, the file comes out the same.
     CVantryDoc doc;
     doc.AddEvent(MakeEvent("late", Day(2100, 12, 31)));
     doc.AddEvent(MakeEvent("early", Day(1900, 1, 1)));
     doc.AddEvent(MakeEvent("late again", Day(2100, 12, 31)));
     auto odd = MakeEvent("odd", Day(1999, 1, 1));
     odd->m_notify.SetAcknowledged(COleDateTime(1234.5, DateTimeStatus(7)));
+    // Flags other than 0 and 1 as a damaged file holds them.
+    odd->m_begin.SetStored(9, 30, 3);
+    odd->m_repeat.m_weekdays[2] = 5;
+    odd->m_notify.m_unit = 0xFFFF;
     doc.AddEvent(std::move(odd));
     FillSample(doc, 40);
     const QByteArray first = doc.SaveToBytes();
@@ -1618,13 +1729,20 @@ void TstCalendarFile::digestIsTheSameWhateverThePieces() {
         return digest.Value();
     };
     const quint64 whole = digestIn(bytes, bytes.size());
-    for (const qsizetype piece : {1, 3, 7, 8, 9, 4093, 65536})
+    for (const qsizetype piece : {1, 3, 7, 8, 9, 16, 24, 31, 33, 40, 4093, 65536})
         QCOMPARE(digestIn(bytes, piece), whole);
     QByteArray changed = bytes;
     changed[50001] = char(changed[50001] ^ 1);
     QVERIFY(digestIn(changed, 7) != whole);
     QVERIFY(digestIn(bytes.left(bytes.size() - 1), 7) != whole);
     QVERIFY(digestIn(bytes + QByteArray(1, '\0'), 7) != whole);
+    // Two words swapped, whether they fall into one lane of the digest or into two.
+    for (const qsizetype second : {8, 32}) {
+        QByteArray swapped = bytes;
+        for (qsizetype i = 0; i < 8; ++i)
+            std::swap(swapped[1000 + i], swapped[1000 + second + i]);
+        QVERIFY(digestIn(swapped, 65536) != whole);
+    }
 }
 
 #include "tst_calendarfile.moc"

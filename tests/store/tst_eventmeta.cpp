@@ -3,6 +3,7 @@
 // copy of the program), and new for copies.
 #include "model/calendar.h"
 #include "platform/archive.h"
+#include "store/calendarfile.h"
 #include "store/calendarformat.h"
 #include "store/eventmeta.h"
 #include "store/vantrydoc.h"
@@ -10,6 +11,7 @@
 #include "testdates.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void sidecarIsSmall();
     void keptPropertiesTravelWithTheEntry();
     void versionOneSidecarWithoutKeptReads();
+    void sidecarReadInPiecesMatchesTheWholeRead_data();
+    void sidecarReadInPiecesMatchesTheWholeRead();
 };
 
 // Added events get a UID each; an event added with one the store holds (a copy) gets a new one, and so
@@ -408,6 +412,138 @@ void TestEventMeta::versionOneSidecarWithoutKeptReads() {
     QCOMPARE(read.m_uid.Text(), QStringLiteral("uid@example.org"));
     QCOMPARE(read.m_sequence, 3);
     QVERIFY(read.m_kept.isEmpty());
+}
+
+namespace {
+
+// Where each entry of a sidecar starts, walked from its header.
+QList<qsizetype> EntryOffsets(const QByteArray& meta) {
+    const auto byte = [&meta](qsizetype at) { return at < meta.size() ? quint8(meta.at(at)) : 0u; };
+    QList<qsizetype> offsets;
+    qsizetype at = 32;
+    while (at + 29 <= meta.size()) {
+        offsets << at;
+        qsizetype next = at + 29;
+        next += byte(at + 28) == 0 ? 16 : 2 + (byte(next) | byte(next + 1) << 8);
+        next += 4 + qsizetype(byte(next) | byte(next + 1) << 8 | byte(next + 2) << 16 |
+                              quint32(byte(next + 3)) << 24);
+        at = next;
+    }
+    return offsets;
+}
+
+} // namespace
+
+void TestEventMeta::sidecarReadInPiecesMatchesTheWholeRead_data() {
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<int>("entry"); // the entry changed
+    QTest::newRow("as written with the file") << 0 << 0;
+    QTest::newRow("an entry between the sampled ones changed") << 1 << 37;
+    QTest::newRow("a sampled entry changed") << 1 << 32;
+    QTest::newRow("the last entry changed") << 1 << 299;
+    QTest::newRow("the last entry cut short") << 2 << 299;
+    QTest::newRow("an entry of an unknown kind") << 3 << 150;
+    QTest::newRow("kept bytes claimed beyond the file") << 4 << 10;
+    QTest::newRow("the count one more than the records") << 5 << 0;
+    QTest::newRow("another calendar size in the header") << 6 << 0;
+}
+
+// Opening reads the sidecar written with the file a piece at a time; whatever its state, each event gets
+// the identity that matching the records against the whole sidecar gives it.
+void TestEventMeta::sidecarReadInPiecesMatchesTheWholeRead() {
+    QFETCH(int, damage);
+    QFETCH(int, entry);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("many.orv");
+    QSet<CEventUid> written;
+    {
+        CVantryDoc doc;
+        for (int i = 0; i < 300; ++i) {
+            auto e = MakeEvent(QStringLiteral("event %1").arg(i), Day(2027, 1, 1 + i % 28), 9);
+            if (i % 7 == 0)
+                e->m_uid = CEventUid::FromText(QStringLiteral("text-uid-%1@example.org").arg(i));
+            if (i % 5 == 0)
+                e->m_kept = QByteArray(5000 + i, char('a' + i % 26)); // a few pieces' worth in all
+            doc.AddEvent(std::move(e));
+        }
+        QVERIFY(doc.OnSaveDocument(path, false).ok);
+        for (const CEventItem* e : doc.GetAllEvents())
+            written.insert(e->m_uid);
+    }
+    const QString metaPath = GetMetaName(path);
+    QFile metaFile(metaPath);
+    QVERIFY(metaFile.open(QIODevice::ReadOnly));
+    QByteArray meta = metaFile.readAll();
+    metaFile.close();
+    const QList<qsizetype> offsets = EntryOffsets(meta);
+    QCOMPARE(offsets.size(), 300);
+    const qsizetype at = offsets[entry];
+    switch (damage) {
+    case 1:
+        meta[at] = char(meta[at] ^ 1);
+        break;
+    case 2:
+        meta.truncate(meta.size() - 3);
+        break;
+    case 3:
+        meta[at + 28] = char(7);
+        break;
+    case 4: {
+        // The kept bytes' count of the entry, after its UID.
+        const qsizetype uid =
+            meta.at(at + 28) == 0 ? 16 : 2 + (quint8(meta.at(at + 29)) | quint8(meta.at(at + 30)) << 8);
+        meta.replace(at + 29 + uid, 4, QByteArray::fromHex("f0ffff7f"));
+        break;
+    }
+    case 5:
+        qToLittleEndian<quint32>(301, meta.data() + 12);
+        break;
+    case 6:
+        qToLittleEndian<qint64>(qFromLittleEndian<qint64>(meta.constData() + 16) + 1, meta.data() + 16);
+        break;
+    default:
+        break;
+    }
+    if (damage != 0) {
+        // Rewritten in place, so that the calendar file keeps its time.
+        QVERIFY(metaFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(metaFile.write(meta), meta.size());
+        metaFile.close();
+    }
+
+    // The oracle: the records matched against the whole sidecar.
+    CCalendarFileReader reader;
+    QVERIFY(reader.Open(path).ok);
+    std::vector<std::unique_ptr<CEventItem>> records;
+    QVERIFY(reader.Read([&records](CArchive& ar) { ReadCalendar(ar, records); }).ok);
+    AssignEventMeta(records, ReadEventMeta(meta), reader.Size(), reader.ModifiedNs());
+    QHash<QString, const CEventItem*> expected;
+    for (const auto& record : records)
+        expected.insert(record->GetDescription(), record.get());
+
+    CVantryDoc opened;
+    QVERIFY(opened.OnOpenDocument(path).ok);
+    const EventList events = opened.GetAllEvents();
+    QCOMPARE(events.size(), 300);
+    int keptUids = 0;
+    for (const CEventItem* e : events) {
+        const CEventItem* want = expected.value(e->GetDescription());
+        QVERIFY(want);
+        if (want->m_uid.IsNull()) {
+            QVERIFY(!e->m_uid.IsNull());
+            QVERIFY(!written.contains(e->m_uid)); // a new one, not the entry's
+            continue;
+        }
+        ++keptUids;
+        QCOMPARE(e->m_uid, want->m_uid);
+        QCOMPARE(e->m_modifiedTime, want->m_modifiedTime);
+        QCOMPARE(e->m_sequence, want->m_sequence);
+        QCOMPARE(e->m_kept, want->m_kept);
+        QCOMPARE(e->m_savedFingerprint, want->m_savedFingerprint);
+        QCOMPARE(e->m_changedSinceSaved, want->m_changedSinceSaved);
+    }
+    if (damage == 0)
+        QCOMPARE(keptUids, 300);
 }
 
 QTEST_GUILESS_MAIN(TestEventMeta)
