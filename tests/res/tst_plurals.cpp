@@ -1,21 +1,50 @@
-// Texts that carry a count: their English for several counts, whatever the count.
+// Texts that carry a count: their English for several counts, whatever the count, and the plural form a
+// translation gives for the count in a language with three forms.
 #include "res/ids_interchange.h"
 #include "res/ids_reminders.h"
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include "pluraltranslator.h"
+
+#include <QCoreApplication>
 #include <QTest>
 #include <QVariantList>
+#include <iterator>
 
 namespace {
 
-// FormatString with the arguments of a table row (at most four: integers or texts).
-QString Format(int id, const QVariantList& args) {
+// The arguments of a table row (at most four: integers or texts).
+std::vector<CFormatArg> Args(const QVariantList& args) {
     std::vector<CFormatArg> a;
     for (const QVariant& v : args)
         a.push_back(v.typeId() == QMetaType::Int ? CFormatArg(v.toInt()) : CFormatArg(v.toString()));
     a.resize(4, CFormatArg(QString()));
+    return a;
+}
+
+QString Format(int id, const QVariantList& args) {
+    const auto a = Args(args);
     return FormatString(id, {a[0], a[1], a[2], a[3]});
+}
+
+QString Plural(int id, int n, const QVariantList& args) {
+    const auto a = Args(args);
+    return FormatPlural(id, n, {a[0], a[1], a[2], a[3]});
+}
+
+// The context of a text's table, as the program translates it.
+QString TableContext(int id) {
+    static const char* const kContexts[] = {"CommonStrings",  "AppStrings",      "ViewStrings",
+                                            "EditorStrings",  "OtherStrings",    "RemindersStrings",
+                                            "WeekStrings",    "SearchStrings",   "PrintStrings",
+                                            "ExpiredStrings", "SettingsStrings", "InterchangeStrings"};
+    const auto& tables = StringTables();
+    for (size_t i = 0; i < tables.size() && i < std::size(kContexts); ++i)
+        for (const SStringEntry& e : *tables[i])
+            if (e.id == id)
+                return QLatin1String(kContexts[i]);
+    return {};
 }
 
 } // namespace
@@ -26,6 +55,8 @@ class TestPlurals : public QObject {
 private Q_SLOTS:
     void english_data();
     void english();
+    void russianForms_data() { english_data(); }
+    void russianForms();
 };
 
 void TestPlurals::english_data() {
@@ -103,8 +134,30 @@ void TestPlurals::english() {
     QFETCH(int, n);
     QFETCH(QVariantList, args);
     QFETCH(QString, english);
-    Q_UNUSED(n);
     QCOMPARE(Format(id, args), english);
+    QCOMPARE(Plural(id, n, args), english);
+}
+
+// Each text gets the form of its count: 1 and 21 the first, 2 the second, 5 the third.
+void TestPlurals::russianForms() {
+    QFETCH(int, id);
+    QFETCH(QVariantList, args);
+    const QString source = LoadString(id);
+    const QString context = TableContext(id);
+    QVERIFY(!context.isEmpty());
+    CRussianPluralTranslator translator(context,
+                                        {{source,
+                                          {QStringLiteral("one: ") + source, QStringLiteral("few: ") + source,
+                                           QStringLiteral("many: ") + source}}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const std::pair<int, const char*> counts[] = {{1, "one: "},   {2, "few: "},  {5, "many: "}, {21, "one: "},
+                                                  {11, "many: "}, {22, "few: "}, {0, "many: "}};
+    for (const auto& [n, form] : counts) {
+        const QString text = Plural(id, n, args);
+        QVERIFY2(text.startsWith(QLatin1String(form)), qPrintable(QStringLiteral("%1: %2").arg(n).arg(text)));
+        QCOMPARE(text.mid(qsizetype(qstrlen(form))), Format(id, args));
+    }
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
 }
 
 QTEST_GUILESS_MAIN(TestPlurals)
