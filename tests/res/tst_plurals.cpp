@@ -8,8 +8,13 @@
 #include "pluraltranslator.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariantList>
+#include <QXmlStreamReader>
 #include <iterator>
 
 namespace {
@@ -47,17 +52,65 @@ QString TableContext(int id) {
     return {};
 }
 
+// The (context, source) pairs that lupdate marks as plural (numerus) in a translation source.
+QSet<QString> NumerusTexts(const QString& path) {
+    QSet<QString> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+        else if (xml.name() == u"source" && numerus)
+            texts.insert(context + u'\x04' + xml.readElementText());
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestPlurals : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void english_data();
     void english();
     void russianForms_data() { english_data(); }
     void russianForms();
+    void markedForPlurals_data() { english_data(); }
+    void markedForPlurals();
+
+private:
+    QSet<QString> m_numerus; // what lupdate marks as plural in src/res; empty without lupdate
+    bool m_haveLupdate = false;
 };
+
+void TestPlurals::initTestCase() {
+    const QString lupdate = QStringLiteral(ORVANA_LUPDATE);
+    if (lupdate.isEmpty() || !QFile::exists(lupdate))
+        return;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess process;
+    process.setWorkingDirectory(QStringLiteral(ORVANA_SOURCE_DIR));
+    process.start(lupdate,
+                  {QStringLiteral("-silent"), QStringLiteral("src/res"), QStringLiteral("-extensions"),
+                   QStringLiteral("cpp,h"), QStringLiteral("-ts"), dir.filePath(QStringLiteral("res.ts"))});
+    QVERIFY(process.waitForFinished(-1));
+    QCOMPARE(process.exitCode(), 0);
+    m_numerus = NumerusTexts(dir.filePath(QStringLiteral("res.ts")));
+    QVERIFY(!m_numerus.isEmpty());
+    m_haveLupdate = true;
+}
 
 void TestPlurals::english_data() {
     using namespace InterchangeIds;
@@ -158,6 +211,15 @@ void TestPlurals::russianForms() {
         QCOMPARE(text.mid(qsizetype(qstrlen(form))), Format(id, args));
     }
     QVERIFY(QCoreApplication::removeTranslator(&translator));
+}
+
+// lupdate lists each text with plural forms, so that translators give every form of their language.
+void TestPlurals::markedForPlurals() {
+    QFETCH(int, id);
+    if (!m_haveLupdate)
+        QSKIP("lupdate is not installed");
+    const QString key = TableContext(id) + u'\x04' + LoadString(id);
+    QVERIFY2(m_numerus.contains(key), qPrintable(LoadString(id)));
 }
 
 QTEST_GUILESS_MAIN(TestPlurals)
