@@ -668,7 +668,7 @@ QByteArray CVantryApp::AnswerCliRequest(const QByteArray& request) {
     } else {
         const int count = int(prepared.removed.size());
         commands->Remove(prepared.removed, LoadString(kStrStepDelete));
-        told = FormatString(kStrCliDeleted, {count});
+        told = FormatPlural(kStrCliDeleted, count, {count});
     }
     // Saved as the File Save command would, without its questions: a failure leaves it unsaved.
     bool saved = false;

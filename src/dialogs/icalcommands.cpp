@@ -105,7 +105,9 @@ bool ExportICalendarCommand(QWidget* parent, const CVantryDoc& doc, const EventL
     if (!written.ok)
         return false;
     if (!exported.notes.isEmpty())
-        AfxMessageBox(parent, FormatString(kStrExportNotes, {exported.exported, exported.notes.join(u'\n')}),
-                      MsgIcon::Information);
+        AfxMessageBox(
+            parent,
+            FormatPlural(kStrExportNotes, exported.exported, {exported.exported, exported.notes.join(u'\n')}),
+            MsgIcon::Information);
     return true;
 }

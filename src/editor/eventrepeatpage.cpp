@@ -319,7 +319,7 @@ void CEventRepeatPage::UpdateDuration() {
     if (IsValidDate(year, month, day)) {
         const long n = (COleDateTime(year, month, day, 0, 0, 0) - start).GetDays() + 1;
         if (n >= 1)
-            text = FormatString(kStrRepeatsForDays, {qint64(n)});
+            text = FormatPlural(kStrRepeatsForDays, int(n), {qint64(n)});
     }
     SetControlText(this, kDuration, text);
 }

@@ -16,10 +16,8 @@ CEventSheet::CEventSheet(EventSheetMode mode, const COleDateTime& date, CEventIt
     setObjectName(QStringLiteral("eventSheet"));
     if (m_target)
         m_work.Copy(*m_target);
-    QString title = LoadString(int(mode));
-    if (IsModify())
-        title += QStringLiteral(" - ") + FormatLongDate(date);
-    setWindowTitle(title);
+    setWindowTitle(IsModify() ? FormatString(kStrModifyEventOn, {FormatLongDate(date)})
+                              : LoadString(int(mode)));
     m_eventPage = new CEventEventPage(m_work, IsModify());
     m_notifyPage = new CEventNotifyPage(m_work);
     m_repeatPage = new CEventRepeatPage(m_work);

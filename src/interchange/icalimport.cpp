@@ -903,7 +903,7 @@ private:
         const int id = unit == int(NotifyUnit::Minutes) ? kStrLeadMinutes
                        : unit == int(NotifyUnit::Hours) ? kStrLeadHours
                                                         : kStrLeadDays;
-        return FormatString(id, {amount});
+        return FormatPlural(id, amount, {amount});
     }
 
     // The first VALARM with a trigger: the reminder's lead, rounded up to a unit Orvana holds.
@@ -995,7 +995,7 @@ private:
             event.m_notify.SetReminder(unit, amount);
         }
         if (alarms > 1)
-            Note(FormatString(kStrExtraAlarms, {alarms - 1}));
+            Note(FormatPlural(kStrExtraAlarms, alarms - 1, {alarms - 1}));
     }
 
     // The day of the last occurrence an UNTIL allows: its local day, or the day before when the begin
@@ -1145,7 +1145,7 @@ private:
             return true;
         }
         if (rrules.size() > 1) {
-            Note(FormatString(kStrSeveralRules, {int(rrules.size())}));
+            Note(FormatPlural(kStrSeveralRules, int(rrules.size()), {int(rrules.size())}));
             single();
             return true;
         }
@@ -1204,9 +1204,9 @@ private:
             split = true;
             rules = SplitWeekly(recur, sourceDay, shift);
             if (rules.size() > 1)
-                Note(parse.Ok()
-                         ? FormatString(kStrSplitZone, {int(rules.size())})
-                         : FormatString(kStrSplitWeekStart, {DayCode(recur.week_start), int(rules.size())}));
+                Note(parse.Ok() ? FormatPlural(kStrSplitZone, int(rules.size()), {int(rules.size())})
+                                : FormatPlural(kStrSplitWeekStart, int(rules.size()),
+                                               {DayCode(recur.week_start), int(rules.size())}));
         } else {
             CEventRepeat rule = parse.rule;
             if (shift != 0 && !Shift(rule, int(shift))) {
@@ -1403,7 +1403,7 @@ private:
              p && !m_exceptionsDone; p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             ++exdates;
         if (exdates > 0)
-            Note(FormatString(kStrExdateDropped, {exdates}));
+            Note(FormatPlural(kStrExdateDropped, exdates, {exdates}));
 
         // Days placed as single events by their number, so a line of many days costs no more than a
         // look-up each; the rules (a series' few pieces) are asked one by one.
@@ -1437,7 +1437,7 @@ private:
             ++added;
         }
         if (added > 0)
-            Note(FormatString(kStrRdateEvents, {added}));
+            Note(FormatPlural(kStrRdateEvents, added, {added}));
     }
 
     // A reminder whose occurrence is already past when imported counts as acknowledged then.
@@ -1484,7 +1484,8 @@ public:
         if (m_text.notUtf8Line > 0)
             FileLine(m_text.notUtf8Line, LoadString(kStrNotUtf8));
         if (m_text.loneSurrogates > 0)
-            FileLine(m_text.loneSurrogateLine, FormatString(kStrLoneSurrogates, {m_text.loneSurrogates}));
+            FileLine(m_text.loneSurrogateLine,
+                     FormatPlural(kStrLoneSurrogates, m_text.loneSurrogates, {m_text.loneSurrogates}));
         std::vector<SCalendar> calendars;
         if (!Structure(calendars))
             return std::move(m_result);
@@ -1495,7 +1496,7 @@ public:
         for (const SEntry& entry : m_entries)
             m_result.lines << entry.text;
         if (m_moreEntries > 0)
-            m_result.lines << FormatString(kStrMoreReportLines, {m_moreEntries});
+            m_result.lines << FormatPlural(kStrMoreReportLines, m_moreEntries, {m_moreEntries});
         m_result.ok = true;
         return std::move(m_result);
     }
@@ -1594,7 +1595,7 @@ private:
                     chunkBytes += l.length;
                 }
                 if (i - chunk->first >= kMaxComponentLines || chunkBytes > kMaxComponentBytes)
-                    chunk->damage = FormatString(kStrLargeComponent,
+                    chunk->damage = FormatPlural(kStrLargeComponent, int(kMaxComponentLines),
                                                  {int(kMaxComponentLines), int(kMaxComponentBytes >> 20)});
             }
             if (chunk) {
@@ -1712,9 +1713,9 @@ private:
                 const char* tzid = nullptr;
                 if (icalproperty* id = icalcomponent_get_first_property(zone.get(), ICAL_TZID_PROPERTY))
                     tzid = icalproperty_get_tzid(id);
-                FileLine(
-                    LineNumber(chunk.first),
-                    FormatString(kStrZoneTooLarge, {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
+                FileLine(LineNumber(chunk.first),
+                         FormatPlural(kStrZoneTooLarge, kMaxZoneParts,
+                                      {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
                 continue;
             }
             zones.Add(std::move(zone));
@@ -1761,7 +1762,7 @@ private:
             const bool damaged = HasErrors(e);
             const QList<const char*> ownLines = OwnLines(chunk, damaged);
             if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
-                notes << FormatString(kStrValuesNotRead, {notRead});
+                notes << FormatPlural(kStrValuesNotRead, notRead, {notRead});
             std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
             AttachKept(e, ownLines, damaged, events);
             parsed.reset();
@@ -2023,22 +2024,18 @@ private:
 } // namespace
 
 QStringList SImportResult::CountLines() const {
-    return {FormatString(kStrCountImported, {imported}), FormatString(kStrCountChanged, {changed}),
-            FormatString(kStrCountSkipped, {skipped}), AlreadyLine()};
+    return {FormatPlural(kStrCountImported, imported, {imported}),
+            FormatPlural(kStrCountChanged, changed, {changed}),
+            FormatPlural(kStrCountSkipped, skipped, {skipped}), AlreadyLine()};
 }
 
 QString SImportResult::AlreadyLine() const {
-    const QString count = FormatString(kStrCountAlready, {already});
-    return alreadyNames.isEmpty() ? count : count + u' ' + AlreadyNamesText();
-}
-
-QString SImportResult::AlreadyNamesText() const {
     if (alreadyNames.isEmpty())
-        return {};
+        return FormatPlural(kStrCountAlready, already, {already});
     const int more = already - int(alreadyNames.size());
     const QString names = alreadyNames.join(QLatin1String(", "));
-    return more > 0 ? FormatString(kStrAlreadyNamesMore, {names, more})
-                    : FormatString(kStrAlreadyNames, {names});
+    return more > 0 ? FormatPlural(kStrAlreadyThereNamesMore, more, {already, names, more})
+                    : FormatPlural(kStrAlreadyThereNames, already, {already, names});
 }
 
 QString SImportResult::ReportText() const {
@@ -2062,7 +2059,7 @@ SImportResult ImportICalendar(QByteArray bytes, const EventList& existing, const
         return result;
     }
     if (const qsizetype breaks = CountLineBreaks(bytes); breaks > bytes.size() / 8 + 10000) {
-        result.error = FormatString(kStrShortLines, {int(breaks)});
+        result.error = FormatPlural(kStrShortLines, int(breaks), {int(breaks)});
         return result;
     }
     CImporter importer(existing, options);

@@ -35,8 +35,6 @@ struct SImportResult {
     QStringList CountLines() const;
     // "Already there: N (A, B and 2 more)", or the count alone when none is.
     QString AlreadyLine() const;
-    // "(A, B and 2 more)": the names of the events already there; empty when none is.
-    QString AlreadyNamesText() const;
     // The lines, a blank line, then the counts.
     QString ReportText() const;
 };

@@ -192,8 +192,8 @@ QString ShiftText(int minutes) {
     if (size == 60)
         return LoadString(later ? kStrHourLater : kStrHourEarlier);
     if (size % 60 == 0)
-        return FormatString(later ? kStrHoursLater : kStrHoursEarlier, {size / 60});
-    return FormatString(later ? kStrMinutesLater : kStrMinutesEarlier, {size});
+        return FormatPlural(later ? kStrHoursLater : kStrHoursEarlier, size / 60, {size / 60});
+    return FormatPlural(later ? kStrMinutesLater : kStrMinutesEarlier, size, {size});
 }
 
 QString MonthText(const QDate& day, bool withYear) {
@@ -246,7 +246,7 @@ QString DaysText(const std::vector<std::vector<QDate>>& runs, bool withYear, int
     flush();
     QString text = items.join(QStringLiteral(", "));
     if (left > 0)
-        text = FormatString(kStrAndMore, {text, left});
+        text = FormatPlural(kStrAndMore, left, {text, left});
     return text;
 }
 
@@ -288,7 +288,7 @@ void NoteDiffering(const std::vector<SOccurrence>& occurrences, const std::vecto
         if (n == 1)
             notes << FormatString(id, {zone, ShiftText(off), days});
         else
-            notes << FormatString(id, {zone, n, ShiftText(off), days});
+            notes << FormatPlural(id, n, {zone, n, ShiftText(off), days});
     }
 }
 
@@ -365,15 +365,15 @@ SSeriesResult FollowSeries(const std::vector<SSeriesRule>& rules, const SSeriesI
             result.pieces = std::move(pieces);
             const int n = int(result.pieces.size());
             if (clockMoves && excluded > 0)
-                result.notes << FormatString(kStrSplitClockAndDays, {zone, excluded, n});
+                result.notes << FormatPlural(kStrSplitClockAndDays, excluded, {zone, excluded, n});
             else if (clockMoves && n == 1)
                 result.notes << FormatString(kStrClockOnePiece, {zone});
             else if (clockMoves)
-                result.notes << FormatString(kStrSplitClock, {zone, n});
+                result.notes << FormatPlural(kStrSplitClock, n, {zone, n});
             else if (n == 1)
-                result.notes << FormatString(kStrDaysLeftOut, {excluded});
+                result.notes << FormatPlural(kStrDaysLeftOut, excluded, {excluded});
             else
-                result.notes << FormatString(kStrSplitDays, {excluded, n});
+                result.notes << FormatPlural(kStrSplitDays, excluded, {excluded, n});
             return result;
         }
     }
@@ -415,8 +415,9 @@ SSeriesResult FollowSeries(const std::vector<SSeriesRule>& rules, const SSeriesI
                 Pieces(rules, all, runs, input.begin, x.reachedEnd, pieces);
     }
     if (split) {
-        result.notes << (pieces.size() == 1 ? FormatString(kStrDaysLeftOut, {excluded})
-                                            : FormatString(kStrSplitDays, {excluded, int(pieces.size())}));
+        result.notes << (pieces.size() == 1
+                             ? FormatPlural(kStrDaysLeftOut, excluded, {excluded})
+                             : FormatPlural(kStrSplitDays, excluded, {excluded, int(pieces.size())}));
     } else {
         pieces.clear();
         for (size_t r = 0; r < rules.size(); ++r) {
@@ -431,7 +432,7 @@ SSeriesResult FollowSeries(const std::vector<SSeriesRule>& rules, const SSeriesI
             for (const SOccurrence& o : all)
                 if (o.rule >= 0 && o.excluded)
                     days.push_back({o.day});
-            result.notes << FormatString(kStrDaysStillShown,
+            result.notes << FormatPlural(kStrDaysStillShown, excluded,
                                          {excluded, kMaxSeriesPieces, DaysText(days, true, 10)});
         }
     }

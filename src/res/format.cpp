@@ -98,3 +98,7 @@ QString FormatText(const QString& format, std::initializer_list<CFormatArg> args
 QString FormatString(int id, std::initializer_list<CFormatArg> args) {
     return FormatText(LoadString(id), args);
 }
+
+QString FormatPlural(int id, int n, std::initializer_list<CFormatArg> args) {
+    return FormatText(LoadPlural(id, n), args);
+}

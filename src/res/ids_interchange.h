@@ -165,4 +165,8 @@ constexpr int kStrLargeComponent = 15208;          // "%d", "%d": the most lines
 constexpr int kStrMoreReportLines = 15209;         // "%d": report lines left out
 constexpr int kStrShortLines = 15210;              // "%d": the file's lines
 constexpr int kStrZoneTooLarge = 15211;            // "%s", "%d": the TZID and the most parts
+
+// The count of events already there with their names, as one sentence.
+constexpr int kStrAlreadyThereNames = 64680;     // "%d", "%s": the count and the summaries
+constexpr int kStrAlreadyThereNamesMore = 64681; // "%d", "%s", "%d": the count, summaries, how many more
 } // namespace InterchangeIds

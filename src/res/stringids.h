@@ -143,6 +143,8 @@ constexpr int kStrBeginMinuteName = 12101;
 constexpr int kStrEndHourName = 12102;
 constexpr int kStrEndMinuteName = 12103;
 constexpr int kStrYearDayName = 12104;
+// The editor's title when it modifies an event: "%s" the day's long date.
+constexpr int kStrModifyEventOn = 64682;
 
 // Date pictures of the locale texts.
 constexpr int kStrMonthNamePicture = 1000;

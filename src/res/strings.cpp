@@ -60,7 +60,7 @@ const std::vector<SStringEntry>& CommonStrings() {
             {kStrSettings, QT_TRANSLATE_NOOP("CommonStrings", "Settings")},
             {kStrDeleteEvent, QT_TRANSLATE_NOOP("CommonStrings", "Delete selected event?")},
             {kStrDeleteEvents, QT_TRANSLATE_NOOP("CommonStrings", "Delete selected events?")},
-            {kStrRepeatsForDays, QT_TRANSLATE_NOOP("CommonStrings", "Event repeats for %d day(s)")},
+            {kStrRepeatsForDays, QT_TRANSLATE_N_NOOP("CommonStrings", "Event repeats for %d day(s)")},
             {kStrDisplayEventTitle, QT_TRANSLATE_NOOP("CommonStrings", "Display Event - %s")},
             {kStrDescribeDescription, QT_TRANSLATE_NOOP("CommonStrings", "Description:  %s")},
             {kStrDescribeStartDate, QT_TRANSLATE_NOOP("CommonStrings", "Start Date:  %s")},
@@ -164,6 +164,15 @@ QString LoadString(int id) {
         return {};
     // With no translation, translate() gives the English text unchanged.
     return it->context ? QCoreApplication::translate(it->context, it->text) : QString::fromUtf8(it->text);
+}
+
+QString LoadPlural(int id, int n) {
+    const auto it = Table().constFind(id);
+    if (it == Table().cend())
+        return {};
+    // The table's texts have no %n, so with no translation the English comes back as it is.
+    return it->context ? QCoreApplication::translate(it->context, it->text, nullptr, n)
+                       : QString::fromUtf8(it->text);
 }
 
 bool HasString(int id) {

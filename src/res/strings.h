@@ -10,6 +10,9 @@
 // The text of a numbered string; empty when there is no such number.
 QString LoadString(int id);
 bool HasString(int id);
+// The text of a numbered string for the count n: a text marked QT_TRANSLATE_N_NOOP in its table gets the
+// translation's plural form for n; the English text is the same for every n.
+QString LoadPlural(int id, int n);
 
 // Texts by area, each table in its own res/strings_*.cpp; an area's entry overrides the common one.
 struct SStringEntry {
@@ -47,3 +50,5 @@ private:
 // A missing argument formats as 0 or the empty text; a mismatched one is converted.
 QString FormatText(const QString& format, std::initializer_list<CFormatArg> args);
 QString FormatString(int id, std::initializer_list<CFormatArg> args);
+// FormatString with the plural form for the count n (usually one of the arguments).
+QString FormatPlural(int id, int n, std::initializer_list<CFormatArg> args);

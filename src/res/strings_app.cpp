@@ -42,7 +42,7 @@ const std::vector<SStringEntry>& AppStrings() {
         {NotificationAreaIds::kStrUsageHidden, QT_TRANSLATE_NOOP("AppStrings", "Start in the notification area without showing the window.")},
         {kStrCliAdded, QT_TRANSLATE_NOOP("AppStrings", "Added by orvana-cli: %s")},
         {kStrCliChanged, QT_TRANSLATE_NOOP("AppStrings", "Changed by orvana-cli: %s")},
-        {kStrCliDeleted, QT_TRANSLATE_NOOP("AppStrings", "Deleted by orvana-cli: %d event(s)")},
+        {kStrCliDeleted, QT_TRANSLATE_N_NOOP("AppStrings", "Deleted by orvana-cli: %d event(s)")},
     };
     // clang-format on
     return strings;

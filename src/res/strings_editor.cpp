@@ -12,6 +12,8 @@ const std::vector<SStringEntry>& EditorStrings() {
         {kStrEndHourName, QT_TRANSLATE_NOOP("EditorStrings", "Ends hour")},
         {kStrEndMinuteName, QT_TRANSLATE_NOOP("EditorStrings", "Ends minute")},
         {kStrYearDayName, QT_TRANSLATE_NOOP("EditorStrings", "On day")},
+        //: The title of the window that modifies an event; %s is the day's long date.
+        {kStrModifyEventOn, QT_TRANSLATE_NOOP("EditorStrings", "Modify Event - %s")},
     };
     return strings;
 }

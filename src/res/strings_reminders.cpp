@@ -21,7 +21,8 @@ const std::vector<SStringEntry>& RemindersStrings() {
         {kStrNoticeMore, QT_TRANSLATE_NOOP("RemindersStrings", "and %d more")},
         {kStrNoticeSnooze, QT_TRANSLATE_NOOP("RemindersStrings", "Snooze")},
         {kStrCameDueOne, QT_TRANSLATE_NOOP("RemindersStrings", "%d reminder came due while Orvana was closed")},
-        {kStrCameDueSeveral, QT_TRANSLATE_NOOP("RemindersStrings", "%d reminders came due while Orvana was closed")},
+        //: Shown for every count but 1, which has its own text.
+        {kStrCameDueSeveral, QT_TRANSLATE_N_NOOP("RemindersStrings", "%d reminders came due while Orvana was closed")},
     };
     // clang-format on
     return strings;

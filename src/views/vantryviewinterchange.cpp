@@ -32,7 +32,8 @@ void CVantryView::RegisterInterchangeCommands() {
                 selected.append(e);
         if (!selected.isEmpty()) {
             switch (AfxMessageBox(this,
-                                  FormatString(InterchangeIds::kStrExportSelected, {int(selected.size())}),
+                                  FormatPlural(InterchangeIds::kStrExportSelected, int(selected.size()),
+                                               {int(selected.size())}),
                                   MsgIcon::Question, MsgButtons::YesNoCancel)) {
             case MsgResult::Yes:
                 events = selected;

@@ -64,9 +64,10 @@ void CVantryView::OnStartupReminders() {
     if (!showAtStartup && processStart)
         if (auto* frame = qobject_cast<QMainWindow*>(window())) {
             const int n = int(due.size());
-            frame->statusBar()->showMessage(
-                FormatString(n == 1 ? RemindersIds::kStrCameDueOne : RemindersIds::kStrCameDueSeveral, {n}),
-                kCameDueMessageMs);
+            // The English has a text for one and one for more; a translation has its plural forms.
+            frame->statusBar()->showMessage(n == 1 ? FormatString(RemindersIds::kStrCameDueOne, {n})
+                                                   : FormatPlural(RemindersIds::kStrCameDueSeveral, n, {n}),
+                                            kCameDueMessageMs);
         }
 }
 

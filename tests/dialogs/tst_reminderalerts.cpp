@@ -3,6 +3,7 @@
 // change, the settings that silence it, the sound choices, the desktop notification of each batch and
 // its actions, and the Display Reminders command while the window is open; on the real timer, the
 // clock and the alerts that go on while the alert's own window runs its modal loop.
+#include "pluraltranslator.h"
 #include "remindersfixture.h"
 
 #include "dialogs/reminderalerts.h"
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void silenced_data();
     void silenced();
     void notShownAtStartup();
+    void cameDueTakesThePluralForm_data();
+    void cameDueTakesThePluralForm();
     void soundChoices_data();
     void soundChoices();
     void oneNotificationPerBatch();
@@ -398,6 +401,33 @@ void TestReminderAlerts::silenced() {
     QCOMPARE(m_runs.value(0).rows, QStringList({"Staff meeting *", "Dentist *"}));
     QCOMPARE(m_runs.value(1).rows, QStringList({"Staff meeting", "Dentist"}));
     Q_UNUSED(b);
+}
+
+// The status bar's count of reminders that came due takes the translation's form for it (Russian: 21 as 1).
+void TestReminderAlerts::cameDueTakesThePluralForm_data() {
+    QTest::addColumn<int>("due");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1") << 1 << QStringLiteral("1 reminder came due while Orvana was closed");
+    QTest::newRow("2") << 2 << QStringLiteral("one of few: 2");
+    QTest::newRow("5") << 5 << QStringLiteral("one of many: 5");
+    QTest::newRow("21") << 21 << QStringLiteral("one of one: 21");
+}
+
+void TestReminderAlerts::cameDueTakesThePluralForm() {
+    QFETCH(int, due);
+    QFETCH(QString, message);
+    CRussianPluralTranslator translator(QStringLiteral("RemindersStrings"),
+                                        {{QStringLiteral("%d reminders came due while Orvana was closed"),
+                                          {QStringLiteral("one of one: %d"), QStringLiteral("one of few: %d"),
+                                           QStringLiteral("one of many: %d")}}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QVERIFY(CSettingsSection::WriteDisplayRemindersAtStartup(false));
+    for (int i = 0; i < due; ++i)
+        Add(QStringLiteral("Event %1").arg(i), 9, 10, 15);
+    Start(QTime(9, 0, 30));
+    const QString shown = m_frame->statusBar()->currentMessage();
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(shown, message);
 }
 
 void TestReminderAlerts::notShownAtStartup() {

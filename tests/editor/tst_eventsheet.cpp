@@ -4,6 +4,7 @@
 #include "editor/eventnotifypage.h"
 #include "editor/eventrepeatpage.h"
 #include "editorfixture.h"
+#include "maptranslator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@ private Q_SLOTS:
 
     void titleButtonsAndTabs_data();
     void titleButtonsAndTabs();
+    void modifyTitleIsOneSentence();
     void pagesAreMadeWhenFirstShown();
     void leavingAPageThatFailsKeepsItShowing();
     void okValidatesTheShowingPageThenRunsEveryOkStep();
@@ -59,6 +61,17 @@ void TstEventSheet::titleButtonsAndTabs_data() {
     QTest::newRow("add keeps the plain title") << int(EventSheetMode::Add) << "Add Event" << 149;
     QTest::newRow("modify adds the long date")
         << int(EventSheetMode::Modify) << "Modify Event - Wednesday, March 17, 1999" << 150;
+}
+
+// A translation orders the Modify title's words and date as its language needs.
+void TstEventSheet::modifyTitleIsOneSentence() {
+    CMapTranslator translator(QStringLiteral("EditorStrings"), {{QStringLiteral("Modify Event - %s"),
+                                                                 QStringLiteral("%s: Termin bearbeiten")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    CEventItem ev = MakeEvent(Day(1999, 3, 10));
+    const QString title = COpenSheet(ev, EventSheetMode::Modify, Day(1999, 3, 17))->windowTitle();
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(title, QStringLiteral("Wednesday, March 17, 1999: Termin bearbeiten"));
 }
 
 void TstEventSheet::titleButtonsAndTabs() {

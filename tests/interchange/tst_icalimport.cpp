@@ -5,6 +5,7 @@
 #include "icalfields.h"
 #include "interchange/icalexport.h"
 #include "interchange/icalimport.h"
+#include "pluraltranslator.h"
 #include "store/vantrydoc.h"
 #include "testdates.h"
 
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void wording();
     void alreadyThereNamesTheEvents_data();
     void alreadyThereNamesTheEvents();
+    void alreadyThereTakesThePluralForm_data();
+    void alreadyThereTakesThePluralForm();
     void manyDatesOnOneLine_data();
     void manyDatesOnOneLine();
     void moreValuesThanDaysAreCut();
@@ -1344,9 +1347,8 @@ void TstIcalImport::alreadyThereNamesTheEvents_data() {
                                    "Event 6, Event 7, Event 8, Event 9, Event 10 and 2 more)");
 }
 
-void TstIcalImport::alreadyThereNamesTheEvents() {
-    QFETCH(int, events);
-    QFETCH(QString, count);
+// Imports the events "Event 1" to "Event <events>" a second time.
+static SImportResult ImportTwice(int events) {
     QStringList body;
     for (int i = 1; i <= events; ++i)
         body << QStringLiteral("BEGIN:VEVENT\r\nUID:e%1@example.org\r\nDTSTART:20250301T%2\r\nSUMMARY:Event "
@@ -1356,10 +1358,51 @@ void TstIcalImport::alreadyThereNamesTheEvents() {
     const QByteArray bytes = Calendar(body);
     CVantryDoc doc;
     doc.AddEvents(ImportICalendar(bytes, {}, Options(At(2024, 1, 1, 0, 0))).events);
-    const SImportResult again = ImportICalendar(bytes, doc.GetAllEvents(), Options(At(2024, 1, 1, 0, 0)));
+    return ImportICalendar(bytes, doc.GetAllEvents(), Options(At(2024, 1, 1, 0, 0)));
+}
+
+void TstIcalImport::alreadyThereNamesTheEvents() {
+    QFETCH(int, events);
+    QFETCH(QString, count);
+    const SImportResult again = ImportTwice(events);
     QCOMPARE(again.already, events);
     QCOMPARE(again.CountLines().last(), count);
     QVERIFY(again.ReportText().endsWith(count));
+}
+
+// The line is one sentence a translation can order; its form follows the events beyond the named ones,
+// or with none beyond them, the count.
+void TstIcalImport::alreadyThereTakesThePluralForm_data() {
+    QTest::addColumn<int>("events");
+    QTest::addColumn<QString>("line");
+    const QString names =
+        QStringLiteral("Event 1, Event 2, Event 3, Event 4, Event 5, Event 6, Event 7, Event "
+                       "8, Event 9, Event 10");
+    QTest::newRow("1 named") << 1 << QStringLiteral("1 [Event 1] one");
+    QTest::newRow("3 named") << 3 << QStringLiteral("3 [Event 1, Event 2, Event 3] few");
+    QTest::newRow("1 more") << 11 << QStringLiteral("11 [%1 +1] one").arg(names);
+    QTest::newRow("2 more") << 12 << QStringLiteral("12 [%1 +2] few").arg(names);
+    QTest::newRow("5 more") << 15 << QStringLiteral("15 [%1 +5] many").arg(names);
+    QTest::newRow("21 more") << 31 << QStringLiteral("31 [%1 +21] one").arg(names);
+}
+
+void TstIcalImport::alreadyThereTakesThePluralForm() {
+    QFETCH(int, events);
+    QFETCH(QString, line);
+    const SImportResult again = ImportTwice(events);
+    auto forms = [](const char* text) {
+        return QStringList{QString::fromUtf8(text) + QStringLiteral(" one"),
+                           QString::fromUtf8(text) + QStringLiteral(" few"),
+                           QString::fromUtf8(text) + QStringLiteral(" many")};
+    };
+    CRussianPluralTranslator translator(
+        QStringLiteral("InterchangeStrings"),
+        {{QStringLiteral("Already there: %d (%s)"), forms("%d [%s]")},
+         {QStringLiteral("Already there: %d (%s and %d more)"), forms("%d [%s +%d]")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString text = again.CountLines().last();
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(text, line);
 }
 
 // libical keeps 500 values of a line; Outlook and Google write every extra day on one RDATE or EXDATE.
