@@ -151,10 +151,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Changed by orvana-cli: %s</source>
         <translation>Geändert von orvana-cli: %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation>Gelöscht von orvana-cli: %d Termin(e)</translation>
+        <translation type="unfinished">
+            <numerusform>Gelöscht von orvana-cli: %d Termin(e)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -523,14 +526,14 @@ vorgenommen werden, 2 falscher Aufruf.
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
-        <location filename="../src/cli/clicommands.cpp" line="638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1005"/>
-        <location filename="../src/cli/clicommands.cpp" line="1120"/>
-        <location filename="../src/cli/clicommands.cpp" line="1121"/>
-        <location filename="../src/cli/clicommands.cpp" line="1515"/>
-        <location filename="../src/cli/clicommands.cpp" line="1516"/>
-        <location filename="../src/cli/clicommands.cpp" line="1638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1639"/>
+        <location filename="../src/cli/clicommands.cpp" line="635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1002"/>
+        <location filename="../src/cli/clicommands.cpp" line="1117"/>
+        <location filename="../src/cli/clicommands.cpp" line="1118"/>
+        <location filename="../src/cli/clicommands.cpp" line="1512"/>
+        <location filename="../src/cli/clicommands.cpp" line="1513"/>
+        <location filename="../src/cli/clicommands.cpp" line="1635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1636"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
         <translation>--%1 braucht ein Datum (YYYY-MM-DD)</translation>
     </message>
@@ -546,7 +549,7 @@ vorgenommen werden, 2 falscher Aufruf.
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
-        <location filename="../src/cli/clicommands.cpp" line="739"/>
+        <location filename="../src/cli/clicommands.cpp" line="736"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
         <translation>%1 %2 liegt außerhalb der Jahre %3 bis %4</translation>
     </message>
@@ -556,147 +559,147 @@ vorgenommen werden, 2 falscher Aufruf.
         <translation>dump nimmt eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="636"/>
         <source>--%1 needs a time (HH:MM)</source>
         <translation>--%1 braucht eine Uhrzeit (HH:MM)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="640"/>
+        <location filename="../src/cli/clicommands.cpp" line="637"/>
         <source>--%1 needs a time (HH:MM) or none</source>
         <translation>--%1 braucht eine Uhrzeit (HH:MM) oder none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="641"/>
-        <location filename="../src/cli/clicommands.cpp" line="642"/>
-        <location filename="../src/cli/clicommands.cpp" line="1004"/>
+        <location filename="../src/cli/clicommands.cpp" line="638"/>
+        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="1001"/>
         <source>--%1 needs a text</source>
         <translation>--%1 braucht einen Text</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="643"/>
+        <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a priority from 1 to 10</source>
         <translation>--%1 braucht eine Priorität von 1 bis 10</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="645"/>
+        <location filename="../src/cli/clicommands.cpp" line="642"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
         <translation>--%1 braucht eine Vorlaufzeit (15m, 2h, 1d) oder none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="646"/>
+        <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
         <translation>--%1 braucht eine Regel (siehe orvana-cli --help) oder none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="647"/>
+        <location filename="../src/cli/clicommands.cpp" line="644"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
         <translation>--%1 braucht ein Datum (YYYY-MM-DD) oder none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="665"/>
-        <location filename="../src/cli/clicommands.cpp" line="1656"/>
+        <location filename="../src/cli/clicommands.cpp" line="662"/>
+        <location filename="../src/cli/clicommands.cpp" line="1653"/>
         <source>--%1 needs a value</source>
         <translation>--%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="694"/>
+        <location filename="../src/cli/clicommands.cpp" line="691"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
         <translation>%1 erwartet einen Zeitpunkt als YYYY-MM-DDTHH:MM, nicht „%2“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="704"/>
+        <location filename="../src/cli/clicommands.cpp" line="701"/>
         <source>%1 %2 is not a time of day</source>
         <translation>%1 %2 ist keine Uhrzeit</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="779"/>
+        <location filename="../src/cli/clicommands.cpp" line="776"/>
         <source>(a rule the editor would not make)</source>
         <translation>(eine Regel, die der Editor nicht erstellen würde)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="783"/>
+        <location filename="../src/cli/clicommands.cpp" line="780"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
         <translation>wiederholt sich %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="785"/>
+        <location filename="../src/cli/clicommands.cpp" line="782"/>
         <source>repeats %1</source>
         <translation>wiederholt sich %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="890"/>
+        <location filename="../src/cli/clicommands.cpp" line="887"/>
         <source>changed and saved by the running Orvana</source>
         <translation>vom laufenden Orvana geändert und gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="891"/>
+        <location filename="../src/cli/clicommands.cpp" line="888"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
         <translation>im laufenden Orvana geändert, dort noch nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="904"/>
-        <location filename="../src/cli/clicommands.cpp" line="1836"/>
+        <location filename="../src/cli/clicommands.cpp" line="901"/>
+        <location filename="../src/cli/clicommands.cpp" line="1833"/>
         <source>%1 is open in Orvana with unsaved changes</source>
         <translation>%1 ist in Orvana mit ungespeicherten Änderungen geöffnet</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="906"/>
+        <location filename="../src/cli/clicommands.cpp" line="903"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
         <translation>%1 ist in Orvana geöffnet, das die Änderung jetzt nicht annehmen kann (dort ist ein Fenster offen); nichts wurde geändert</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="932"/>
+        <location filename="../src/cli/clicommands.cpp" line="929"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
         <translation>die Datei ändert sich ständig, während sie geschrieben wird; nichts wurde geändert</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="965"/>
+        <location filename="../src/cli/clicommands.cpp" line="962"/>
         <source>add takes one calendar file</source>
         <translation>add nimmt eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="967"/>
+        <location filename="../src/cli/clicommands.cpp" line="964"/>
         <source>add needs --date and --description</source>
         <translation>add braucht --date und --description</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="986"/>
+        <location filename="../src/cli/clicommands.cpp" line="983"/>
         <source>edit takes a calendar file and the UID of an event</source>
         <translation>edit nimmt eine Kalenderdatei und die UID eines Termins</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="991"/>
+        <location filename="../src/cli/clicommands.cpp" line="988"/>
         <source>edit needs at least one of the options that set a field</source>
         <translation>edit braucht mindestens eine der Optionen, die ein Feld setzen</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1009"/>
+        <location filename="../src/cli/clicommands.cpp" line="1006"/>
         <source>delete takes a calendar file and the UIDs of events</source>
         <translation>delete nimmt eine Kalenderdatei und die UIDs von Terminen</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1014"/>
+        <location filename="../src/cli/clicommands.cpp" line="1011"/>
         <source>delete needs --match and --date together</source>
         <translation>delete braucht --match und --date zusammen</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1017"/>
+        <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete takes UIDs or --match and --date, not both</source>
         <translation>delete nimmt UIDs oder --match und --date, nicht beides</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1019"/>
+        <location filename="../src/cli/clicommands.cpp" line="1016"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
         <translation>delete braucht die UIDs von Terminen oder --match und --date</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1047"/>
+        <location filename="../src/cli/clicommands.cpp" line="1044"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
         <translation>kein Termin am %1 passt zu „%2“; nichts wurde gelöscht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/clicommands.cpp" line="1053"/>
+        <location filename="../src/cli/clicommands.cpp" line="1050"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
         <translation>
             <numerusform>%n Termin am %1 passt zu „%2“; nichts wurde gelöscht. Nennen Sie einen über seine UID:</numerusform>
@@ -704,215 +707,215 @@ vorgenommen werden, 2 falscher Aufruf.
         </translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1123"/>
-        <location filename="../src/cli/clicommands.cpp" line="1228"/>
-        <location filename="../src/cli/clicommands.cpp" line="1300"/>
+        <location filename="../src/cli/clicommands.cpp" line="1120"/>
+        <location filename="../src/cli/clicommands.cpp" line="1225"/>
+        <location filename="../src/cli/clicommands.cpp" line="1297"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
         <translation>--%1 braucht einen Zeitpunkt (YYYY-MM-DDTHH:MM)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1130"/>
+        <location filename="../src/cli/clicommands.cpp" line="1127"/>
         <source>search takes a calendar file and the words to find</source>
         <translation>search nimmt eine Kalenderdatei und die zu suchenden Wörter</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1137"/>
+        <location filename="../src/cli/clicommands.cpp" line="1134"/>
         <source>search needs --from and --to together</source>
         <translation>search braucht --from und --to zusammen</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1145"/>
+        <location filename="../src/cli/clicommands.cpp" line="1142"/>
         <source>search: --from %1 is after --to %2</source>
         <translation>search: --from %1 liegt nach --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1150"/>
+        <location filename="../src/cli/clicommands.cpp" line="1147"/>
         <source>search needs words to find</source>
         <translation>search braucht Wörter zum Suchen</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1212"/>
+        <location filename="../src/cli/clicommands.cpp" line="1209"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
         <translation>jetzt</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1215"/>
+        <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
         <translation>in %1 Min.</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1218"/>
+        <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
         <translation>in %1 Std.</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1220"/>
+        <location filename="../src/cli/clicommands.cpp" line="1217"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
         <translation>in %1 T.</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1232"/>
+        <location filename="../src/cli/clicommands.cpp" line="1229"/>
         <source>reminders takes one calendar file</source>
         <translation>reminders nimmt eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1282"/>
+        <location filename="../src/cli/clicommands.cpp" line="1279"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
         <translation>fällig</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1298"/>
+        <location filename="../src/cli/clicommands.cpp" line="1295"/>
         <source>--%1 needs a number</source>
         <translation>--%1 braucht eine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1304"/>
+        <location filename="../src/cli/clicommands.cpp" line="1301"/>
         <source>next takes one calendar file</source>
         <translation>next nimmt eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1310"/>
+        <location filename="../src/cli/clicommands.cpp" line="1307"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
         <translation>next: --count erwartet eine Zahl von 1 bis 1000, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1390"/>
+        <location filename="../src/cli/clicommands.cpp" line="1387"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
         <translation>heute</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1517"/>
+        <location filename="../src/cli/clicommands.cpp" line="1514"/>
         <source>--%1 needs a number of days</source>
         <translation>--%1 braucht eine Anzahl Tage</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1521"/>
+        <location filename="../src/cli/clicommands.cpp" line="1518"/>
         <source>agenda takes one calendar file</source>
         <translation>agenda nimmt eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1524"/>
+        <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes --to or --days, not both</source>
         <translation>agenda nimmt --to oder --days, nicht beides</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1526"/>
+        <location filename="../src/cli/clicommands.cpp" line="1523"/>
         <source>agenda needs --from and --to</source>
         <translation>agenda braucht --from und --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1537"/>
+        <location filename="../src/cli/clicommands.cpp" line="1534"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
         <translation>agenda: --days erwartet eine Anzahl Tage ab 1, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1547"/>
+        <location filename="../src/cli/clicommands.cpp" line="1544"/>
         <source>agenda: --from %1 is after --to %2</source>
         <translation>agenda: --from %1 liegt nach --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1602"/>
+        <location filename="../src/cli/clicommands.cpp" line="1599"/>
         <source>convert takes an input and an output file</source>
         <translation>convert nimmt eine Eingabe- und eine Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1640"/>
+        <location filename="../src/cli/clicommands.cpp" line="1637"/>
         <source>--%1 needs month or daily</source>
         <translation>--%1 braucht month oder daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1641"/>
+        <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <source>--%1 needs a file name</source>
         <translation>--%1 braucht einen Dateinamen</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1642"/>
+        <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a size in points</source>
         <translation>--%1 braucht eine Größe in Punkt</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1644"/>
+        <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
         <translation>--%1 braucht vier Ränder in Zoll (L,T,R,B)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1689"/>
+        <location filename="../src/cli/clicommands.cpp" line="1686"/>
         <source>print takes one calendar file</source>
         <translation>print nimmt eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1691"/>
+        <location filename="../src/cli/clicommands.cpp" line="1688"/>
         <source>print needs --from and --to</source>
         <translation>print braucht --from und --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1694"/>
+        <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --format month or --format daily</source>
         <translation>print braucht --format month oder --format daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1696"/>
+        <location filename="../src/cli/clicommands.cpp" line="1693"/>
         <source>print needs --pdf OUT.pdf</source>
         <translation>print braucht --pdf OUT.pdf</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1703"/>
+        <location filename="../src/cli/clicommands.cpp" line="1700"/>
         <source>print: --from %1 is after --to %2</source>
         <translation>print: --from %1 liegt nach --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1708"/>
+        <location filename="../src/cli/clicommands.cpp" line="1705"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
         <translation>print: --format ist month oder daily, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1717"/>
+        <location filename="../src/cli/clicommands.cpp" line="1714"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
         <translation>print: --font-size erwartet ganze Punkt von 1 bis 144, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1725"/>
+        <location filename="../src/cli/clicommands.cpp" line="1722"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
         <translation>print: --margins erwartet vier Zahlen in Zoll von 0 bis 100 als L,T,R,B, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1746"/>
+        <location filename="../src/cli/clicommands.cpp" line="1743"/>
         <source>printing needs the Qt Gui application</source>
         <translation>Drucken braucht die Qt-GUI-Anwendung</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1775"/>
+        <location filename="../src/cli/clicommands.cpp" line="1772"/>
         <source>this orvana-cli was built without printing</source>
         <translation>dieses orvana-cli wurde ohne Druckfunktion gebaut</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1786"/>
+        <location filename="../src/cli/clicommands.cpp" line="1783"/>
         <source>export takes a calendar file and an iCalendar file</source>
         <translation>export nimmt eine Kalenderdatei und eine iCalendar-Datei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1819"/>
+        <location filename="../src/cli/clicommands.cpp" line="1816"/>
         <source>import takes an iCalendar file and a calendar file</source>
         <translation>import nimmt eine iCalendar-Datei und eine Kalenderdatei</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1882"/>
+        <location filename="../src/cli/clicommands.cpp" line="1879"/>
         <source>--version takes no arguments</source>
         <translation>--version nimmt keine Argumente</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1911"/>
+        <location filename="../src/cli/clicommands.cpp" line="1908"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1920"/>
+        <location filename="../src/cli/clicommands.cpp" line="1917"/>
         <source>orvana-cli: the output could not be written</source>
         <translation>orvana-cli: die Ausgabe konnte nicht geschrieben werden</translation>
     </message>
@@ -1593,10 +1596,13 @@ vorgenommen werden, 2 falscher Aufruf.
         <source>Delete selected events?</source>
         <translation>Ausgewählte Termine löschen?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation>Wiederholung über %d Tag(e)</translation>
+        <translation type="unfinished">
+            <numerusform>Wiederholung über %d Tag(e)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
@@ -3188,6 +3194,12 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
         <source>On day</source>
         <translation>Am Tag</translation>
     </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="16"/>
+        <source>Modify Event - %s</source>
+        <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventChange</name>
@@ -3312,14 +3324,17 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
         <translation>iCalendar-Dateien (*.ics *.ical);;Alle Dateien (*)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation>Nur die %d ausgewählten Termin(e) exportieren?
+        <translation type="unfinished">
+            <numerusform>Nur die %d ausgewählten Termin(e) exportieren?
 
-Nein exportiert alle Termine des Kalenders.</translation>
+Nein exportiert alle Termine des Kalenders.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
@@ -3330,14 +3345,17 @@ Nein exportiert alle Termine des Kalenders.</translation>
 
 %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation>%d Termin(e) exportiert. Nicht alles konnte geschrieben werden:
+        <translation type="unfinished">
+            <numerusform>%d Termin(e) exportiert. Nicht alles konnte geschrieben werden:
 
-%s</translation>
+%s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
@@ -3393,555 +3411,674 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
         <source>(no summary)</source>
         <translation>(keine Zusammenfassung)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation>Importiert: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Importiert: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation>Mit Änderungen importiert: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Mit Änderungen importiert: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation>Übersprungen: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Übersprungen: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation>Bereits vorhanden: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Bereits vorhanden: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <source>Already there: %d (%s)</source>
+        <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <source>Already there: %d (%s and %d more)</source>
+        <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="36"/>
+        <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
         <translation>dies ist keine iCalendar-Datei: sie beginnt mit „%s“ statt mit BEGIN:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>the file holds no text, only NUL bytes</source>
         <translation>die Datei enthält keinen Text, nur NUL-Bytes</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="39"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation>%d einzelne UTF-16-Surrogate ab hier, jeweils als U+FFFD gelesen</translation>
+        <translation type="unfinished">
+            <numerusform>%d einzelne UTF-16-Surrogate ab hier, jeweils als U+FFFD gelesen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="40"/>
+        <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
         <translation>der Text ist kein UTF-8; er wurde als Windows-1252 gelesen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="41"/>
+        <location filename="../src/res/strings_interchange.cpp" line="46"/>
         <source>the line cannot be read (%s); ignored</source>
         <translation>die Zeile kann nicht gelesen werden (%s); ignoriert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="42"/>
+        <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>text after END:VCALENDAR; ignored</source>
         <translation>Text nach END:VCALENDAR; ignoriert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="43"/>
+        <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>END:%s has no BEGIN; ignored</source>
         <translation>END:%s hat kein BEGIN; ignoriert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="44"/>
+        <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:VCALENDAR</source>
         <translation>die Datei endet vor END:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="45"/>
+        <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
         <translation>BEGIN:VCALENDAR innerhalb eines Kalenders; ignoriert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="47"/>
+        <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>%s is not an event; skipped</source>
         <translation>%s ist kein Termin; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="48"/>
+        <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d cannot be read (%s); skipped</source>
         <translation>Zeile %d kann nicht gelesen werden (%s); übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="49"/>
+        <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>the file ends before END:%s; skipped</source>
         <translation>die Datei endet vor END:%s; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="50"/>
+        <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>line %d holds %s before END:%s; skipped</source>
         <translation>Zeile %d enthält %s vor END:%s; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="51"/>
+        <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
         <translation>Zeile %d ist eine beschädigte BEGIN- oder END-Zeile („%s“); übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="52"/>
+        <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
         <translation>eine beschädigte BEGIN- oder END-Zeile („%s“); ignoriert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="53"/>
+        <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
         <translation>Zeile %d öffnet eine Komponente, die tiefer als %d verschachtelt ist; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="54"/>
+        <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>line %d is longer than %d MB; skipped</source>
         <translation>Zeile %d ist länger als %d MB; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="55"/>
+        <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the line is longer than %d MB; ignored</source>
         <translation>die Zeile ist länger als %d MB; ignoriert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="56"/>
+        <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
         <translation>Zeile %d (%s) ist länger als %d MB und wurde ausgelassen</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="57"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation>die Komponente hat mehr als %d Zeilen oder %d MB; übersprungen</translation>
+        <extracomment>The plural form follows the first number (the lines).</extracomment>
+        <translation type="unfinished">
+            <numerusform>die Komponente hat mehr als %d Zeilen oder %d MB; übersprungen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="58"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation>... und %d weitere Berichtszeilen</translation>
+        <translation type="unfinished">
+            <numerusform>... und %d weitere Berichtszeilen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="59"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation>die Datei hat %d Zeilen mit durchschnittlich unter 8 Byte; sie kann nicht als Kalender gelesen werden</translation>
+        <translation type="unfinished">
+            <numerusform>die Datei hat %d Zeilen mit durchschnittlich unter 8 Byte; sie kann nicht als Kalender gelesen werden</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="60"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation>die Zeitzone %s hat mehr als %d Teile oder eine nicht jährliche Regel; nicht verwendet</translation>
+        <translation type="unfinished">
+            <numerusform>die Zeitzone %s hat mehr als %d Teile oder eine nicht jährliche Regel; nicht verwendet</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="61"/>
+        <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>STATUS:CANCELLED; skipped</source>
         <translation>STATUS:CANCELLED; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="62"/>
+        <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>no DTSTART; skipped</source>
         <translation>kein DTSTART; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="63"/>
+        <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
         <translation>DTSTART %s liegt außerhalb der Jahre 1900 bis 2100; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="64"/>
+        <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>%s is not supported; skipped</source>
         <translation>%s wird nicht unterstützt; übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="66"/>
+        <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>line %d cannot be read (%s) and was left out</source>
         <translation>Zeile %d kann nicht gelesen werden (%s) und wurde ausgelassen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="67"/>
+        <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
         <translation>TZID=%s ist keine bekannte Zeitzone; als Ortszeit genommen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="68"/>
+        <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>ends on %s; only the start day is kept</source>
         <translation>endet am %s; nur der Starttag bleibt erhalten</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="69"/>
+        <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>ends before it starts; no end time</source>
         <translation>endet vor dem Beginn; kein Ende</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="70"/>
+        <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>the line breaks of SUMMARY became spaces</source>
         <translation>die Zeilenumbrüche von SUMMARY wurden zu Leerzeichen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="71"/>
+        <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
         <translation>PRIORITY:%d liegt außerhalb von 0 bis 9; Priorität 5</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="72"/>
+        <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>TRIGGER:%s became %s</source>
         <translation>TRIGGER:%s wurde zu %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="73"/>
+        <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
         <translation>TRIGGER:%s liegt nach dem Beginn; die Erinnerung erfolgt zum Beginn</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="74"/>
+        <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>TRIGGER at %s became %s</source>
         <translation>TRIGGER um %s wurde zu %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="75"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation>%d weitere VALARM(s) verworfen</translation>
+        <translation type="unfinished">
+            <numerusform>%d weitere VALARM(s) verworfen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="76"/>
+        <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>ACTION:%s became a displayed reminder</source>
         <translation>ACTION:%s wurde zu einer angezeigten Erinnerung</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="77"/>
+        <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>COUNT=%d became To %s</source>
         <translation>COUNT=%d wurde zu Bis %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="78"/>
+        <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
         <translation>COUNT=%d endet nach 2100; unbegrenzt gültig</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="79"/>
+        <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
         <translation>DTSTART %s ist kein Vorkommen der Regel, die am %s beginnt; dieser Tag wurde ein eigener Termin</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="80"/>
+        <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
         <translation>die Regel hat bis 2100 kein Vorkommen; als einzelner Termin importiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="81"/>
+        <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
         <translation>UNTIL liegt vor DTSTART; als einzelner Termin importiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="82"/>
+        <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>%s is not supported; imported as a single event</source>
         <translation>%s wird nicht unterstützt; als einzelner Termin importiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="83"/>
+        <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>%s cannot be read; imported as a single event</source>
         <translation>%s kann nicht gelesen werden; als einzelner Termin importiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="84"/>
+        <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
         <translation>%s ist mehr, als Orvana fasst; als einzelner Termin importiert</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="85"/>
-        <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation>%d RRULEs werden nicht unterstützt; als einzelner Termin importiert</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="86"/>
-        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation>ab WKST=%s gezählte Wochen ergeben hier andere Tage; in %d Termine aufgeteilt, einer je Wochentag</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="87"/>
-        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation>die Zeitzone verschiebt ihn auf einen anderen Tag; in %d Termine aufgeteilt, einer je Wochentag</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="88"/>
-        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation>die Zeitzone verschiebt ihn auf einen anderen Tag, wohin die Regel nicht folgen kann; als einzelner Termin importiert</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="89"/>
-        <source>EXDATE is dropped (%d day(s))</source>
-        <translation>EXDATE wird verworfen (%d Tag(e))</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="90"/>
-        <source>RDATE: %d more day(s) became events of their own</source>
-        <translation>RDATE: %d weitere(r) Tag(e) wurden eigene Termine</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
-        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation>RECURRENCE-ID: ein geändertes Vorkommen eines sich wiederholenden Termins; als einzelner Termin importiert</translation>
+        <source>%d RRULEs are not supported; imported as a single event</source>
+        <translation type="unfinished">
+            <numerusform>%d RRULEs werden nicht unterstützt; als einzelner Termin importiert</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
-        <source>%d minute(s) in advance</source>
-        <translation>%d Minute(n) vorher</translation>
+        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>ab WKST=%s gezählte Wochen ergeben hier andere Tage; in %d Termine aufgeteilt, einer je Wochentag</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
-        <source>%d hour(s) in advance</source>
-        <translation>%d Stunde(n) vorher</translation>
+        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>die Zeitzone verschiebt ihn auf einen anderen Tag; in %d Termine aufgeteilt, einer je Wochentag</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
-        <source>%d day(s) in advance</source>
-        <translation>%d Tag(e) vorher</translation>
+        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
+        <translation>die Zeitzone verschiebt ihn auf einen anderen Tag, wohin die Regel nicht folgen kann; als einzelner Termin importiert</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <source>EXDATE is dropped (%d day(s))</source>
+        <translation type="unfinished">
+            <numerusform>EXDATE wird verworfen (%d Tag(e))</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <source>RDATE: %d more day(s) became events of their own</source>
+        <translation type="unfinished">
+            <numerusform>RDATE: %d weitere(r) Tag(e) wurden eigene Termine</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
+        <translation>RECURRENCE-ID: ein geändertes Vorkommen eines sich wiederholenden Termins; als einzelner Termin importiert</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="98"/>
+        <source>%d minute(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d Minute(n) vorher</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+        <source>%d hour(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d Stunde(n) vorher</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+        <source>%d day(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d Tag(e) vorher</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
         <translation>TRIGGER:%s liegt mehr als 99 Tage voraus; 99 Tag(e) vorher</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
         <translation>UID %s wird von einem früheren Termin dieser Datei verwendet; mit neuer UID importiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
         <translation>UID %s gehört im Kalender bereits zu einem anderen Termin; mit neuer UID importiert</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation>in %s wird während der Serie die Uhr umgestellt; an den Umstellungen in %d Termine aufgeteilt</translation>
+        <translation type="unfinished">
+            <numerusform>in %s wird während der Serie die Uhr umgestellt; an den Umstellungen in %d Termine aufgeteilt</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation>%d ausgenommene oder verschobene Tag(e) ausgelassen; in %d Termine aufgeteilt</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d ausgenommene oder verschobene Tag(e) ausgelassen; in %d Termine aufgeteilt</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="101"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation>in %s wird während der Serie die Uhr umgestellt, und %d ausgenommene oder verschobene Tag(e) werden ausgelassen; in %d Termine aufgeteilt</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>in %s wird während der Serie die Uhr umgestellt, und %d ausgenommene oder verschobene Tag(e) werden ausgelassen; in %d Termine aufgeteilt</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="102"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation>%d ausgenommene oder verschobene Tag(e) erscheinen weiterhin, da das Auslassen mehr als %d Termine bräuchte: %s</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d ausgenommene oder verschobene Tag(e) erscheinen weiterhin, da das Auslassen mehr als %d Termine bräuchte: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="103"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation>in %s sind %d Vorkommen %s: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>in %s sind %d Vorkommen %s: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="104"/>
+        <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>in %s 1 occurrence is %s: %s</source>
         <translation>in %s ist 1 Vorkommen %s: %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="105"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation>in %s sind jährlich %d Vorkommen %s: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>in %s sind jährlich %d Vorkommen %s: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="106"/>
+        <location filename="../src/res/strings_interchange.cpp" line="117"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
         <translation>in %s ist jährlich 1 Vorkommen %s: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="107"/>
+        <location filename="../src/res/strings_interchange.cpp" line="118"/>
         <source>an hour earlier</source>
         <translation>eine Stunde früher</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="108"/>
+        <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>an hour later</source>
         <translation>eine Stunde später</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="109"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
-        <translation>%d Stunden früher</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d Stunden früher</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="110"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
-        <translation>%d Stunden später</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d Stunden später</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="111"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation>%d Minuten früher</translation>
+        <translation type="unfinished">
+            <numerusform>%d Minuten früher</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="112"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation>%d Minuten später</translation>
+        <translation type="unfinished">
+            <numerusform>%d Minuten später</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="113"/>
+        <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>%s to %s</source>
         <translation>%s bis %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="114"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation>%s und %d weitere</translation>
+        <translation type="unfinished">
+            <numerusform>%s und %d weitere</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="115"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation>%d ausgenommene oder verschobene Tag(e) ausgelassen</translation>
+        <translation type="unfinished">
+            <numerusform>%d ausgenommene oder verschobene Tag(e) ausgelassen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="116"/>
+        <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
         <translation>in %s liegen die Vorkommen zu einer anderen Uhrzeit als DTSTART; zu ihrer Uhrzeit importiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="119"/>
+        <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
         <translation>sein Startdatum ist kein Tag der Jahre 1900 bis 2100; ausgelassen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="120"/>
+        <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>its rule has no occurrence; left out</source>
         <translation>seine Regel hat kein Vorkommen; ausgelassen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="121"/>
+        <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
         <translation>seine Regel enthält Werte, die der Editor nie speichert; als einzelner Termin exportiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="122"/>
+        <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>its end time is before its begin time; exported without it</source>
         <translation>sein Ende liegt vor seinem Beginn; ohne Ende exportiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="123"/>
+        <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>its begin or end time is not a time of day; exported without times</source>
         <translation>sein Beginn oder Ende ist keine Uhrzeit; ohne Uhrzeiten exportiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="124"/>
+        <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
         <translation>seine Erinnerung enthält Werte, die der Editor nie speichert; ohne sie exportiert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="126"/>
+        <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>Location: %s</source>
         <translation>Ort: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="127"/>
+        <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>URL: %s</source>
         <translation>URL: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="128"/>
+        <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>Categories: %s</source>
         <translation>Kategorien: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="129"/>
+        <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>Organizer: %s</source>
         <translation>Organisator: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="130"/>
+        <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>Attendees: %s</source>
         <translation>Teilnehmer: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="132"/>
+        <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
         <translation>%s enthält „%s“, was nicht %s ist</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="133"/>
+        <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
         <translation>der Parameter „%s“ hat keinen für Orvana lesbaren Namen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="134"/>
+        <location filename="../src/res/strings_interchange.cpp" line="147"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
         <translation>der Parameter „%s“ hat einen Wert, den Orvana nicht lesen kann</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="135"/>
+        <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>&quot;%s&quot; is not a property</source>
         <translation>„%s“ ist keine Eigenschaft</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="136"/>
+        <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
         <translation>„%s“ hat keinen für Orvana lesbaren Eigenschaftsnamen</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="137"/>
+        <location filename="../src/res/strings_interchange.cpp" line="150"/>
         <source>a date and time</source>
         <translation>ein Datum mit Uhrzeit</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="138"/>
+        <location filename="../src/res/strings_interchange.cpp" line="151"/>
         <source>a date</source>
         <translation>ein Datum</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="139"/>
+        <location filename="../src/res/strings_interchange.cpp" line="152"/>
         <source>a length of time</source>
         <translation>eine Zeitdauer</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="140"/>
+        <location filename="../src/res/strings_interchange.cpp" line="153"/>
         <source>a repeat rule</source>
         <translation>eine Wiederholungsregel</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="141"/>
+        <location filename="../src/res/strings_interchange.cpp" line="154"/>
         <source>a whole number</source>
         <translation>eine ganze Zahl</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="142"/>
+        <location filename="../src/res/strings_interchange.cpp" line="155"/>
         <source>a period of time</source>
         <translation>ein Zeitraum</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="143"/>
+        <location filename="../src/res/strings_interchange.cpp" line="156"/>
         <source>a position</source>
         <translation>eine Position</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="144"/>
+        <location filename="../src/res/strings_interchange.cpp" line="157"/>
         <source>an offset from UTC</source>
         <translation>ein Versatz zu UTC</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="145"/>
+        <location filename="../src/res/strings_interchange.cpp" line="158"/>
         <source>a %s value</source>
         <translation>ein %s-Wert</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="146"/>
+        <location filename="../src/res/strings_interchange.cpp" line="159"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
         <translation>die Erinnerung um %s liegt nach dem Beginn; die Erinnerung erfolgt zum Beginn</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="148"/>
+        <location filename="../src/res/strings_interchange.cpp" line="163"/>
         <source>(%s and %d more)</source>
         <translation>(%s und %d weitere)</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="149"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation>%d RDATE- oder EXDATE-Werte nach den ersten 100.000 einer Zeile werden nicht gelesen</translation>
+        <translation type="unfinished">
+            <numerusform>%d RDATE- oder EXDATE-Werte nach den ersten 100.000 einer Zeile werden nicht gelesen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4606,10 +4743,14 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
         <source>%d reminder came due while Orvana was closed</source>
         <translation>%d Erinnerung wurde fällig, während Orvana geschlossen war</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_reminders.cpp" line="24"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation>%d Erinnerungen wurden fällig, während Orvana geschlossen war</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d Erinnerungen wurden fällig, während Orvana geschlossen war</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,13 @@ Do you want to replace it?</source>
         <source>Changed by orvana-cli: %s</source>
         <translation>Cambiado por orvana-cli: %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation>Eliminado por orvana-cli: %d evento(s)</translation>
+        <translation type="unfinished">
+            <numerusform>Eliminado por orvana-cli: %d evento(s)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -521,14 +524,14 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
-        <location filename="../src/cli/clicommands.cpp" line="638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1005"/>
-        <location filename="../src/cli/clicommands.cpp" line="1120"/>
-        <location filename="../src/cli/clicommands.cpp" line="1121"/>
-        <location filename="../src/cli/clicommands.cpp" line="1515"/>
-        <location filename="../src/cli/clicommands.cpp" line="1516"/>
-        <location filename="../src/cli/clicommands.cpp" line="1638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1639"/>
+        <location filename="../src/cli/clicommands.cpp" line="635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1002"/>
+        <location filename="../src/cli/clicommands.cpp" line="1117"/>
+        <location filename="../src/cli/clicommands.cpp" line="1118"/>
+        <location filename="../src/cli/clicommands.cpp" line="1512"/>
+        <location filename="../src/cli/clicommands.cpp" line="1513"/>
+        <location filename="../src/cli/clicommands.cpp" line="1635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1636"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
         <translation>--%1 necesita una fecha (AAAA-MM-DD)</translation>
     </message>
@@ -544,7 +547,7 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
-        <location filename="../src/cli/clicommands.cpp" line="739"/>
+        <location filename="../src/cli/clicommands.cpp" line="736"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
         <translation>%1 %2 está fuera de los años %3 a %4</translation>
     </message>
@@ -554,147 +557,147 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
         <translation>dump admite un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="636"/>
         <source>--%1 needs a time (HH:MM)</source>
         <translation>--%1 necesita una hora (HH:MM)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="640"/>
+        <location filename="../src/cli/clicommands.cpp" line="637"/>
         <source>--%1 needs a time (HH:MM) or none</source>
         <translation>--%1 necesita una hora (HH:MM) o none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="641"/>
-        <location filename="../src/cli/clicommands.cpp" line="642"/>
-        <location filename="../src/cli/clicommands.cpp" line="1004"/>
+        <location filename="../src/cli/clicommands.cpp" line="638"/>
+        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="1001"/>
         <source>--%1 needs a text</source>
         <translation>--%1 necesita un texto</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="643"/>
+        <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a priority from 1 to 10</source>
         <translation>--%1 necesita una prioridad de 1 a 10</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="645"/>
+        <location filename="../src/cli/clicommands.cpp" line="642"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
         <translation>--%1 necesita una antelación (15m, 2h, 1d) o none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="646"/>
+        <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
         <translation>--%1 necesita una regla (consulte orvana-cli --help) o none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="647"/>
+        <location filename="../src/cli/clicommands.cpp" line="644"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
         <translation>--%1 necesita una fecha (AAAA-MM-DD) o none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="665"/>
-        <location filename="../src/cli/clicommands.cpp" line="1656"/>
+        <location filename="../src/cli/clicommands.cpp" line="662"/>
+        <location filename="../src/cli/clicommands.cpp" line="1653"/>
         <source>--%1 needs a value</source>
         <translation>--%1 necesita un valor</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="694"/>
+        <location filename="../src/cli/clicommands.cpp" line="691"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
         <translation>%1 espera un momento AAAA-MM-DDTHH:MM, no «%2»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="704"/>
+        <location filename="../src/cli/clicommands.cpp" line="701"/>
         <source>%1 %2 is not a time of day</source>
         <translation>%1 %2 no es una hora del día</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="779"/>
+        <location filename="../src/cli/clicommands.cpp" line="776"/>
         <source>(a rule the editor would not make)</source>
         <translation>(una regla que el editor no crearía)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="783"/>
+        <location filename="../src/cli/clicommands.cpp" line="780"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
         <translation>se repite %1 hasta %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="785"/>
+        <location filename="../src/cli/clicommands.cpp" line="782"/>
         <source>repeats %1</source>
         <translation>se repite %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="890"/>
+        <location filename="../src/cli/clicommands.cpp" line="887"/>
         <source>changed and saved by the running Orvana</source>
         <translation>cambiado y guardado por el Orvana en ejecución</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="891"/>
+        <location filename="../src/cli/clicommands.cpp" line="888"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
         <translation>cambiado en el Orvana en ejecución, donde aún no se ha guardado</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="904"/>
-        <location filename="../src/cli/clicommands.cpp" line="1836"/>
+        <location filename="../src/cli/clicommands.cpp" line="901"/>
+        <location filename="../src/cli/clicommands.cpp" line="1833"/>
         <source>%1 is open in Orvana with unsaved changes</source>
         <translation>%1 está abierto en Orvana con cambios sin guardar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="906"/>
+        <location filename="../src/cli/clicommands.cpp" line="903"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
         <translation>%1 está abierto en Orvana, que ahora no puede aceptar el cambio (hay una ventana abierta); no se ha cambiado nada</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="932"/>
+        <location filename="../src/cli/clicommands.cpp" line="929"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
         <translation>el archivo sigue cambiando mientras se escribe; no se ha cambiado nada</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="965"/>
+        <location filename="../src/cli/clicommands.cpp" line="962"/>
         <source>add takes one calendar file</source>
         <translation>add admite un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="967"/>
+        <location filename="../src/cli/clicommands.cpp" line="964"/>
         <source>add needs --date and --description</source>
         <translation>add necesita --date y --description</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="986"/>
+        <location filename="../src/cli/clicommands.cpp" line="983"/>
         <source>edit takes a calendar file and the UID of an event</source>
         <translation>edit admite un archivo de calendario y el UID de un evento</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="991"/>
+        <location filename="../src/cli/clicommands.cpp" line="988"/>
         <source>edit needs at least one of the options that set a field</source>
         <translation>edit necesita al menos una de las opciones que fijan un campo</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1009"/>
+        <location filename="../src/cli/clicommands.cpp" line="1006"/>
         <source>delete takes a calendar file and the UIDs of events</source>
         <translation>delete admite un archivo de calendario y los UID de eventos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1014"/>
+        <location filename="../src/cli/clicommands.cpp" line="1011"/>
         <source>delete needs --match and --date together</source>
         <translation>delete necesita --match y --date juntos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1017"/>
+        <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete takes UIDs or --match and --date, not both</source>
         <translation>delete admite UID o --match y --date, no ambos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1019"/>
+        <location filename="../src/cli/clicommands.cpp" line="1016"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
         <translation>delete necesita los UID de eventos, o --match y --date</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1047"/>
+        <location filename="../src/cli/clicommands.cpp" line="1044"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
         <translation>ningún evento del %1 coincide con «%2»; no se ha eliminado nada</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/clicommands.cpp" line="1053"/>
+        <location filename="../src/cli/clicommands.cpp" line="1050"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
         <translation>
             <numerusform>%n evento del %1 coincide con «%2»; no se ha eliminado nada. Indique uno por su UID:</numerusform>
@@ -702,216 +705,216 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
         </translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1123"/>
-        <location filename="../src/cli/clicommands.cpp" line="1228"/>
-        <location filename="../src/cli/clicommands.cpp" line="1300"/>
+        <location filename="../src/cli/clicommands.cpp" line="1120"/>
+        <location filename="../src/cli/clicommands.cpp" line="1225"/>
+        <location filename="../src/cli/clicommands.cpp" line="1297"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
         <translation>--%1 necesita un momento (AAAA-MM-DDTHH:MM)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1130"/>
+        <location filename="../src/cli/clicommands.cpp" line="1127"/>
         <source>search takes a calendar file and the words to find</source>
         <translation>search admite un archivo de calendario y las palabras que buscar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1137"/>
+        <location filename="../src/cli/clicommands.cpp" line="1134"/>
         <source>search needs --from and --to together</source>
         <translation>search necesita --from y --to juntos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1145"/>
+        <location filename="../src/cli/clicommands.cpp" line="1142"/>
         <source>search: --from %1 is after --to %2</source>
         <translation>search: --from %1 es posterior a --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1150"/>
+        <location filename="../src/cli/clicommands.cpp" line="1147"/>
         <source>search needs words to find</source>
         <translation>search necesita palabras que buscar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1212"/>
+        <location filename="../src/cli/clicommands.cpp" line="1209"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
         <translation>ahora</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1215"/>
+        <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
         <translation>en %1 min</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1218"/>
+        <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
         <translation>en %1 h</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1220"/>
+        <location filename="../src/cli/clicommands.cpp" line="1217"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
         <translation>en %1 d</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1232"/>
+        <location filename="../src/cli/clicommands.cpp" line="1229"/>
         <source>reminders takes one calendar file</source>
         <translation>reminders admite un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1282"/>
+        <location filename="../src/cli/clicommands.cpp" line="1279"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
         <translatorcomment>longer: the usual word; one word</translatorcomment>
         <translation>vencido</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1298"/>
+        <location filename="../src/cli/clicommands.cpp" line="1295"/>
         <source>--%1 needs a number</source>
         <translation>--%1 necesita un número</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1304"/>
+        <location filename="../src/cli/clicommands.cpp" line="1301"/>
         <source>next takes one calendar file</source>
         <translation>next admite un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1310"/>
+        <location filename="../src/cli/clicommands.cpp" line="1307"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
         <translation>next: --count espera un número de 1 a 1000, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1390"/>
+        <location filename="../src/cli/clicommands.cpp" line="1387"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
         <translation>hoy</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1517"/>
+        <location filename="../src/cli/clicommands.cpp" line="1514"/>
         <source>--%1 needs a number of days</source>
         <translation>--%1 necesita un número de días</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1521"/>
+        <location filename="../src/cli/clicommands.cpp" line="1518"/>
         <source>agenda takes one calendar file</source>
         <translation>agenda admite un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1524"/>
+        <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes --to or --days, not both</source>
         <translation>agenda admite --to o --days, no ambos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1526"/>
+        <location filename="../src/cli/clicommands.cpp" line="1523"/>
         <source>agenda needs --from and --to</source>
         <translation>agenda necesita --from y --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1537"/>
+        <location filename="../src/cli/clicommands.cpp" line="1534"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
         <translation>agenda: --days espera un número de días desde 1, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1547"/>
+        <location filename="../src/cli/clicommands.cpp" line="1544"/>
         <source>agenda: --from %1 is after --to %2</source>
         <translation>agenda: --from %1 es posterior a --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1602"/>
+        <location filename="../src/cli/clicommands.cpp" line="1599"/>
         <source>convert takes an input and an output file</source>
         <translation>convert admite un archivo de entrada y uno de salida</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1640"/>
+        <location filename="../src/cli/clicommands.cpp" line="1637"/>
         <source>--%1 needs month or daily</source>
         <translation>--%1 necesita month o daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1641"/>
+        <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <source>--%1 needs a file name</source>
         <translation>--%1 necesita un nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1642"/>
+        <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a size in points</source>
         <translation>--%1 necesita un tamaño en puntos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1644"/>
+        <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
         <translation>--%1 necesita cuatro márgenes en pulgadas (L,T,R,B)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1689"/>
+        <location filename="../src/cli/clicommands.cpp" line="1686"/>
         <source>print takes one calendar file</source>
         <translation>print admite un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1691"/>
+        <location filename="../src/cli/clicommands.cpp" line="1688"/>
         <source>print needs --from and --to</source>
         <translation>print necesita --from y --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1694"/>
+        <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --format month or --format daily</source>
         <translation>print necesita --format month o --format daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1696"/>
+        <location filename="../src/cli/clicommands.cpp" line="1693"/>
         <source>print needs --pdf OUT.pdf</source>
         <translation>print necesita --pdf OUT.pdf</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1703"/>
+        <location filename="../src/cli/clicommands.cpp" line="1700"/>
         <source>print: --from %1 is after --to %2</source>
         <translation>print: --from %1 es posterior a --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1708"/>
+        <location filename="../src/cli/clicommands.cpp" line="1705"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
         <translation>print: --format es month o daily, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1717"/>
+        <location filename="../src/cli/clicommands.cpp" line="1714"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
         <translation>print: --font-size espera puntos enteros de 1 a 144, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1725"/>
+        <location filename="../src/cli/clicommands.cpp" line="1722"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
         <translation>print: --margins espera cuatro números de pulgadas de 0 a 100 como L,T,R,B, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1746"/>
+        <location filename="../src/cli/clicommands.cpp" line="1743"/>
         <source>printing needs the Qt Gui application</source>
         <translation>la impresión necesita la aplicación Qt Gui</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1775"/>
+        <location filename="../src/cli/clicommands.cpp" line="1772"/>
         <source>this orvana-cli was built without printing</source>
         <translation>este orvana-cli se compiló sin impresión</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1786"/>
+        <location filename="../src/cli/clicommands.cpp" line="1783"/>
         <source>export takes a calendar file and an iCalendar file</source>
         <translation>export admite un archivo de calendario y un archivo iCalendar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1819"/>
+        <location filename="../src/cli/clicommands.cpp" line="1816"/>
         <source>import takes an iCalendar file and a calendar file</source>
         <translation>import admite un archivo iCalendar y un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1882"/>
+        <location filename="../src/cli/clicommands.cpp" line="1879"/>
         <source>--version takes no arguments</source>
         <translation>--version no admite argumentos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1911"/>
+        <location filename="../src/cli/clicommands.cpp" line="1908"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1920"/>
+        <location filename="../src/cli/clicommands.cpp" line="1917"/>
         <source>orvana-cli: the output could not be written</source>
         <translation>orvana-cli: no se ha podido escribir la salida</translation>
     </message>
@@ -1584,10 +1587,13 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
         <source>Delete selected events?</source>
         <translation>¿Eliminar los eventos seleccionados?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation>El evento se repite durante %d día(s)</translation>
+        <translation type="unfinished">
+            <numerusform>El evento se repite durante %d día(s)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
@@ -3183,6 +3189,12 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
         <source>On day</source>
         <translation>El día</translation>
     </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="16"/>
+        <source>Modify Event - %s</source>
+        <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventChange</name>
@@ -3307,14 +3319,17 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
         <translation>Archivos iCalendar (*.ics *.ical);;Todos los archivos (*)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation>¿Exportar solo los %d evento(s) seleccionado(s)?
+        <translation type="unfinished">
+            <numerusform>¿Exportar solo los %d evento(s) seleccionado(s)?
 
-No exporta todos los eventos del calendario.</translation>
+No exporta todos los eventos del calendario.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
@@ -3325,14 +3340,17 @@ No exporta todos los eventos del calendario.</translation>
 
 %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation>%d evento(s) exportado(s). No se ha podido escribir todo:
+        <translation type="unfinished">
+            <numerusform>%d evento(s) exportado(s). No se ha podido escribir todo:
 
-%s</translation>
+%s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
@@ -3388,555 +3406,674 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <source>(no summary)</source>
         <translation>(sin resumen)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation>Importados: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Importados: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation>Importados con cambios: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Importados con cambios: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation>Omitidos: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Omitidos: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation>Ya existentes: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Ya existentes: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <source>Already there: %d (%s)</source>
+        <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <source>Already there: %d (%s and %d more)</source>
+        <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="36"/>
+        <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
         <translation>no es un archivo iCalendar: empieza por «%s» en lugar de BEGIN:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>the file holds no text, only NUL bytes</source>
         <translation>el archivo no contiene texto, solo bytes NUL</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="39"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation>%d sustituto(s) UTF-16 sueltos a partir de aquí, leídos como U+FFFD</translation>
+        <translation type="unfinished">
+            <numerusform>%d sustituto(s) UTF-16 sueltos a partir de aquí, leídos como U+FFFD</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="40"/>
+        <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
         <translation>el texto no es UTF-8; se ha leído como Windows-1252</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="41"/>
+        <location filename="../src/res/strings_interchange.cpp" line="46"/>
         <source>the line cannot be read (%s); ignored</source>
         <translation>no se puede leer la línea (%s); ignorada</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="42"/>
+        <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>text after END:VCALENDAR; ignored</source>
         <translation>texto tras END:VCALENDAR; ignorado</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="43"/>
+        <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>END:%s has no BEGIN; ignored</source>
         <translation>END:%s no tiene BEGIN; ignorado</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="44"/>
+        <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:VCALENDAR</source>
         <translation>el archivo termina antes de END:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="45"/>
+        <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
         <translation>BEGIN:VCALENDAR dentro de un calendario; ignorado</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="47"/>
+        <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>%s is not an event; skipped</source>
         <translation>%s no es un evento; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="48"/>
+        <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d cannot be read (%s); skipped</source>
         <translation>no se puede leer la línea %d (%s); omitida</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="49"/>
+        <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>the file ends before END:%s; skipped</source>
         <translation>el archivo termina antes de END:%s; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="50"/>
+        <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>line %d holds %s before END:%s; skipped</source>
         <translation>la línea %d contiene %s antes de END:%s; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="51"/>
+        <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
         <translation>la línea %d es una línea BEGIN o END dañada («%s»); omitida</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="52"/>
+        <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
         <translation>una línea BEGIN o END dañada («%s»); ignorada</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="53"/>
+        <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
         <translation>la línea %d abre un componente anidado a más de %d niveles; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="54"/>
+        <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>line %d is longer than %d MB; skipped</source>
         <translation>la línea %d ocupa más de %d MB; omitida</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="55"/>
+        <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the line is longer than %d MB; ignored</source>
         <translation>la línea ocupa más de %d MB; ignorada</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="56"/>
+        <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
         <translation>la línea %d (%s) ocupa más de %d MB y se ha omitido</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="57"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation>el componente tiene más de %d líneas o %d MB; omitido</translation>
+        <extracomment>The plural form follows the first number (the lines).</extracomment>
+        <translation type="unfinished">
+            <numerusform>el componente tiene más de %d líneas o %d MB; omitido</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="58"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation>... y %d líneas más del informe</translation>
+        <translation type="unfinished">
+            <numerusform>... y %d líneas más del informe</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="59"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation>el archivo tiene %d líneas de menos de 8 bytes de media; no se puede leer como calendario</translation>
+        <translation type="unfinished">
+            <numerusform>el archivo tiene %d líneas de menos de 8 bytes de media; no se puede leer como calendario</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="60"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation>la zona horaria %s tiene más de %d partes, o una regla que no es anual; no se usa</translation>
+        <translation type="unfinished">
+            <numerusform>la zona horaria %s tiene más de %d partes, o una regla que no es anual; no se usa</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="61"/>
+        <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>STATUS:CANCELLED; skipped</source>
         <translation>STATUS:CANCELLED; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="62"/>
+        <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>no DTSTART; skipped</source>
         <translation>sin DTSTART; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="63"/>
+        <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
         <translation>DTSTART %s está fuera de los años 1900 a 2100; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="64"/>
+        <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>%s is not supported; skipped</source>
         <translation>%s no se admite; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="66"/>
+        <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>line %d cannot be read (%s) and was left out</source>
         <translation>no se puede leer la línea %d (%s) y se ha omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="67"/>
+        <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
         <translation>TZID=%s no es una zona horaria conocida; se toma como hora local</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="68"/>
+        <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>ends on %s; only the start day is kept</source>
         <translation>termina el %s; solo se conserva el día de inicio</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="69"/>
+        <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>ends before it starts; no end time</source>
         <translation>termina antes de empezar; sin hora de fin</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="70"/>
+        <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>the line breaks of SUMMARY became spaces</source>
         <translation>los saltos de línea de SUMMARY pasan a ser espacios</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="71"/>
+        <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
         <translation>PRIORITY:%d está fuera de 0 a 9; prioridad 5</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="72"/>
+        <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>TRIGGER:%s became %s</source>
         <translation>TRIGGER:%s pasa a ser %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="73"/>
+        <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
         <translation>TRIGGER:%s es posterior al inicio; el recordatorio es al inicio</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="74"/>
+        <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>TRIGGER at %s became %s</source>
         <translation>TRIGGER en %s pasa a ser %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="75"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation>se descartan %d VALARM más</translation>
+        <translation type="unfinished">
+            <numerusform>se descartan %d VALARM más</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="76"/>
+        <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>ACTION:%s became a displayed reminder</source>
         <translation>ACTION:%s pasa a ser un recordatorio mostrado</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="77"/>
+        <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>COUNT=%d became To %s</source>
         <translation>COUNT=%d pasa a ser Hasta %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="78"/>
+        <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
         <translation>COUNT=%d termina después de 2100; vigente indefinidamente</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="79"/>
+        <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
         <translation>DTSTART %s no es una repetición de la regla, que empieza el %s; ese día pasa a ser un evento propio</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="80"/>
+        <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
         <translation>la regla no tiene repeticiones hasta 2100; importado como evento único</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="81"/>
+        <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
         <translation>UNTIL es anterior a DTSTART; importado como evento único</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="82"/>
+        <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>%s is not supported; imported as a single event</source>
         <translation>%s no se admite; importado como evento único</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="83"/>
+        <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>%s cannot be read; imported as a single event</source>
         <translation>no se puede leer %s; importado como evento único</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="84"/>
+        <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
         <translation>%s supera lo que Orvana admite; importado como evento único</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="85"/>
-        <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation>no se admiten %d RRULE; importado como evento único</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="86"/>
-        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation>las semanas contadas desde WKST=%s dan otros días aquí; dividido en %d eventos, uno por día de la semana</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="87"/>
-        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation>la zona horaria lo pasa a otro día; dividido en %d eventos, uno por día de la semana</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="88"/>
-        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation>la zona horaria lo pasa a otro día, que la regla no puede seguir; importado como evento único</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="89"/>
-        <source>EXDATE is dropped (%d day(s))</source>
-        <translation>se descarta EXDATE (%d día(s))</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="90"/>
-        <source>RDATE: %d more day(s) became events of their own</source>
-        <translation>RDATE: %d día(s) más pasan a ser eventos propios</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
-        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation>RECURRENCE-ID: una repetición cambiada de un evento repetido; importado como evento único</translation>
+        <source>%d RRULEs are not supported; imported as a single event</source>
+        <translation type="unfinished">
+            <numerusform>no se admiten %d RRULE; importado como evento único</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
-        <source>%d minute(s) in advance</source>
-        <translation>%d minuto(s) antes</translation>
+        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>las semanas contadas desde WKST=%s dan otros días aquí; dividido en %d eventos, uno por día de la semana</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
-        <source>%d hour(s) in advance</source>
-        <translation>%d hora(s) antes</translation>
+        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>la zona horaria lo pasa a otro día; dividido en %d eventos, uno por día de la semana</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
-        <source>%d day(s) in advance</source>
-        <translation>%d día(s) antes</translation>
+        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
+        <translation>la zona horaria lo pasa a otro día, que la regla no puede seguir; importado como evento único</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <source>EXDATE is dropped (%d day(s))</source>
+        <translation type="unfinished">
+            <numerusform>se descarta EXDATE (%d día(s))</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <source>RDATE: %d more day(s) became events of their own</source>
+        <translation type="unfinished">
+            <numerusform>RDATE: %d día(s) más pasan a ser eventos propios</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
+        <translation>RECURRENCE-ID: una repetición cambiada de un evento repetido; importado como evento único</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="98"/>
+        <source>%d minute(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d minuto(s) antes</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+        <source>%d hour(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d hora(s) antes</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+        <source>%d day(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d día(s) antes</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
         <translation>TRIGGER:%s supera los 99 días de antelación; 99 día(s) antes</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
         <translation>el UID %s ya lo usa un evento anterior de este archivo; importado con un UID nuevo</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
         <translation>el UID %s ya está en el calendario para otro evento; importado con un UID nuevo</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation>en %s la hora cambia durante la serie; dividido en %d eventos en los cambios</translation>
+        <translation type="unfinished">
+            <numerusform>en %s la hora cambia durante la serie; dividido en %d eventos en los cambios</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation>se omiten %d día(s) excluidos o movidos; dividido en %d eventos</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>se omiten %d día(s) excluidos o movidos; dividido en %d eventos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="101"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation>en %s la hora cambia durante la serie y se omiten %d día(s) excluidos o movidos; dividido en %d eventos</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>en %s la hora cambia durante la serie y se omiten %d día(s) excluidos o movidos; dividido en %d eventos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="102"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation>%d día(s) excluidos o movidos siguen apareciendo, pues omitirlos requeriría más de %d eventos: %s</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d día(s) excluidos o movidos siguen apareciendo, pues omitirlos requeriría más de %d eventos: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="103"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation>en %s %d repeticiones son %s: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>en %s %d repeticiones son %s: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="104"/>
+        <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>in %s 1 occurrence is %s: %s</source>
         <translation>en %s 1 repetición es %s: %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="105"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation>en %s %d repeticiones al año son %s: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>en %s %d repeticiones al año son %s: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="106"/>
+        <location filename="../src/res/strings_interchange.cpp" line="117"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
         <translation>en %s 1 repetición al año es %s: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="107"/>
+        <location filename="../src/res/strings_interchange.cpp" line="118"/>
         <source>an hour earlier</source>
         <translation>una hora antes</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="108"/>
+        <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>an hour later</source>
         <translation>una hora después</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="109"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
-        <translation>%d horas antes</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d horas antes</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="110"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
-        <translation>%d horas después</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d horas después</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="111"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation>%d minutos antes</translation>
+        <translation type="unfinished">
+            <numerusform>%d minutos antes</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="112"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation>%d minutos después</translation>
+        <translation type="unfinished">
+            <numerusform>%d minutos después</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="113"/>
+        <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>%s to %s</source>
         <translation>%s a %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="114"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation>%s y %d más</translation>
+        <translation type="unfinished">
+            <numerusform>%s y %d más</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="115"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation>se omiten %d día(s) excluidos o movidos</translation>
+        <translation type="unfinished">
+            <numerusform>se omiten %d día(s) excluidos o movidos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="116"/>
+        <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
         <translation>en %s las repeticiones caen a otra hora del día que DTSTART; importadas a la suya</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="119"/>
+        <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
         <translation>su fecha de inicio no es un día de los años 1900 a 2100; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="120"/>
+        <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>its rule has no occurrence; left out</source>
         <translation>su regla no tiene repeticiones; omitido</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="121"/>
+        <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
         <translation>su regla contiene valores que el editor nunca guarda; exportado como evento único</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="122"/>
+        <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>its end time is before its begin time; exported without it</source>
         <translation>su hora de fin es anterior a la de inicio; exportado sin ella</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="123"/>
+        <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>its begin or end time is not a time of day; exported without times</source>
         <translation>su hora de inicio o de fin no es una hora del día; exportado sin horas</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="124"/>
+        <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
         <translation>su recordatorio contiene valores que el editor nunca guarda; exportado sin él</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="126"/>
+        <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>Location: %s</source>
         <translation>Lugar: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="127"/>
+        <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>URL: %s</source>
         <translation>URL: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="128"/>
+        <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>Categories: %s</source>
         <translation>Categorías: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="129"/>
+        <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>Organizer: %s</source>
         <translation>Organizador: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="130"/>
+        <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>Attendees: %s</source>
         <translation>Asistentes: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="132"/>
+        <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
         <translation>%s contiene «%s», que no es %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="133"/>
+        <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
         <translation>el parámetro «%s» no tiene un nombre que Orvana pueda leer</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="134"/>
+        <location filename="../src/res/strings_interchange.cpp" line="147"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
         <translation>el parámetro «%s» tiene un valor que Orvana no puede leer</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="135"/>
+        <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>&quot;%s&quot; is not a property</source>
         <translation>«%s» no es una propiedad</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="136"/>
+        <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
         <translation>«%s» no tiene un nombre de propiedad que Orvana pueda leer</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="137"/>
+        <location filename="../src/res/strings_interchange.cpp" line="150"/>
         <source>a date and time</source>
         <translation>una fecha y hora</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="138"/>
+        <location filename="../src/res/strings_interchange.cpp" line="151"/>
         <source>a date</source>
         <translation>una fecha</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="139"/>
+        <location filename="../src/res/strings_interchange.cpp" line="152"/>
         <source>a length of time</source>
         <translation>una duración</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="140"/>
+        <location filename="../src/res/strings_interchange.cpp" line="153"/>
         <source>a repeat rule</source>
         <translation>una regla de repetición</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="141"/>
+        <location filename="../src/res/strings_interchange.cpp" line="154"/>
         <source>a whole number</source>
         <translation>un número entero</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="142"/>
+        <location filename="../src/res/strings_interchange.cpp" line="155"/>
         <source>a period of time</source>
         <translation>un periodo</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="143"/>
+        <location filename="../src/res/strings_interchange.cpp" line="156"/>
         <source>a position</source>
         <translation>una posición</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="144"/>
+        <location filename="../src/res/strings_interchange.cpp" line="157"/>
         <source>an offset from UTC</source>
         <translation>un desfase respecto a UTC</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="145"/>
+        <location filename="../src/res/strings_interchange.cpp" line="158"/>
         <source>a %s value</source>
         <translation>un valor %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="146"/>
+        <location filename="../src/res/strings_interchange.cpp" line="159"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
         <translation>el recordatorio de %s es posterior al inicio; el recordatorio es al inicio</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="148"/>
+        <location filename="../src/res/strings_interchange.cpp" line="163"/>
         <source>(%s and %d more)</source>
         <translation>(%s y %d más)</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="149"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation>no se leen %d valores RDATE o EXDATE más allá de los primeros 100.000 de una línea</translation>
+        <translation type="unfinished">
+            <numerusform>no se leen %d valores RDATE o EXDATE más allá de los primeros 100.000 de una línea</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4586,10 +4723,14 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <source>%d reminder came due while Orvana was closed</source>
         <translation>%d recordatorio venció mientras Orvana estaba cerrado</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_reminders.cpp" line="24"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation>%d recordatorios vencieron mientras Orvana estaba cerrado</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d recordatorios vencieron mientras Orvana estaba cerrado</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -151,10 +151,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Changed by orvana-cli: %s</source>
         <translation>Modifié par orvana-cli&#xa0;: %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation>Supprimé par orvana-cli&#xa0;: %d événement(s)</translation>
+        <translation type="unfinished">
+            <numerusform>Supprimé par orvana-cli&#xa0;: %d événement(s)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -523,14 +526,14 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
-        <location filename="../src/cli/clicommands.cpp" line="638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1005"/>
-        <location filename="../src/cli/clicommands.cpp" line="1120"/>
-        <location filename="../src/cli/clicommands.cpp" line="1121"/>
-        <location filename="../src/cli/clicommands.cpp" line="1515"/>
-        <location filename="../src/cli/clicommands.cpp" line="1516"/>
-        <location filename="../src/cli/clicommands.cpp" line="1638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1639"/>
+        <location filename="../src/cli/clicommands.cpp" line="635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1002"/>
+        <location filename="../src/cli/clicommands.cpp" line="1117"/>
+        <location filename="../src/cli/clicommands.cpp" line="1118"/>
+        <location filename="../src/cli/clicommands.cpp" line="1512"/>
+        <location filename="../src/cli/clicommands.cpp" line="1513"/>
+        <location filename="../src/cli/clicommands.cpp" line="1635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1636"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
         <translation>--%1 demande une date (YYYY-MM-DD)</translation>
     </message>
@@ -546,7 +549,7 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
-        <location filename="../src/cli/clicommands.cpp" line="739"/>
+        <location filename="../src/cli/clicommands.cpp" line="736"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
         <translation>%1 %2 est en dehors des années %3 à %4</translation>
     </message>
@@ -556,147 +559,147 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
         <translation>dump prend un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="636"/>
         <source>--%1 needs a time (HH:MM)</source>
         <translation>--%1 demande une heure (HH:MM)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="640"/>
+        <location filename="../src/cli/clicommands.cpp" line="637"/>
         <source>--%1 needs a time (HH:MM) or none</source>
         <translation>--%1 demande une heure (HH:MM) ou none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="641"/>
-        <location filename="../src/cli/clicommands.cpp" line="642"/>
-        <location filename="../src/cli/clicommands.cpp" line="1004"/>
+        <location filename="../src/cli/clicommands.cpp" line="638"/>
+        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="1001"/>
         <source>--%1 needs a text</source>
         <translation>--%1 demande un texte</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="643"/>
+        <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a priority from 1 to 10</source>
         <translation>--%1 demande une priorité de 1 à 10</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="645"/>
+        <location filename="../src/cli/clicommands.cpp" line="642"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
         <translation>--%1 demande un délai (15m, 2h, 1d) ou none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="646"/>
+        <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
         <translation>--%1 demande une règle (voir orvana-cli --help) ou none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="647"/>
+        <location filename="../src/cli/clicommands.cpp" line="644"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
         <translation>--%1 demande une date (YYYY-MM-DD) ou none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="665"/>
-        <location filename="../src/cli/clicommands.cpp" line="1656"/>
+        <location filename="../src/cli/clicommands.cpp" line="662"/>
+        <location filename="../src/cli/clicommands.cpp" line="1653"/>
         <source>--%1 needs a value</source>
         <translation>--%1 demande une valeur</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="694"/>
+        <location filename="../src/cli/clicommands.cpp" line="691"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
         <translation>%1 attend un instant au format YYYY-MM-DDTHH:MM, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="704"/>
+        <location filename="../src/cli/clicommands.cpp" line="701"/>
         <source>%1 %2 is not a time of day</source>
         <translation>%1 %2 n&apos;est pas une heure valide</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="779"/>
+        <location filename="../src/cli/clicommands.cpp" line="776"/>
         <source>(a rule the editor would not make)</source>
         <translation>(une règle que l&apos;éditeur ne créerait pas)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="783"/>
+        <location filename="../src/cli/clicommands.cpp" line="780"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
         <translation>se répète %1 jusqu&apos;au %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="785"/>
+        <location filename="../src/cli/clicommands.cpp" line="782"/>
         <source>repeats %1</source>
         <translation>se répète %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="890"/>
+        <location filename="../src/cli/clicommands.cpp" line="887"/>
         <source>changed and saved by the running Orvana</source>
         <translation>modifié et enregistré par l&apos;Orvana en cours d&apos;exécution</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="891"/>
+        <location filename="../src/cli/clicommands.cpp" line="888"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
         <translation>modifié dans l&apos;Orvana en cours, où il n&apos;est pas encore enregistré</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="904"/>
-        <location filename="../src/cli/clicommands.cpp" line="1836"/>
+        <location filename="../src/cli/clicommands.cpp" line="901"/>
+        <location filename="../src/cli/clicommands.cpp" line="1833"/>
         <source>%1 is open in Orvana with unsaved changes</source>
         <translation>%1 est ouvert dans Orvana avec des modifications non enregistrées</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="906"/>
+        <location filename="../src/cli/clicommands.cpp" line="903"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
         <translation>%1 est ouvert dans Orvana, qui ne peut pas prendre la modification maintenant (une fenêtre y est ouverte)&#xa0;; rien n&apos;a été modifié</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="932"/>
+        <location filename="../src/cli/clicommands.cpp" line="929"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
         <translation>le fichier change sans cesse pendant l&apos;écriture&#xa0;; rien n&apos;a été modifié</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="965"/>
+        <location filename="../src/cli/clicommands.cpp" line="962"/>
         <source>add takes one calendar file</source>
         <translation>add prend un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="967"/>
+        <location filename="../src/cli/clicommands.cpp" line="964"/>
         <source>add needs --date and --description</source>
         <translation>add demande --date et --description</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="986"/>
+        <location filename="../src/cli/clicommands.cpp" line="983"/>
         <source>edit takes a calendar file and the UID of an event</source>
         <translation>edit prend un fichier de calendrier et l&apos;UID d&apos;un événement</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="991"/>
+        <location filename="../src/cli/clicommands.cpp" line="988"/>
         <source>edit needs at least one of the options that set a field</source>
         <translation>edit demande au moins une des options qui définissent un champ</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1009"/>
+        <location filename="../src/cli/clicommands.cpp" line="1006"/>
         <source>delete takes a calendar file and the UIDs of events</source>
         <translation>delete prend un fichier de calendrier et les UID d&apos;événements</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1014"/>
+        <location filename="../src/cli/clicommands.cpp" line="1011"/>
         <source>delete needs --match and --date together</source>
         <translation>delete demande --match et --date ensemble</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1017"/>
+        <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete takes UIDs or --match and --date, not both</source>
         <translation>delete prend des UID ou --match et --date, pas les deux</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1019"/>
+        <location filename="../src/cli/clicommands.cpp" line="1016"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
         <translation>delete demande les UID d&apos;événements, ou --match et --date</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1047"/>
+        <location filename="../src/cli/clicommands.cpp" line="1044"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
         <translation>aucun événement du %1 ne correspond à «&#xa0;%2&#xa0;»&#xa0;; rien n&apos;a été supprimé</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/clicommands.cpp" line="1053"/>
+        <location filename="../src/cli/clicommands.cpp" line="1050"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
         <translation>
             <numerusform>%n événement du %1 correspond à «&#xa0;%2&#xa0;»&#xa0;; rien n&apos;a été supprimé. Désignez-en un par son UID&#xa0;:</numerusform>
@@ -704,217 +707,217 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
         </translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1123"/>
-        <location filename="../src/cli/clicommands.cpp" line="1228"/>
-        <location filename="../src/cli/clicommands.cpp" line="1300"/>
+        <location filename="../src/cli/clicommands.cpp" line="1120"/>
+        <location filename="../src/cli/clicommands.cpp" line="1225"/>
+        <location filename="../src/cli/clicommands.cpp" line="1297"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
         <translation>--%1 demande un instant (YYYY-MM-DDTHH:MM)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1130"/>
+        <location filename="../src/cli/clicommands.cpp" line="1127"/>
         <source>search takes a calendar file and the words to find</source>
         <translation>search prend un fichier de calendrier et les mots à chercher</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1137"/>
+        <location filename="../src/cli/clicommands.cpp" line="1134"/>
         <source>search needs --from and --to together</source>
         <translation>search demande --from et --to ensemble</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1145"/>
+        <location filename="../src/cli/clicommands.cpp" line="1142"/>
         <source>search: --from %1 is after --to %2</source>
         <translation>search&#xa0;: --from %1 est après --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1150"/>
+        <location filename="../src/cli/clicommands.cpp" line="1147"/>
         <source>search needs words to find</source>
         <translation>search demande des mots à chercher</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1212"/>
+        <location filename="../src/cli/clicommands.cpp" line="1209"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
         <translatorcomment>longer: the usual French desktop term</translatorcomment>
         <translation>maintenant</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1215"/>
+        <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
         <translation>dans %1 min</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1218"/>
+        <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
         <translation>dans %1 h</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1220"/>
+        <location filename="../src/cli/clicommands.cpp" line="1217"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
         <translation>dans %1 j</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1232"/>
+        <location filename="../src/cli/clicommands.cpp" line="1229"/>
         <source>reminders takes one calendar file</source>
         <translation>reminders prend un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1282"/>
+        <location filename="../src/cli/clicommands.cpp" line="1279"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
         <translation>échu</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1298"/>
+        <location filename="../src/cli/clicommands.cpp" line="1295"/>
         <source>--%1 needs a number</source>
         <translation>--%1 demande un nombre</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1304"/>
+        <location filename="../src/cli/clicommands.cpp" line="1301"/>
         <source>next takes one calendar file</source>
         <translation>next prend un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1310"/>
+        <location filename="../src/cli/clicommands.cpp" line="1307"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
         <translation>next&#xa0;: --count attend un nombre de 1 à 1000, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1390"/>
+        <location filename="../src/cli/clicommands.cpp" line="1387"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
         <translatorcomment>longer: the usual French desktop term</translatorcomment>
         <translation>aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1517"/>
+        <location filename="../src/cli/clicommands.cpp" line="1514"/>
         <source>--%1 needs a number of days</source>
         <translation>--%1 demande un nombre de jours</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1521"/>
+        <location filename="../src/cli/clicommands.cpp" line="1518"/>
         <source>agenda takes one calendar file</source>
         <translation>agenda prend un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1524"/>
+        <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes --to or --days, not both</source>
         <translation>agenda prend --to ou --days, pas les deux</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1526"/>
+        <location filename="../src/cli/clicommands.cpp" line="1523"/>
         <source>agenda needs --from and --to</source>
         <translation>agenda demande --from et --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1537"/>
+        <location filename="../src/cli/clicommands.cpp" line="1534"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
         <translation>agenda&#xa0;: --days attend un nombre de jours à partir de 1, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1547"/>
+        <location filename="../src/cli/clicommands.cpp" line="1544"/>
         <source>agenda: --from %1 is after --to %2</source>
         <translation>agenda&#xa0;: --from %1 est après --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1602"/>
+        <location filename="../src/cli/clicommands.cpp" line="1599"/>
         <source>convert takes an input and an output file</source>
         <translation>convert prend un fichier d&apos;entrée et un fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1640"/>
+        <location filename="../src/cli/clicommands.cpp" line="1637"/>
         <source>--%1 needs month or daily</source>
         <translation>--%1 demande month ou daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1641"/>
+        <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <source>--%1 needs a file name</source>
         <translation>--%1 demande un nom de fichier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1642"/>
+        <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a size in points</source>
         <translation>--%1 demande une taille en points</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1644"/>
+        <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
         <translation>--%1 demande quatre marges en pouces (L,T,R,B)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1689"/>
+        <location filename="../src/cli/clicommands.cpp" line="1686"/>
         <source>print takes one calendar file</source>
         <translation>print prend un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1691"/>
+        <location filename="../src/cli/clicommands.cpp" line="1688"/>
         <source>print needs --from and --to</source>
         <translation>print demande --from et --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1694"/>
+        <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --format month or --format daily</source>
         <translation>print demande --format month ou --format daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1696"/>
+        <location filename="../src/cli/clicommands.cpp" line="1693"/>
         <source>print needs --pdf OUT.pdf</source>
         <translation>print demande --pdf OUT.pdf</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1703"/>
+        <location filename="../src/cli/clicommands.cpp" line="1700"/>
         <source>print: --from %1 is after --to %2</source>
         <translation>print&#xa0;: --from %1 est après --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1708"/>
+        <location filename="../src/cli/clicommands.cpp" line="1705"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
         <translation>print&#xa0;: --format vaut month ou daily, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1717"/>
+        <location filename="../src/cli/clicommands.cpp" line="1714"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
         <translation>print&#xa0;: --font-size attend des points entiers de 1 à 144, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1725"/>
+        <location filename="../src/cli/clicommands.cpp" line="1722"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
         <translation>print&#xa0;: --margins attend quatre nombres de pouces de 0 à 100 au format L,T,R,B, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1746"/>
+        <location filename="../src/cli/clicommands.cpp" line="1743"/>
         <source>printing needs the Qt Gui application</source>
         <translation>l&apos;impression demande l&apos;application Qt Gui</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1775"/>
+        <location filename="../src/cli/clicommands.cpp" line="1772"/>
         <source>this orvana-cli was built without printing</source>
         <translation>cet orvana-cli a été compilé sans l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1786"/>
+        <location filename="../src/cli/clicommands.cpp" line="1783"/>
         <source>export takes a calendar file and an iCalendar file</source>
         <translation>export prend un fichier de calendrier et un fichier iCalendar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1819"/>
+        <location filename="../src/cli/clicommands.cpp" line="1816"/>
         <source>import takes an iCalendar file and a calendar file</source>
         <translation>import prend un fichier iCalendar et un fichier de calendrier</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1882"/>
+        <location filename="../src/cli/clicommands.cpp" line="1879"/>
         <source>--version takes no arguments</source>
         <translation>--version n&apos;accepte aucun argument</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1911"/>
+        <location filename="../src/cli/clicommands.cpp" line="1908"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1920"/>
+        <location filename="../src/cli/clicommands.cpp" line="1917"/>
         <source>orvana-cli: the output could not be written</source>
         <translation>orvana-cli&#xa0;: la sortie n&apos;a pas pu être écrite</translation>
     </message>
@@ -1591,10 +1594,13 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
         <source>Delete selected events?</source>
         <translation>Supprimer les événements sélectionnés&#xa0;?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation>Répétition sur %d jour(s)</translation>
+        <translation type="unfinished">
+            <numerusform>Répétition sur %d jour(s)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
@@ -3185,6 +3191,12 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
         <source>On day</source>
         <translation>Le jour</translation>
     </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="16"/>
+        <source>Modify Event - %s</source>
+        <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventChange</name>
@@ -3309,14 +3321,17 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
         <translation>Fichiers iCalendar (*.ics *.ical);;Tous les fichiers (*)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation>Exporter uniquement les %d événement(s) sélectionné(s)&#xa0;?
+        <translation type="unfinished">
+            <numerusform>Exporter uniquement les %d événement(s) sélectionné(s)&#xa0;?
 
-Non exporte tous les événements du calendrier.</translation>
+Non exporte tous les événements du calendrier.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
@@ -3327,14 +3342,17 @@ Non exporte tous les événements du calendrier.</translation>
 
 %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation>%d événement(s) exporté(s). Tout n&apos;a pas pu être écrit&#xa0;:
+        <translation type="unfinished">
+            <numerusform>%d événement(s) exporté(s). Tout n&apos;a pas pu être écrit&#xa0;:
 
-%s</translation>
+%s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
@@ -3390,555 +3408,674 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <source>(no summary)</source>
         <translation>(sans résumé)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation>Importés&#xa0;: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Importés&#xa0;: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation>Importés avec modifications&#xa0;: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Importés avec modifications&#xa0;: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation>Ignorés&#xa0;: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Ignorés&#xa0;: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation>Déjà présents&#xa0;: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Déjà présents&#xa0;: %d</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <source>Already there: %d (%s)</source>
+        <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <source>Already there: %d (%s and %d more)</source>
+        <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="36"/>
+        <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
         <translation>ce n&apos;est pas un fichier iCalendar&#xa0;: il commence par «&#xa0;%s&#xa0;» au lieu de BEGIN:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>the file holds no text, only NUL bytes</source>
         <translation>le fichier ne contient pas de texte, seulement des octets NUL</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="39"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation>%d substitut(s) UTF-16 isolé(s) à partir d&apos;ici, chacun lu comme U+FFFD</translation>
+        <translation type="unfinished">
+            <numerusform>%d substitut(s) UTF-16 isolé(s) à partir d&apos;ici, chacun lu comme U+FFFD</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="40"/>
+        <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
         <translation>le texte n&apos;est pas en UTF-8&#xa0;; il a été lu comme Windows-1252</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="41"/>
+        <location filename="../src/res/strings_interchange.cpp" line="46"/>
         <source>the line cannot be read (%s); ignored</source>
         <translation>la ligne ne peut pas être lue (%s)&#xa0;; ignorée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="42"/>
+        <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>text after END:VCALENDAR; ignored</source>
         <translation>texte après END:VCALENDAR&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="43"/>
+        <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>END:%s has no BEGIN; ignored</source>
         <translation>END:%s n&apos;a pas de BEGIN&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="44"/>
+        <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:VCALENDAR</source>
         <translation>le fichier se termine avant END:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="45"/>
+        <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
         <translation>BEGIN:VCALENDAR à l&apos;intérieur d&apos;un calendrier&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="47"/>
+        <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>%s is not an event; skipped</source>
         <translation>%s n&apos;est pas un événement&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="48"/>
+        <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d cannot be read (%s); skipped</source>
         <translation>la ligne %d ne peut pas être lue (%s)&#xa0;; ignorée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="49"/>
+        <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>the file ends before END:%s; skipped</source>
         <translation>le fichier se termine avant END:%s&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="50"/>
+        <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>line %d holds %s before END:%s; skipped</source>
         <translation>la ligne %d contient %s avant END:%s&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="51"/>
+        <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
         <translation>la ligne %d est une ligne BEGIN ou END endommagée («&#xa0;%s&#xa0;»)&#xa0;; ignorée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="52"/>
+        <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
         <translation>une ligne BEGIN ou END endommagée («&#xa0;%s&#xa0;»)&#xa0;; ignorée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="53"/>
+        <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
         <translation>la ligne %d ouvre un composant imbriqué sur plus de %d niveaux&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="54"/>
+        <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>line %d is longer than %d MB; skipped</source>
         <translation>la ligne %d dépasse %d Mo&#xa0;; ignorée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="55"/>
+        <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the line is longer than %d MB; ignored</source>
         <translation>la ligne dépasse %d Mo&#xa0;; ignorée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="56"/>
+        <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
         <translation>la ligne %d (%s) dépasse %d Mo et a été omise</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="57"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation>le composant a plus de %d lignes ou %d Mo&#xa0;; ignoré</translation>
+        <extracomment>The plural form follows the first number (the lines).</extracomment>
+        <translation type="unfinished">
+            <numerusform>le composant a plus de %d lignes ou %d Mo&#xa0;; ignoré</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="58"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation>... et %d lignes de rapport de plus</translation>
+        <translation type="unfinished">
+            <numerusform>... et %d lignes de rapport de plus</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="59"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation>le fichier a %d lignes de moins de 8 octets en moyenne&#xa0;; il ne peut pas être lu comme un calendrier</translation>
+        <translation type="unfinished">
+            <numerusform>le fichier a %d lignes de moins de 8 octets en moyenne&#xa0;; il ne peut pas être lu comme un calendrier</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="60"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation>le fuseau horaire %s a plus de %d parties, ou une règle non annuelle&#xa0;; non utilisé</translation>
+        <translation type="unfinished">
+            <numerusform>le fuseau horaire %s a plus de %d parties, ou une règle non annuelle&#xa0;; non utilisé</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="61"/>
+        <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>STATUS:CANCELLED; skipped</source>
         <translation>STATUS:CANCELLED&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="62"/>
+        <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>no DTSTART; skipped</source>
         <translation>pas de DTSTART&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="63"/>
+        <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
         <translation>DTSTART %s est en dehors des années 1900 à 2100&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="64"/>
+        <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>%s is not supported; skipped</source>
         <translation>%s n&apos;est pas pris en charge&#xa0;; ignoré</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="66"/>
+        <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>line %d cannot be read (%s) and was left out</source>
         <translation>la ligne %d ne peut pas être lue (%s) et a été omise</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="67"/>
+        <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
         <translation>TZID=%s n&apos;est pas un fuseau horaire connu&#xa0;; pris comme heure locale</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="68"/>
+        <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>ends on %s; only the start day is kept</source>
         <translation>se termine le %s&#xa0;; seul le jour de début est gardé</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="69"/>
+        <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>ends before it starts; no end time</source>
         <translation>se termine avant de commencer&#xa0;; pas d&apos;heure de fin</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="70"/>
+        <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>the line breaks of SUMMARY became spaces</source>
         <translation>les sauts de ligne de SUMMARY sont devenus des espaces</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="71"/>
+        <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
         <translation>PRIORITY:%d est hors de 0 à 9&#xa0;; priorité 5</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="72"/>
+        <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>TRIGGER:%s became %s</source>
         <translation>TRIGGER:%s est devenu %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="73"/>
+        <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
         <translation>TRIGGER:%s est après le début&#xa0;; le rappel est au début</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="74"/>
+        <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>TRIGGER at %s became %s</source>
         <translation>TRIGGER à %s est devenu %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="75"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation>%d VALARM de plus abandonné(s)</translation>
+        <translation type="unfinished">
+            <numerusform>%d VALARM de plus abandonné(s)</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="76"/>
+        <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>ACTION:%s became a displayed reminder</source>
         <translation>ACTION:%s est devenu un rappel affiché</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="77"/>
+        <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>COUNT=%d became To %s</source>
         <translation>COUNT=%d est devenu Au %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="78"/>
+        <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
         <translation>COUNT=%d se termine après 2100&#xa0;; valable sans limite</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="79"/>
+        <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
         <translation>DTSTART %s n&apos;est pas une occurrence de la règle, qui commence le %s&#xa0;; ce jour est devenu un événement distinct</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="80"/>
+        <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
         <translation>la règle n&apos;a aucune occurrence jusqu&apos;en 2100&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="81"/>
+        <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
         <translation>UNTIL précède DTSTART&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="82"/>
+        <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>%s is not supported; imported as a single event</source>
         <translation>%s n&apos;est pas pris en charge&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="83"/>
+        <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>%s cannot be read; imported as a single event</source>
         <translation>%s ne peut pas être lu&#xa0;; importé comme événement unique</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="84"/>
+        <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
         <translation>%s dépasse ce qu&apos;Orvana peut contenir&#xa0;; importé comme événement unique</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="85"/>
-        <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation>%d RRULE ne sont pas pris en charge&#xa0;; importé comme événement unique</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="86"/>
-        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation>les semaines comptées depuis WKST=%s donnent ici d&apos;autres jours&#xa0;; divisé en %d événements, un par jour de la semaine</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="87"/>
-        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation>le fuseau horaire le déplace à un autre jour&#xa0;; divisé en %d événements, un par jour de la semaine</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="88"/>
-        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation>le fuseau horaire le déplace à un autre jour, où la règle ne peut pas suivre&#xa0;; importé comme événement unique</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="89"/>
-        <source>EXDATE is dropped (%d day(s))</source>
-        <translation>EXDATE est abandonné (%d jour(s))</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="90"/>
-        <source>RDATE: %d more day(s) became events of their own</source>
-        <translation>RDATE&#xa0;: %d jour(s) de plus devenu(s) des événements distincts</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
-        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation>RECURRENCE-ID&#xa0;: une occurrence modifiée d&apos;un événement répété&#xa0;; importé comme événement unique</translation>
+        <source>%d RRULEs are not supported; imported as a single event</source>
+        <translation type="unfinished">
+            <numerusform>%d RRULE ne sont pas pris en charge&#xa0;; importé comme événement unique</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
-        <source>%d minute(s) in advance</source>
-        <translation>%d minute(s) avant</translation>
+        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>les semaines comptées depuis WKST=%s donnent ici d&apos;autres jours&#xa0;; divisé en %d événements, un par jour de la semaine</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
-        <source>%d hour(s) in advance</source>
-        <translation>%d heure(s) avant</translation>
+        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>le fuseau horaire le déplace à un autre jour&#xa0;; divisé en %d événements, un par jour de la semaine</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
-        <source>%d day(s) in advance</source>
-        <translation>%d jour(s) avant</translation>
+        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
+        <translation>le fuseau horaire le déplace à un autre jour, où la règle ne peut pas suivre&#xa0;; importé comme événement unique</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <source>EXDATE is dropped (%d day(s))</source>
+        <translation type="unfinished">
+            <numerusform>EXDATE est abandonné (%d jour(s))</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <source>RDATE: %d more day(s) became events of their own</source>
+        <translation type="unfinished">
+            <numerusform>RDATE&#xa0;: %d jour(s) de plus devenu(s) des événements distincts</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
+        <translation>RECURRENCE-ID&#xa0;: une occurrence modifiée d&apos;un événement répété&#xa0;; importé comme événement unique</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="98"/>
+        <source>%d minute(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d minute(s) avant</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+        <source>%d hour(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d heure(s) avant</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+        <source>%d day(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>%d jour(s) avant</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
         <translation>TRIGGER:%s est plus de 99 jours avant&#xa0;; 99 jour(s) avant</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
         <translation>l&apos;UID %s est utilisé par un événement précédent de ce fichier&#xa0;; importé avec un nouvel UID</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
         <translation>l&apos;UID %s est déjà dans le calendrier pour un autre événement&#xa0;; importé avec un nouvel UID</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation>à %s, l&apos;heure change pendant la série&#xa0;; divisé en %d événements aux changements</translation>
+        <translation type="unfinished">
+            <numerusform>à %s, l&apos;heure change pendant la série&#xa0;; divisé en %d événements aux changements</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation>%d jour(s) exclu(s) ou déplacé(s) omis&#xa0;; divisé en %d événements</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d jour(s) exclu(s) ou déplacé(s) omis&#xa0;; divisé en %d événements</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="101"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation>à %s, l&apos;heure change pendant la série, et %d jour(s) exclu(s) ou déplacé(s) sont omis&#xa0;; divisé en %d événements</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>à %s, l&apos;heure change pendant la série, et %d jour(s) exclu(s) ou déplacé(s) sont omis&#xa0;; divisé en %d événements</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="102"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation>%d jour(s) exclu(s) ou déplacé(s) restent affichés, car les omettre demanderait plus de %d événements&#xa0;: %s</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d jour(s) exclu(s) ou déplacé(s) restent affichés, car les omettre demanderait plus de %d événements&#xa0;: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="103"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation>à %s, %d occurrences sont %s&#xa0;: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>à %s, %d occurrences sont %s&#xa0;: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="104"/>
+        <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>in %s 1 occurrence is %s: %s</source>
         <translation>à %s, 1 occurrence est %s&#xa0;: %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="105"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation>à %s, %d occurrences par an sont %s&#xa0;: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>à %s, %d occurrences par an sont %s&#xa0;: %s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="106"/>
+        <location filename="../src/res/strings_interchange.cpp" line="117"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
         <translation>à %s, 1 occurrence par an est %s&#xa0;: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="107"/>
+        <location filename="../src/res/strings_interchange.cpp" line="118"/>
         <source>an hour earlier</source>
         <translation>une heure plus tôt</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="108"/>
+        <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>an hour later</source>
         <translation>une heure plus tard</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="109"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
-        <translation>%d heures plus tôt</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d heures plus tôt</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="110"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
-        <translation>%d heures plus tard</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d heures plus tard</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="111"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation>%d minutes plus tôt</translation>
+        <translation type="unfinished">
+            <numerusform>%d minutes plus tôt</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="112"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation>%d minutes plus tard</translation>
+        <translation type="unfinished">
+            <numerusform>%d minutes plus tard</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="113"/>
+        <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>%s to %s</source>
         <translation>%s à %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="114"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation>%s et %d de plus</translation>
+        <translation type="unfinished">
+            <numerusform>%s et %d de plus</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="115"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation>%d jour(s) exclu(s) ou déplacé(s) omis</translation>
+        <translation type="unfinished">
+            <numerusform>%d jour(s) exclu(s) ou déplacé(s) omis</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="116"/>
+        <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
         <translation>à %s, les occurrences sont à une autre heure que DTSTART&#xa0;; importées à leur heure</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="119"/>
+        <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
         <translation>sa date de début n&apos;est pas un jour des années 1900 à 2100&#xa0;; omis</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="120"/>
+        <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>its rule has no occurrence; left out</source>
         <translation>sa règle n&apos;a aucune occurrence&#xa0;; omis</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="121"/>
+        <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
         <translation>sa règle contient des valeurs que l&apos;éditeur n&apos;enregistre jamais&#xa0;; exporté comme événement unique</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="122"/>
+        <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>its end time is before its begin time; exported without it</source>
         <translation>son heure de fin précède son heure de début&#xa0;; exporté sans elle</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="123"/>
+        <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>its begin or end time is not a time of day; exported without times</source>
         <translation>son heure de début ou de fin n&apos;est pas une heure valide&#xa0;; exporté sans heures</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="124"/>
+        <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
         <translation>son rappel contient des valeurs que l&apos;éditeur n&apos;enregistre jamais&#xa0;; exporté sans lui</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="126"/>
+        <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>Location: %s</source>
         <translation>Lieu&#xa0;: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="127"/>
+        <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>URL: %s</source>
         <translation>URL&#xa0;: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="128"/>
+        <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>Categories: %s</source>
         <translation>Catégories&#xa0;: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="129"/>
+        <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>Organizer: %s</source>
         <translation>Organisateur&#xa0;: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="130"/>
+        <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>Attendees: %s</source>
         <translation>Participants&#xa0;: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="132"/>
+        <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
         <translation>%s contient «&#xa0;%s&#xa0;», qui n&apos;est pas %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="133"/>
+        <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
         <translation>le paramètre «&#xa0;%s&#xa0;» n&apos;a pas de nom lisible par Orvana</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="134"/>
+        <location filename="../src/res/strings_interchange.cpp" line="147"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
         <translation>le paramètre «&#xa0;%s&#xa0;» a une valeur illisible pour Orvana</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="135"/>
+        <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>&quot;%s&quot; is not a property</source>
         <translation>«&#xa0;%s&#xa0;» n&apos;est pas une propriété</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="136"/>
+        <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
         <translation>«&#xa0;%s&#xa0;» n&apos;a pas de nom de propriété lisible par Orvana</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="137"/>
+        <location filename="../src/res/strings_interchange.cpp" line="150"/>
         <source>a date and time</source>
         <translation>une date et heure</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="138"/>
+        <location filename="../src/res/strings_interchange.cpp" line="151"/>
         <source>a date</source>
         <translation>une date</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="139"/>
+        <location filename="../src/res/strings_interchange.cpp" line="152"/>
         <source>a length of time</source>
         <translation>une durée</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="140"/>
+        <location filename="../src/res/strings_interchange.cpp" line="153"/>
         <source>a repeat rule</source>
         <translation>une règle de répétition</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="141"/>
+        <location filename="../src/res/strings_interchange.cpp" line="154"/>
         <source>a whole number</source>
         <translation>un nombre entier</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="142"/>
+        <location filename="../src/res/strings_interchange.cpp" line="155"/>
         <source>a period of time</source>
         <translation>une période</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="143"/>
+        <location filename="../src/res/strings_interchange.cpp" line="156"/>
         <source>a position</source>
         <translation>une position</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="144"/>
+        <location filename="../src/res/strings_interchange.cpp" line="157"/>
         <source>an offset from UTC</source>
         <translation>un décalage par rapport à UTC</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="145"/>
+        <location filename="../src/res/strings_interchange.cpp" line="158"/>
         <source>a %s value</source>
         <translation>une valeur %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="146"/>
+        <location filename="../src/res/strings_interchange.cpp" line="159"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
         <translation>le rappel à %s est après le début&#xa0;; le rappel est au début</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="148"/>
+        <location filename="../src/res/strings_interchange.cpp" line="163"/>
         <source>(%s and %d more)</source>
         <translation>(%s et %d de plus)</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="149"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation>%d valeurs RDATE ou EXDATE au-delà des 100 000 premières d&apos;une ligne ne sont pas lues</translation>
+        <translation type="unfinished">
+            <numerusform>%d valeurs RDATE ou EXDATE au-delà des 100 000 premières d&apos;une ligne ne sont pas lues</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4591,10 +4728,14 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <source>%d reminder came due while Orvana was closed</source>
         <translation>%d rappel est arrivé à échéance pendant qu&apos;Orvana était fermé</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_reminders.cpp" line="24"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation>%d rappels sont arrivés à échéance pendant qu&apos;Orvana était fermé</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%d rappels sont arrivés à échéance pendant qu&apos;Orvana était fermé</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,14 @@ Do you want to replace it?</source>
         <source>Changed by orvana-cli: %s</source>
         <translation>Изменено через orvana-cli: %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation>Удалено через orvana-cli, событий: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Удалено через orvana-cli, событий: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -523,14 +527,14 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="310"/>
-        <location filename="../src/cli/clicommands.cpp" line="638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1005"/>
-        <location filename="../src/cli/clicommands.cpp" line="1120"/>
-        <location filename="../src/cli/clicommands.cpp" line="1121"/>
-        <location filename="../src/cli/clicommands.cpp" line="1515"/>
-        <location filename="../src/cli/clicommands.cpp" line="1516"/>
-        <location filename="../src/cli/clicommands.cpp" line="1638"/>
-        <location filename="../src/cli/clicommands.cpp" line="1639"/>
+        <location filename="../src/cli/clicommands.cpp" line="635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1002"/>
+        <location filename="../src/cli/clicommands.cpp" line="1117"/>
+        <location filename="../src/cli/clicommands.cpp" line="1118"/>
+        <location filename="../src/cli/clicommands.cpp" line="1512"/>
+        <location filename="../src/cli/clicommands.cpp" line="1513"/>
+        <location filename="../src/cli/clicommands.cpp" line="1635"/>
+        <location filename="../src/cli/clicommands.cpp" line="1636"/>
         <source>--%1 needs a date (YYYY-MM-DD)</source>
         <translation>для --%1 нужна дата (ГГГГ-ММ-ДД)</translation>
     </message>
@@ -546,7 +550,7 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="340"/>
-        <location filename="../src/cli/clicommands.cpp" line="739"/>
+        <location filename="../src/cli/clicommands.cpp" line="736"/>
         <source>%1 %2 lies outside the years %3 to %4</source>
         <translation>%1 %2 вне диапазона годов %3–%4</translation>
     </message>
@@ -556,147 +560,147 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
         <translation>dump принимает один файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="636"/>
         <source>--%1 needs a time (HH:MM)</source>
         <translation>для --%1 нужно время (ЧЧ:ММ)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="640"/>
+        <location filename="../src/cli/clicommands.cpp" line="637"/>
         <source>--%1 needs a time (HH:MM) or none</source>
         <translation>для --%1 нужно время (ЧЧ:ММ) или none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="641"/>
-        <location filename="../src/cli/clicommands.cpp" line="642"/>
-        <location filename="../src/cli/clicommands.cpp" line="1004"/>
+        <location filename="../src/cli/clicommands.cpp" line="638"/>
+        <location filename="../src/cli/clicommands.cpp" line="639"/>
+        <location filename="../src/cli/clicommands.cpp" line="1001"/>
         <source>--%1 needs a text</source>
         <translation>для --%1 нужен текст</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="643"/>
+        <location filename="../src/cli/clicommands.cpp" line="640"/>
         <source>--%1 needs a priority from 1 to 10</source>
         <translation>для --%1 нужен приоритет от 1 до 10</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="645"/>
+        <location filename="../src/cli/clicommands.cpp" line="642"/>
         <source>--%1 needs a time in advance (15m, 2h, 1d) or none</source>
         <translation>для --%1 нужно время заранее (15m, 2h, 1d) или none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="646"/>
+        <location filename="../src/cli/clicommands.cpp" line="643"/>
         <source>--%1 needs a rule (see orvana-cli --help) or none</source>
         <translation>для --%1 нужно правило (см. orvana-cli --help) или none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="647"/>
+        <location filename="../src/cli/clicommands.cpp" line="644"/>
         <source>--%1 needs a date (YYYY-MM-DD) or none</source>
         <translation>для --%1 нужна дата (ГГГГ-ММ-ДД) или none</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="665"/>
-        <location filename="../src/cli/clicommands.cpp" line="1656"/>
+        <location filename="../src/cli/clicommands.cpp" line="662"/>
+        <location filename="../src/cli/clicommands.cpp" line="1653"/>
         <source>--%1 needs a value</source>
         <translation>для --%1 нужно значение</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="694"/>
+        <location filename="../src/cli/clicommands.cpp" line="691"/>
         <source>%1 expects a moment as YYYY-MM-DDTHH:MM, not &apos;%2&apos;</source>
         <translation>%1 ожидает момент ГГГГ-ММ-ДДTЧЧ:ММ, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="704"/>
+        <location filename="../src/cli/clicommands.cpp" line="701"/>
         <source>%1 %2 is not a time of day</source>
         <translation>%1 %2 — не время суток</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="779"/>
+        <location filename="../src/cli/clicommands.cpp" line="776"/>
         <source>(a rule the editor would not make)</source>
         <translation>(правило, которое редактор не создал бы)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="783"/>
+        <location filename="../src/cli/clicommands.cpp" line="780"/>
         <source>repeats %1 until %2</source>
         <extracomment>%1 is the rule in words (&quot;every 2 weeks mon,thu&quot;), %2 its last day as YYYY-MM-DD</extracomment>
         <translation>повторяется %1 до %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="785"/>
+        <location filename="../src/cli/clicommands.cpp" line="782"/>
         <source>repeats %1</source>
         <translation>повторяется %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="890"/>
+        <location filename="../src/cli/clicommands.cpp" line="887"/>
         <source>changed and saved by the running Orvana</source>
         <translation>изменено и сохранено запущенной Orvana</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="891"/>
+        <location filename="../src/cli/clicommands.cpp" line="888"/>
         <source>changed in the running Orvana, where it is not yet saved</source>
         <translation>изменено в запущенной Orvana, но ещё не сохранено</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="904"/>
-        <location filename="../src/cli/clicommands.cpp" line="1836"/>
+        <location filename="../src/cli/clicommands.cpp" line="901"/>
+        <location filename="../src/cli/clicommands.cpp" line="1833"/>
         <source>%1 is open in Orvana with unsaved changes</source>
         <translation>%1 открыт в Orvana и содержит несохранённые изменения</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="906"/>
+        <location filename="../src/cli/clicommands.cpp" line="903"/>
         <source>%1 is open in Orvana, which cannot take the change now (a window is open there); nothing was changed</source>
         <translation>%1 открыт в Orvana, которая сейчас не может принять изменение (там открыто окно); ничего не изменено</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="932"/>
+        <location filename="../src/cli/clicommands.cpp" line="929"/>
         <source>the file keeps changing while it is written; nothing was changed</source>
         <translation>файл меняется во время записи; ничего не изменено</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="965"/>
+        <location filename="../src/cli/clicommands.cpp" line="962"/>
         <source>add takes one calendar file</source>
         <translation>add принимает один файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="967"/>
+        <location filename="../src/cli/clicommands.cpp" line="964"/>
         <source>add needs --date and --description</source>
         <translation>для add нужны --date и --description</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="986"/>
+        <location filename="../src/cli/clicommands.cpp" line="983"/>
         <source>edit takes a calendar file and the UID of an event</source>
         <translation>edit принимает файл календаря и UID события</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="991"/>
+        <location filename="../src/cli/clicommands.cpp" line="988"/>
         <source>edit needs at least one of the options that set a field</source>
         <translation>для edit нужен хотя бы один параметр, задающий поле</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1009"/>
+        <location filename="../src/cli/clicommands.cpp" line="1006"/>
         <source>delete takes a calendar file and the UIDs of events</source>
         <translation>delete принимает файл календаря и UID событий</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1014"/>
+        <location filename="../src/cli/clicommands.cpp" line="1011"/>
         <source>delete needs --match and --date together</source>
         <translation>для delete нужны --match и --date вместе</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1017"/>
+        <location filename="../src/cli/clicommands.cpp" line="1014"/>
         <source>delete takes UIDs or --match and --date, not both</source>
         <translation>delete принимает UID или --match и --date, но не всё сразу</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1019"/>
+        <location filename="../src/cli/clicommands.cpp" line="1016"/>
         <source>delete needs the UIDs of events, or --match and --date</source>
         <translation>для delete нужны UID событий или --match и --date</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1047"/>
+        <location filename="../src/cli/clicommands.cpp" line="1044"/>
         <source>no event on %1 matches &apos;%2&apos;; nothing was deleted</source>
         <translation>ни одно событие %1 не подходит под «%2»; ничего не удалено</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/clicommands.cpp" line="1053"/>
+        <location filename="../src/cli/clicommands.cpp" line="1050"/>
         <source>%n events on %1 match &apos;%2&apos;; nothing was deleted. Name one by its UID:</source>
         <translation>
             <numerusform>%n событие %1 подходит под «%2»; ничего не удалено. Укажите одно по UID:</numerusform>
@@ -705,215 +709,215 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
         </translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1123"/>
-        <location filename="../src/cli/clicommands.cpp" line="1228"/>
-        <location filename="../src/cli/clicommands.cpp" line="1300"/>
+        <location filename="../src/cli/clicommands.cpp" line="1120"/>
+        <location filename="../src/cli/clicommands.cpp" line="1225"/>
+        <location filename="../src/cli/clicommands.cpp" line="1297"/>
         <source>--%1 needs a moment (YYYY-MM-DDTHH:MM)</source>
         <translation>для --%1 нужен момент (ГГГГ-ММ-ДДTЧЧ:ММ)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1130"/>
+        <location filename="../src/cli/clicommands.cpp" line="1127"/>
         <source>search takes a calendar file and the words to find</source>
         <translation>search принимает файл календаря и слова для поиска</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1137"/>
+        <location filename="../src/cli/clicommands.cpp" line="1134"/>
         <source>search needs --from and --to together</source>
         <translation>для search нужны --from и --to вместе</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1145"/>
+        <location filename="../src/cli/clicommands.cpp" line="1142"/>
         <source>search: --from %1 is after --to %2</source>
         <translation>search: --from %1 позже --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1150"/>
+        <location filename="../src/cli/clicommands.cpp" line="1147"/>
         <source>search needs words to find</source>
         <translation>для search нужны слова для поиска</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1212"/>
+        <location filename="../src/cli/clicommands.cpp" line="1209"/>
         <source>now</source>
         <extracomment>When an occurrence is, in brackets after it: &quot;14:00 Dentist (now)&quot;</extracomment>
         <translation>сейчас</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1215"/>
+        <location filename="../src/cli/clicommands.cpp" line="1212"/>
         <source>in %1 min</source>
         <extracomment>&quot;14:00 Dentist (in 5 min)&quot;; kept short, for a status bar</extracomment>
         <translation>через %1 мин</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1218"/>
+        <location filename="../src/cli/clicommands.cpp" line="1215"/>
         <source>in %1 h</source>
         <extracomment>&quot;14:00 Dentist (in 2 h)&quot;; kept short, for a status bar</extracomment>
         <translation>через %1 ч</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1220"/>
+        <location filename="../src/cli/clicommands.cpp" line="1217"/>
         <source>in %1 d</source>
         <extracomment>&quot;2027-01-08 09:00 Team (in 3 d)&quot;; kept short, for a status bar</extracomment>
         <translation>через %1 дн.</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1232"/>
+        <location filename="../src/cli/clicommands.cpp" line="1229"/>
         <source>reminders takes one calendar file</source>
         <translation>reminders принимает один файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1282"/>
+        <location filename="../src/cli/clicommands.cpp" line="1279"/>
         <source>due</source>
         <extracomment>A reminder whose time has passed: &quot;2030-03-04 09:00 Daily (due)&quot;</extracomment>
         <translation>пора</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1298"/>
+        <location filename="../src/cli/clicommands.cpp" line="1295"/>
         <source>--%1 needs a number</source>
         <translation>для --%1 нужно число</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1304"/>
+        <location filename="../src/cli/clicommands.cpp" line="1301"/>
         <source>next takes one calendar file</source>
         <translation>next принимает один файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1310"/>
+        <location filename="../src/cli/clicommands.cpp" line="1307"/>
         <source>next: --count expects a number from 1 to 1000, not &apos;%1&apos;</source>
         <translation>next: --count ожидает число от 1 до 1000, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1390"/>
+        <location filename="../src/cli/clicommands.cpp" line="1387"/>
         <source>today</source>
         <extracomment>An event of today without a time, in brackets after it: &quot;Dentist (today)&quot;</extracomment>
         <translation>сегодня</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1517"/>
+        <location filename="../src/cli/clicommands.cpp" line="1514"/>
         <source>--%1 needs a number of days</source>
         <translation>для --%1 нужно число дней</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1521"/>
+        <location filename="../src/cli/clicommands.cpp" line="1518"/>
         <source>agenda takes one calendar file</source>
         <translation>agenda принимает один файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1524"/>
+        <location filename="../src/cli/clicommands.cpp" line="1521"/>
         <source>agenda takes --to or --days, not both</source>
         <translation>agenda принимает --to или --days, но не оба</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1526"/>
+        <location filename="../src/cli/clicommands.cpp" line="1523"/>
         <source>agenda needs --from and --to</source>
         <translation>для agenda нужны --from и --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1537"/>
+        <location filename="../src/cli/clicommands.cpp" line="1534"/>
         <source>agenda: --days expects a number of days from 1, not &apos;%1&apos;</source>
         <translation>agenda: --days ожидает число дней от 1, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1547"/>
+        <location filename="../src/cli/clicommands.cpp" line="1544"/>
         <source>agenda: --from %1 is after --to %2</source>
         <translation>agenda: --from %1 позже --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1602"/>
+        <location filename="../src/cli/clicommands.cpp" line="1599"/>
         <source>convert takes an input and an output file</source>
         <translation>convert принимает входной и выходной файлы</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1640"/>
+        <location filename="../src/cli/clicommands.cpp" line="1637"/>
         <source>--%1 needs month or daily</source>
         <translation>для --%1 нужно month или daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1641"/>
+        <location filename="../src/cli/clicommands.cpp" line="1638"/>
         <source>--%1 needs a file name</source>
         <translation>для --%1 нужно имя файла</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1642"/>
+        <location filename="../src/cli/clicommands.cpp" line="1639"/>
         <source>--%1 needs a size in points</source>
         <translation>для --%1 нужен размер в пунктах</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1644"/>
+        <location filename="../src/cli/clicommands.cpp" line="1641"/>
         <source>--%1 needs four margins in inches (L,T,R,B)</source>
         <translation>для --%1 нужны четыре поля в дюймах (L,T,R,B)</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1689"/>
+        <location filename="../src/cli/clicommands.cpp" line="1686"/>
         <source>print takes one calendar file</source>
         <translation>print принимает один файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1691"/>
+        <location filename="../src/cli/clicommands.cpp" line="1688"/>
         <source>print needs --from and --to</source>
         <translation>для print нужны --from и --to</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1694"/>
+        <location filename="../src/cli/clicommands.cpp" line="1691"/>
         <source>print needs --format month or --format daily</source>
         <translation>для print нужно --format month или --format daily</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1696"/>
+        <location filename="../src/cli/clicommands.cpp" line="1693"/>
         <source>print needs --pdf OUT.pdf</source>
         <translation>для print нужно --pdf OUT.pdf</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1703"/>
+        <location filename="../src/cli/clicommands.cpp" line="1700"/>
         <source>print: --from %1 is after --to %2</source>
         <translation>print: --from %1 позже --to %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1708"/>
+        <location filename="../src/cli/clicommands.cpp" line="1705"/>
         <source>print: --format is month or daily, not &apos;%1&apos;</source>
         <translation>print: --format может быть month или daily, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1717"/>
+        <location filename="../src/cli/clicommands.cpp" line="1714"/>
         <source>print: --font-size expects whole points from 1 to 144, not &apos;%1&apos;</source>
         <translation>print: --font-size ожидает целое число пунктов от 1 до 144, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1725"/>
+        <location filename="../src/cli/clicommands.cpp" line="1722"/>
         <source>print: --margins expects four numbers of inches from 0 to 100 as L,T,R,B, not &apos;%1&apos;</source>
         <translation>print: --margins ожидает четыре числа дюймов от 0 до 100 в виде L,T,R,B, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1746"/>
+        <location filename="../src/cli/clicommands.cpp" line="1743"/>
         <source>printing needs the Qt Gui application</source>
         <translation>для печати нужно приложение Qt Gui</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1775"/>
+        <location filename="../src/cli/clicommands.cpp" line="1772"/>
         <source>this orvana-cli was built without printing</source>
         <translation>этот orvana-cli собран без поддержки печати</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1786"/>
+        <location filename="../src/cli/clicommands.cpp" line="1783"/>
         <source>export takes a calendar file and an iCalendar file</source>
         <translation>export принимает файл календаря и файл iCalendar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1819"/>
+        <location filename="../src/cli/clicommands.cpp" line="1816"/>
         <source>import takes an iCalendar file and a calendar file</source>
         <translation>import принимает файл iCalendar и файл календаря</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1882"/>
+        <location filename="../src/cli/clicommands.cpp" line="1879"/>
         <source>--version takes no arguments</source>
         <translation>--version не принимает аргументов</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1911"/>
+        <location filename="../src/cli/clicommands.cpp" line="1908"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1920"/>
+        <location filename="../src/cli/clicommands.cpp" line="1917"/>
         <source>orvana-cli: the output could not be written</source>
         <translation>orvana-cli: не удалось записать вывод</translation>
     </message>
@@ -1593,10 +1597,14 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
         <source>Delete selected events?</source>
         <translation>Удалить выбранные события?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation>Событие повторяется, дней: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Событие повторяется, дней: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings.cpp" line="64"/>
@@ -3215,6 +3223,12 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <source>On day</source>
         <translation>Число</translation>
     </message>
+    <message>
+        <location filename="../src/res/strings_editor.cpp" line="16"/>
+        <source>Modify Event - %s</source>
+        <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventChange</name>
@@ -3339,14 +3353,18 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <extracomment>File dialog filters; keep the patterns in parentheses and the &quot;;;&quot; separators.</extracomment>
         <translation>Файлы iCalendar (*.ics *.ical);;Все файлы (*)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="16"/>
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation>Экспортировать только выбранные события (%d)?
+        <translation type="unfinished">
+            <numerusform>Экспортировать только выбранные события (%d)?
 
-«Нет» — экспорт всех событий календаря.</translation>
+«Нет» — экспорт всех событий календаря.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="17"/>
@@ -3357,14 +3375,18 @@ No exports every event of the calendar.</source>
 
 %s</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="18"/>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation>Экспортировано событий: %d. Не всё удалось записать:
+        <translation type="unfinished">
+            <numerusform>Экспортировано событий: %d. Не всё удалось записать:
 
-%s</translation>
+%s</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="19"/>
@@ -3420,555 +3442,707 @@ Choose another name for the iCalendar file.</source>
         <source>(no summary)</source>
         <translation>(без заголовка)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation>Импортировано: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Импортировано: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation>Импортировано с изменениями: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Импортировано с изменениями: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation>Пропущено: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Пропущено: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation>Уже есть: %d</translation>
+        <translation type="unfinished">
+            <numerusform>Уже есть: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <source>Already there: %d (%s)</source>
+        <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <source>Already there: %d (%s and %d more)</source>
+        <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="35"/>
+        <location filename="../src/res/strings_interchange.cpp" line="40"/>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="36"/>
+        <location filename="../src/res/strings_interchange.cpp" line="41"/>
         <source>this is not an iCalendar file: it begins with &quot;%s&quot; instead of BEGIN:VCALENDAR</source>
         <translation>это не файл iCalendar: он начинается с «%s» вместо BEGIN:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="38"/>
+        <location filename="../src/res/strings_interchange.cpp" line="43"/>
         <source>the file holds no text, only NUL bytes</source>
         <translation>в файле нет текста, только байты NUL</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="39"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation>одиночных суррогатов UTF-16 начиная отсюда: %d, каждый прочитан как U+FFFD</translation>
+        <translation type="unfinished">
+            <numerusform>одиночных суррогатов UTF-16 начиная отсюда: %d, каждый прочитан как U+FFFD</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="40"/>
+        <location filename="../src/res/strings_interchange.cpp" line="45"/>
         <source>the text is not UTF-8; it was read as Windows-1252</source>
         <translation>текст не в UTF-8; прочитан как Windows-1252</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="41"/>
+        <location filename="../src/res/strings_interchange.cpp" line="46"/>
         <source>the line cannot be read (%s); ignored</source>
         <translation>не удаётся прочитать строку (%s); пропущена</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="42"/>
+        <location filename="../src/res/strings_interchange.cpp" line="47"/>
         <source>text after END:VCALENDAR; ignored</source>
         <translation>текст после END:VCALENDAR; пропущен</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="43"/>
+        <location filename="../src/res/strings_interchange.cpp" line="48"/>
         <source>END:%s has no BEGIN; ignored</source>
         <translation>у END:%s нет BEGIN; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="44"/>
+        <location filename="../src/res/strings_interchange.cpp" line="49"/>
         <source>the file ends before END:VCALENDAR</source>
         <translation>файл заканчивается до END:VCALENDAR</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="45"/>
+        <location filename="../src/res/strings_interchange.cpp" line="50"/>
         <source>BEGIN:VCALENDAR inside a calendar; ignored</source>
         <translation>BEGIN:VCALENDAR внутри календаря; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="47"/>
+        <location filename="../src/res/strings_interchange.cpp" line="52"/>
         <source>%s is not an event; skipped</source>
         <translation>%s — не событие; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="48"/>
+        <location filename="../src/res/strings_interchange.cpp" line="53"/>
         <source>line %d cannot be read (%s); skipped</source>
         <translation>не удаётся прочитать строку %d (%s); пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="49"/>
+        <location filename="../src/res/strings_interchange.cpp" line="54"/>
         <source>the file ends before END:%s; skipped</source>
         <translation>файл заканчивается до END:%s; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="50"/>
+        <location filename="../src/res/strings_interchange.cpp" line="55"/>
         <source>line %d holds %s before END:%s; skipped</source>
         <translation>строка %d содержит %s до END:%s; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="51"/>
+        <location filename="../src/res/strings_interchange.cpp" line="56"/>
         <source>line %d is a damaged BEGIN or END line (&quot;%s&quot;); skipped</source>
         <translation>строка %d — повреждённая строка BEGIN или END («%s»); пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="52"/>
+        <location filename="../src/res/strings_interchange.cpp" line="57"/>
         <source>a damaged BEGIN or END line (&quot;%s&quot;); ignored</source>
         <translation>повреждённая строка BEGIN или END («%s»); пропущена</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="53"/>
+        <location filename="../src/res/strings_interchange.cpp" line="58"/>
         <source>line %d opens a component nested more than %d deep; skipped</source>
         <translation>строка %d открывает компонент с вложенностью более %d; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="54"/>
+        <location filename="../src/res/strings_interchange.cpp" line="59"/>
         <source>line %d is longer than %d MB; skipped</source>
         <translation>строка %d длиннее %d МБ; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="55"/>
+        <location filename="../src/res/strings_interchange.cpp" line="60"/>
         <source>the line is longer than %d MB; ignored</source>
         <translation>строка длиннее %d МБ; пропущена</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="56"/>
+        <location filename="../src/res/strings_interchange.cpp" line="61"/>
         <source>line %d (%s) is longer than %d MB and was left out</source>
         <translation>строка %d (%s) длиннее %d МБ и пропущена</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="57"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
-        <translation>в компоненте больше %d строк или %d МБ; пропущено</translation>
+        <extracomment>The plural form follows the first number (the lines).</extracomment>
+        <translation type="unfinished">
+            <numerusform>в компоненте больше %d строк или %d МБ; пропущено</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="58"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation>... и ещё строк отчёта: %d</translation>
+        <translation type="unfinished">
+            <numerusform>... и ещё строк отчёта: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="59"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation>в файле %d строк в среднем короче 8 байт; его нельзя прочитать как календарь</translation>
+        <translation type="unfinished">
+            <numerusform>в файле %d строк в среднем короче 8 байт; его нельзя прочитать как календарь</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="60"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation>у часового пояса %s больше %d частей или не ежегодное правило; не используется</translation>
+        <translation type="unfinished">
+            <numerusform>у часового пояса %s больше %d частей или не ежегодное правило; не используется</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="61"/>
+        <location filename="../src/res/strings_interchange.cpp" line="67"/>
         <source>STATUS:CANCELLED; skipped</source>
         <translation>STATUS:CANCELLED; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="62"/>
+        <location filename="../src/res/strings_interchange.cpp" line="68"/>
         <source>no DTSTART; skipped</source>
         <translation>нет DTSTART; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="63"/>
+        <location filename="../src/res/strings_interchange.cpp" line="69"/>
         <source>DTSTART %s lies outside the years 1900 to 2100; skipped</source>
         <translation>DTSTART %s вне 1900–2100 годов; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="64"/>
+        <location filename="../src/res/strings_interchange.cpp" line="70"/>
         <source>%s is not supported; skipped</source>
         <translation>%s не поддерживается; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="66"/>
+        <location filename="../src/res/strings_interchange.cpp" line="72"/>
         <source>line %d cannot be read (%s) and was left out</source>
         <translation>не удаётся прочитать строку %d (%s); она пропущена</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="67"/>
+        <location filename="../src/res/strings_interchange.cpp" line="73"/>
         <source>TZID=%s is not a known time zone; taken as local time</source>
         <translation>TZID=%s — неизвестный часовой пояс; взято местное время</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="68"/>
+        <location filename="../src/res/strings_interchange.cpp" line="74"/>
         <source>ends on %s; only the start day is kept</source>
         <translation>заканчивается %s; сохранён только день начала</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="69"/>
+        <location filename="../src/res/strings_interchange.cpp" line="75"/>
         <source>ends before it starts; no end time</source>
         <translation>заканчивается раньше начала; без времени конца</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="70"/>
+        <location filename="../src/res/strings_interchange.cpp" line="76"/>
         <source>the line breaks of SUMMARY became spaces</source>
         <translation>переводы строк в SUMMARY заменены пробелами</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="71"/>
+        <location filename="../src/res/strings_interchange.cpp" line="77"/>
         <source>PRIORITY:%d is outside 0 to 9; priority 5</source>
         <translation>PRIORITY:%d вне диапазона 0–9; приоритет 5</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="72"/>
+        <location filename="../src/res/strings_interchange.cpp" line="78"/>
         <source>TRIGGER:%s became %s</source>
         <translation>TRIGGER:%s стал %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="73"/>
+        <location filename="../src/res/strings_interchange.cpp" line="79"/>
         <source>TRIGGER:%s is after the start; the reminder is at the start</source>
         <translation>TRIGGER:%s позже начала; напоминание в момент начала</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="74"/>
+        <location filename="../src/res/strings_interchange.cpp" line="80"/>
         <source>TRIGGER at %s became %s</source>
         <translation>TRIGGER в %s стал %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="75"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation>отброшено ещё VALARM: %d</translation>
+        <translation type="unfinished">
+            <numerusform>отброшено ещё VALARM: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="76"/>
+        <location filename="../src/res/strings_interchange.cpp" line="82"/>
         <source>ACTION:%s became a displayed reminder</source>
         <translation>ACTION:%s стал показываемым напоминанием</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="77"/>
+        <location filename="../src/res/strings_interchange.cpp" line="83"/>
         <source>COUNT=%d became To %s</source>
         <translation>COUNT=%d стал «По» %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="78"/>
+        <location filename="../src/res/strings_interchange.cpp" line="84"/>
         <source>COUNT=%d ends after 2100; effective indefinitely</source>
         <translation>COUNT=%d заканчивается после 2100 года; бессрочно</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="79"/>
+        <location filename="../src/res/strings_interchange.cpp" line="85"/>
         <source>DTSTART %s is not an occurrence of the rule, which starts %s; that day became an event of its own</source>
         <translation>DTSTART %s не подходит под правило, которое начинается %s; этот день стал отдельным событием</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="80"/>
+        <location filename="../src/res/strings_interchange.cpp" line="86"/>
         <source>the rule has no occurrence up to 2100; imported as a single event</source>
         <translation>у правила нет повторений до 2100 года; импортировано как одно событие</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="81"/>
+        <location filename="../src/res/strings_interchange.cpp" line="87"/>
         <source>UNTIL lies before DTSTART; imported as a single event</source>
         <translation>UNTIL раньше DTSTART; импортировано как одно событие</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="82"/>
+        <location filename="../src/res/strings_interchange.cpp" line="88"/>
         <source>%s is not supported; imported as a single event</source>
         <translation>%s не поддерживается; импортировано как одно событие</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="83"/>
+        <location filename="../src/res/strings_interchange.cpp" line="89"/>
         <source>%s cannot be read; imported as a single event</source>
         <translation>не удаётся прочитать %s; импортировано как одно событие</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="84"/>
+        <location filename="../src/res/strings_interchange.cpp" line="90"/>
         <source>%s is more than Orvana holds; imported as a single event</source>
         <translation>%s больше, чем вмещает Orvana; импортировано как одно событие</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="85"/>
-        <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation>несколько RRULE (%d) не поддерживаются; импортировано как одно событие</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="86"/>
-        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation>недели от WKST=%s дают здесь другие дни; разделено на %d соб., по одному на день недели</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="87"/>
-        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation>часовой пояс переносит его на другой день; разделено на %d соб., по одному на день недели</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="88"/>
-        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
-        <translation>часовой пояс переносит его на другой день, и правило не может это учесть; импортировано как одно событие</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="89"/>
-        <source>EXDATE is dropped (%d day(s))</source>
-        <translation>EXDATE отброшен (дней: %d)</translation>
-    </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="90"/>
-        <source>RDATE: %d more day(s) became events of their own</source>
-        <translation>RDATE: ещё %d дн. стали отдельными событиями</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
-        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
-        <translation>RECURRENCE-ID: изменённое повторение повторяющегося события; импортировано как одно событие</translation>
+        <source>%d RRULEs are not supported; imported as a single event</source>
+        <translation type="unfinished">
+            <numerusform>несколько RRULE (%d) не поддерживаются; импортировано как одно событие</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
-        <source>%d minute(s) in advance</source>
-        <translation>за %d мин.</translation>
+        <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>недели от WKST=%s дают здесь другие дни; разделено на %d соб., по одному на день недели</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
-        <source>%d hour(s) in advance</source>
-        <translation>за %d ч</translation>
+        <source>the time zone moves it to another day; split into %d events, one per weekday</source>
+        <translation type="unfinished">
+            <numerusform>часовой пояс переносит его на другой день; разделено на %d соб., по одному на день недели</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/res/strings_interchange.cpp" line="94"/>
-        <source>%d day(s) in advance</source>
-        <translation>за %d дн.</translation>
+        <source>the time zone moves it to another day, where the rule cannot follow; imported as a single event</source>
+        <translation>часовой пояс переносит его на другой день, и правило не может это учесть; импортировано как одно событие</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <source>EXDATE is dropped (%d day(s))</source>
+        <translation type="unfinished">
+            <numerusform>EXDATE отброшен (дней: %d)</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <source>RDATE: %d more day(s) became events of their own</source>
+        <translation type="unfinished">
+            <numerusform>RDATE: ещё %d дн. стали отдельными событиями</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="95"/>
+        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <source>RECURRENCE-ID: a changed occurrence of a repeating event; imported as a single event</source>
+        <translation>RECURRENCE-ID: изменённое повторение повторяющегося события; импортировано как одно событие</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="98"/>
+        <source>%d minute(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>за %d мин.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+        <source>%d hour(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>за %d ч</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+        <source>%d day(s) in advance</source>
+        <translation type="unfinished">
+            <numerusform>за %d дн.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/res/strings_interchange.cpp" line="101"/>
         <source>TRIGGER:%s is more than 99 days ahead; 99 day(s) in advance</source>
         <translation>TRIGGER:%s больше чем за 99 дней; за 99 дн.</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="96"/>
+        <location filename="../src/res/strings_interchange.cpp" line="102"/>
         <source>UID %s is used by an earlier event of this file; imported with a new UID</source>
         <translation>UID %s уже занят более ранним событием этого файла; импортировано с новым UID</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="97"/>
+        <location filename="../src/res/strings_interchange.cpp" line="103"/>
         <source>UID %s is already in the calendar for another event; imported with a new UID</source>
         <translation>UID %s уже есть в календаре у другого события; импортировано с новым UID</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="99"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation>в %s в течение серии переводятся часы; разделено на %d соб. по переводам</translation>
+        <translation type="unfinished">
+            <numerusform>в %s в течение серии переводятся часы; разделено на %d соб. по переводам</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="100"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
-        <translation>исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="101"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
-        <translation>в %s в течение серии переводятся часы, исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>в %s в течение серии переводятся часы, исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="102"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
-        <translation>исключённые или перенесённые дни (%d) остались, так как для их пропуска нужно более %d соб.: %s</translation>
+        <extracomment>The plural form follows the first number (the days).</extracomment>
+        <translation type="unfinished">
+            <numerusform>исключённые или перенесённые дни (%d) остались, так как для их пропуска нужно более %d соб.: %s</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="103"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
-        <translation>в %s повторений: %d — %s: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>в %s повторений: %d — %s: %s</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="104"/>
+        <location filename="../src/res/strings_interchange.cpp" line="114"/>
         <source>in %s 1 occurrence is %s: %s</source>
         <translation>в %s 1 повторение — %s: %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="105"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
-        <translation>в %s повторений в год: %d — %s: %s</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>в %s повторений в год: %d — %s: %s</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="106"/>
+        <location filename="../src/res/strings_interchange.cpp" line="117"/>
         <source>in %s 1 occurrence a year is %s: %s</source>
         <translation>в %s 1 повторение в год — %s: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="107"/>
+        <location filename="../src/res/strings_interchange.cpp" line="118"/>
         <source>an hour earlier</source>
         <translation>на час раньше</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="108"/>
+        <location filename="../src/res/strings_interchange.cpp" line="119"/>
         <source>an hour later</source>
         <translation>на час позже</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="109"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
-        <translation>на %d ч раньше</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>на %d ч раньше</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="110"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
-        <translation>на %d ч позже</translation>
+        <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>на %d ч позже</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="111"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation>на %d мин. раньше</translation>
+        <translation type="unfinished">
+            <numerusform>на %d мин. раньше</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="112"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation>на %d мин. позже</translation>
+        <translation type="unfinished">
+            <numerusform>на %d мин. позже</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="113"/>
+        <location filename="../src/res/strings_interchange.cpp" line="126"/>
         <source>%s to %s</source>
         <translation>%s – %s</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="114"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation>%s и ещё %d</translation>
+        <translation type="unfinished">
+            <numerusform>%s и ещё %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="115"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation>исключённые или перенесённые дни (%d) пропущены</translation>
+        <translation type="unfinished">
+            <numerusform>исключённые или перенесённые дни (%d) пропущены</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="116"/>
+        <location filename="../src/res/strings_interchange.cpp" line="129"/>
         <source>in %s the occurrences lie at another time of day than DTSTART; imported at theirs</source>
         <translation>в %s повторения приходятся на другое время суток, чем DTSTART; импортированы в своё время</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="119"/>
+        <location filename="../src/res/strings_interchange.cpp" line="132"/>
         <source>its start date is not a day of the years 1900 to 2100; left out</source>
         <translation>дата начала вне 1900–2100 годов; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="120"/>
+        <location filename="../src/res/strings_interchange.cpp" line="133"/>
         <source>its rule has no occurrence; left out</source>
         <translation>у правила нет повторений; пропущено</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="121"/>
+        <location filename="../src/res/strings_interchange.cpp" line="134"/>
         <source>its rule holds values the editor never stores; exported as a single event</source>
         <translation>в правиле есть значения, которые редактор не сохраняет; экспортировано как одно событие</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="122"/>
+        <location filename="../src/res/strings_interchange.cpp" line="135"/>
         <source>its end time is before its begin time; exported without it</source>
         <translation>время конца раньше времени начала; экспортировано без него</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="123"/>
+        <location filename="../src/res/strings_interchange.cpp" line="136"/>
         <source>its begin or end time is not a time of day; exported without times</source>
         <translation>время начала или конца — не время суток; экспортировано без времени</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="124"/>
+        <location filename="../src/res/strings_interchange.cpp" line="137"/>
         <source>its reminder holds values the editor never stores; exported without it</source>
         <translation>в напоминании есть значения, которые редактор не сохраняет; экспортировано без него</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="126"/>
+        <location filename="../src/res/strings_interchange.cpp" line="139"/>
         <source>Location: %s</source>
         <translation>Место: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="127"/>
+        <location filename="../src/res/strings_interchange.cpp" line="140"/>
         <source>URL: %s</source>
         <translation>URL: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="128"/>
+        <location filename="../src/res/strings_interchange.cpp" line="141"/>
         <source>Categories: %s</source>
         <translation>Категории: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="129"/>
+        <location filename="../src/res/strings_interchange.cpp" line="142"/>
         <source>Organizer: %s</source>
         <translation>Организатор: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="130"/>
+        <location filename="../src/res/strings_interchange.cpp" line="143"/>
         <source>Attendees: %s</source>
         <translation>Участники: %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="132"/>
+        <location filename="../src/res/strings_interchange.cpp" line="145"/>
         <source>%s holds &quot;%s&quot;, which is not %s</source>
         <translation>%s содержит «%s», а это не %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="133"/>
+        <location filename="../src/res/strings_interchange.cpp" line="146"/>
         <source>the parameter &quot;%s&quot; has no name Orvana can read</source>
         <translation>у параметра «%s» нет имени, понятного Orvana</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="134"/>
+        <location filename="../src/res/strings_interchange.cpp" line="147"/>
         <source>the parameter &quot;%s&quot; has a value Orvana cannot read</source>
         <translation>у параметра «%s» значение, непонятное Orvana</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="135"/>
+        <location filename="../src/res/strings_interchange.cpp" line="148"/>
         <source>&quot;%s&quot; is not a property</source>
         <translation>«%s» — не свойство</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="136"/>
+        <location filename="../src/res/strings_interchange.cpp" line="149"/>
         <source>&quot;%s&quot; has no property name Orvana can read</source>
         <translation>у «%s» нет имени свойства, понятного Orvana</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="137"/>
+        <location filename="../src/res/strings_interchange.cpp" line="150"/>
         <source>a date and time</source>
         <translation>дата и время</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="138"/>
+        <location filename="../src/res/strings_interchange.cpp" line="151"/>
         <source>a date</source>
         <translation>дата</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="139"/>
+        <location filename="../src/res/strings_interchange.cpp" line="152"/>
         <source>a length of time</source>
         <translation>длительность</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="140"/>
+        <location filename="../src/res/strings_interchange.cpp" line="153"/>
         <source>a repeat rule</source>
         <translation>правило повторения</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="141"/>
+        <location filename="../src/res/strings_interchange.cpp" line="154"/>
         <source>a whole number</source>
         <translation>целое число</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="142"/>
+        <location filename="../src/res/strings_interchange.cpp" line="155"/>
         <source>a period of time</source>
         <translation>период времени</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="143"/>
+        <location filename="../src/res/strings_interchange.cpp" line="156"/>
         <source>a position</source>
         <translation>позиция</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="144"/>
+        <location filename="../src/res/strings_interchange.cpp" line="157"/>
         <source>an offset from UTC</source>
         <translation>смещение от UTC</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="145"/>
+        <location filename="../src/res/strings_interchange.cpp" line="158"/>
         <source>a %s value</source>
         <translation>значение %s</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="146"/>
+        <location filename="../src/res/strings_interchange.cpp" line="159"/>
         <source>the reminder at %s is after the start; the reminder is at the start</source>
         <translation>напоминание в %s позже начала; напоминание в момент начала</translation>
     </message>
     <message>
-        <location filename="../src/res/strings_interchange.cpp" line="148"/>
+        <location filename="../src/res/strings_interchange.cpp" line="163"/>
         <source>(%s and %d more)</source>
         <translation>(%s и ещё %d)</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_interchange.cpp" line="149"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation>значения RDATE или EXDATE сверх первых 100 000 в строке (%d) не прочитаны</translation>
+        <translation type="unfinished">
+            <numerusform>значения RDATE или EXDATE сверх первых 100 000 в строке (%d) не прочитаны</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4635,10 +4809,15 @@ Choose another name for the iCalendar file.</source>
         <source>%d reminder came due while Orvana was closed</source>
         <translation>Пока Orvana была закрыта, пришло напоминаний: %d</translation>
     </message>
-    <message>
-        <location filename="../src/res/strings_reminders.cpp" line="24"/>
+    <message numerus="yes">
+        <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
-        <translation>Пока Orvana была закрыта, пришло напоминаний: %d</translation>
+        <extracomment>Shown for every count but 1, which has its own text.</extracomment>
+        <translation type="unfinished">
+            <numerusform>Пока Orvana была закрыта, пришло напоминаний: %d</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
