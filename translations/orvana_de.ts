@@ -13,7 +13,13 @@ Orvana Files (*.orv)
 Vantry.Document
 Orvana Document</source>
         <extracomment>Seven lines: translate only the 4th (keep &quot;(*.orv)&quot;) and the 7th; the others stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvana
+
+Orvana
+Orvana-Dateien (*.orv)
+.ORV
+Vantry.Document
+Orvana-Dokument</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
@@ -264,31 +270,31 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../src/dialogs/reminderalerts.cpp" line="70"/>
         <source>%n reminders</source>
         <extracomment>The title of a notification naming several reminders.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Erinnerung</numerusform>
+            <numerusform>%n Erinnerungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/dialogs/reminderalerts.cpp" line="78"/>
         <source>and %n more</source>
         <extracomment>The last line of a notification, counting the reminders it does not name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/dialogs/reminderalerts.cpp" line="84"/>
         <source>%1 — %2 at %3</source>
         <extracomment>A reminder in a notification: %1 the event&apos;s description, %2 the long date, %3 the begin time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 um %3</translation>
     </message>
     <message>
         <location filename="../src/dialogs/reminderalerts.cpp" line="87"/>
         <source>%1 — %2</source>
         <extracomment>A reminder in a notification: %1 the event&apos;s description, %2 the long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1847,285 +1853,285 @@ vorgenommen werden, 2 falscher Aufruf.
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="25"/>
         <source>Event repeats on the first %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am ersten %1 des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am ersten %1 des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="26"/>
         <source>Event repeats on the first day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am ersten Tag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am ersten Tag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="27"/>
         <source>Event repeats on the first weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am ersten Wochentag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am ersten Wochentag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="28"/>
         <source>Event repeats on the first weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am ersten Wochenendtag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am ersten Wochenendtag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="29"/>
         <source>Event repeats on the second %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am zweiten %1 des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am zweiten %1 des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="30"/>
         <source>Event repeats on the second day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am zweiten Tag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am zweiten Tag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="31"/>
         <source>Event repeats on the second weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am zweiten Wochentag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am zweiten Wochentag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="32"/>
         <source>Event repeats on the second weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am zweiten Wochenendtag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am zweiten Wochenendtag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="33"/>
         <source>Event repeats on the third %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am dritten %1 des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am dritten %1 des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="34"/>
         <source>Event repeats on the third day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am dritten Tag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am dritten Tag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="35"/>
         <source>Event repeats on the third weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am dritten Wochentag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am dritten Wochentag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="36"/>
         <source>Event repeats on the third weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am dritten Wochenendtag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am dritten Wochenendtag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="37"/>
         <source>Event repeats on the fourth %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am vierten %1 des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am vierten %1 des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="38"/>
         <source>Event repeats on the fourth day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am vierten Tag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am vierten Tag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="39"/>
         <source>Event repeats on the fourth weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am vierten Wochentag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am vierten Wochentag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="40"/>
         <source>Event repeats on the fourth weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am vierten Wochenendtag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am vierten Wochenendtag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="41"/>
         <source>Event repeats on the last %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am letzten %1 des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am letzten %1 des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="42"/>
         <source>Event repeats on the last day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am letzten Tag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am letzten Tag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="43"/>
         <source>Event repeats on the last weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am letzten Wochentag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am letzten Wochentag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="44"/>
         <source>Event repeats on the last weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am letzten Wochenendtag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am letzten Wochenendtag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="49"/>
         <source>Event repeats every year on the first %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am ersten %1 im %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="50"/>
         <source>Event repeats every year on the first day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am ersten Tag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="51"/>
         <source>Event repeats every year on the first weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am ersten Wochentag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="52"/>
         <source>Event repeats every year on the first weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am ersten Wochenendtag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="53"/>
         <source>Event repeats every year on the second %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am zweiten %1 im %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="54"/>
         <source>Event repeats every year on the second day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am zweiten Tag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="55"/>
         <source>Event repeats every year on the second weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am zweiten Wochentag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="56"/>
         <source>Event repeats every year on the second weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am zweiten Wochenendtag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="57"/>
         <source>Event repeats every year on the third %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am dritten %1 im %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="58"/>
         <source>Event repeats every year on the third day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am dritten Tag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="59"/>
         <source>Event repeats every year on the third weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am dritten Wochentag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="60"/>
         <source>Event repeats every year on the third weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am dritten Wochenendtag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="61"/>
         <source>Event repeats every year on the fourth %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am vierten %1 im %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="62"/>
         <source>Event repeats every year on the fourth day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am vierten Tag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="63"/>
         <source>Event repeats every year on the fourth weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am vierten Wochentag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="64"/>
         <source>Event repeats every year on the fourth weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am vierten Wochenendtag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="65"/>
         <source>Event repeats every year on the last %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am letzten %1 im %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="66"/>
         <source>Event repeats every year on the last day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am letzten Tag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="67"/>
         <source>Event repeats every year on the last weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am letzten Wochentag im %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="68"/>
         <source>Event repeats every year on the last weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am letzten Wochenendtag im %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="72"/>
         <source>You will be reminded of this event %n minute(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie werden %n Minute vorher an diesen Termin erinnert.</numerusform>
+            <numerusform>Sie werden %n Minuten vorher an diesen Termin erinnert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="73"/>
         <source>You will be reminded of this event %n hour(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie werden %n Stunde vorher an diesen Termin erinnert.</numerusform>
+            <numerusform>Sie werden %n Stunden vorher an diesen Termin erinnert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="74"/>
         <source>You will be reminded of this event %n day(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie werden %n Tag vorher an diesen Termin erinnert.</numerusform>
+            <numerusform>Sie werden %n Tage vorher an diesen Termin erinnert.</numerusform>
         </translation>
     </message>
     <message>
@@ -2133,48 +2139,48 @@ vorgenommen werden, 2 falscher Aufruf.
         <source> </source>
         <comment>weekday list</comment>
         <extracomment>Stands between the abbreviated day names of a weekly rule (&quot;Mon Fri&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="134"/>
         <source>Event repeats every %n day(s).</source>
         <extracomment>%n is the number of days between occurrences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich im Abstand von %n Tag.</numerusform>
+            <numerusform>Der Termin wiederholt sich alle %n Tage.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="137"/>
         <source>Event repeats every %n week(s) on %1.</source>
         <extracomment>%n is the number of weeks between occurrences, %1 the abbreviated weekday names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich im Abstand von %n Woche am %1.</numerusform>
+            <numerusform>Der Termin wiederholt sich alle %n Wochen am %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="141"/>
         <source>Event repeats on day %1 of every %n month(s).</source>
         <extracomment>%1 is the day of the month, %n the number of months between occurrences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin wiederholt sich am %1. Tag des Monats, im Abstand von %n Monat.</numerusform>
+            <numerusform>Der Termin wiederholt sich am %1. Tag des Monats, alle %n Monate.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="155"/>
         <source>Event repeats every year on %1 %2.</source>
         <extracomment>%1 is the month name, %2 the day of the month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wiederholt sich jedes Jahr am %2. %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="179"/>
         <source>Event is effective from %1 to %2 (%n days).</source>
         <extracomment>%1 and %2 are long dates, %n the number of days from the first to the last, both counted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Termin gilt vom %1 bis %2 (%n Tag).</numerusform>
+            <numerusform>Der Termin gilt vom %1 bis %2 (%n Tage).</numerusform>
         </translation>
     </message>
 </context>

@@ -13,7 +13,13 @@ Orvana Files (*.orv)
 Vantry.Document
 Orvana Document</source>
         <extracomment>Seven lines: translate only the 4th (keep &quot;(*.orv)&quot;) and the 7th; the others stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvana
+
+Orvana
+Fichiers Orvana (*.orv)
+.ORV
+Vantry.Document
+Document Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
@@ -264,31 +270,31 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <location filename="../src/dialogs/reminderalerts.cpp" line="70"/>
         <source>%n reminders</source>
         <extracomment>The title of a notification naming several reminders.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rappel</numerusform>
+            <numerusform>%n rappels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/dialogs/reminderalerts.cpp" line="78"/>
         <source>and %n more</source>
         <extracomment>The last line of a notification, counting the reminders it does not name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/dialogs/reminderalerts.cpp" line="84"/>
         <source>%1 — %2 at %3</source>
         <extracomment>A reminder in a notification: %1 the event&apos;s description, %2 the long date, %3 the begin time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 à %3</translation>
     </message>
     <message>
         <location filename="../src/dialogs/reminderalerts.cpp" line="87"/>
         <source>%1 — %2</source>
         <extracomment>A reminder in a notification: %1 the event&apos;s description, %2 the long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1845,285 +1851,285 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="25"/>
         <source>Event repeats on the first %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le premier %1 du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le premier %1 du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="26"/>
         <source>Event repeats on the first day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le premier jour du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le premier jour du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="27"/>
         <source>Event repeats on the first weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le premier jour ouvré du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le premier jour ouvré du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="28"/>
         <source>Event repeats on the first weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le premier jour de week-end du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le premier jour de week-end du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="29"/>
         <source>Event repeats on the second %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le deuxième %1 du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le deuxième %1 du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="30"/>
         <source>Event repeats on the second day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le deuxième jour du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le deuxième jour du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="31"/>
         <source>Event repeats on the second weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le deuxième jour ouvré du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le deuxième jour ouvré du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="32"/>
         <source>Event repeats on the second weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le deuxième jour de week-end du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le deuxième jour de week-end du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="33"/>
         <source>Event repeats on the third %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le troisième %1 du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le troisième %1 du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="34"/>
         <source>Event repeats on the third day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le troisième jour du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le troisième jour du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="35"/>
         <source>Event repeats on the third weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le troisième jour ouvré du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le troisième jour ouvré du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="36"/>
         <source>Event repeats on the third weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le troisième jour de week-end du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le troisième jour de week-end du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="37"/>
         <source>Event repeats on the fourth %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le quatrième %1 du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le quatrième %1 du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="38"/>
         <source>Event repeats on the fourth day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le quatrième jour du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le quatrième jour du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="39"/>
         <source>Event repeats on the fourth weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le quatrième jour ouvré du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le quatrième jour ouvré du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="40"/>
         <source>Event repeats on the fourth weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le quatrième jour de week-end du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le quatrième jour de week-end du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="41"/>
         <source>Event repeats on the last %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le dernier %1 du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le dernier %1 du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="42"/>
         <source>Event repeats on the last day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le dernier jour du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le dernier jour du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="43"/>
         <source>Event repeats on the last weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le dernier jour ouvré du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le dernier jour ouvré du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="44"/>
         <source>Event repeats on the last weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le dernier jour de week-end du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le dernier jour de week-end du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="49"/>
         <source>Event repeats every year on the first %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %2, le premier %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="50"/>
         <source>Event repeats every year on the first day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le premier jour.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="51"/>
         <source>Event repeats every year on the first weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le premier jour ouvré.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="52"/>
         <source>Event repeats every year on the first weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le premier jour de week-end.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="53"/>
         <source>Event repeats every year on the second %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %2, le deuxième %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="54"/>
         <source>Event repeats every year on the second day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le deuxième jour.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="55"/>
         <source>Event repeats every year on the second weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le deuxième jour ouvré.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="56"/>
         <source>Event repeats every year on the second weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le deuxième jour de week-end.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="57"/>
         <source>Event repeats every year on the third %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %2, le troisième %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="58"/>
         <source>Event repeats every year on the third day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le troisième jour.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="59"/>
         <source>Event repeats every year on the third weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le troisième jour ouvré.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="60"/>
         <source>Event repeats every year on the third weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le troisième jour de week-end.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="61"/>
         <source>Event repeats every year on the fourth %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %2, le quatrième %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="62"/>
         <source>Event repeats every year on the fourth day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le quatrième jour.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="63"/>
         <source>Event repeats every year on the fourth weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le quatrième jour ouvré.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="64"/>
         <source>Event repeats every year on the fourth weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le quatrième jour de week-end.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="65"/>
         <source>Event repeats every year on the last %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %2, le dernier %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="66"/>
         <source>Event repeats every year on the last day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le dernier jour.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="67"/>
         <source>Event repeats every year on the last weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le dernier jour ouvré.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="68"/>
         <source>Event repeats every year on the last weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année en %1, le dernier jour de week-end.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="72"/>
         <source>You will be reminded of this event %n minute(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous serez averti de cet événement %n minute avant.</numerusform>
+            <numerusform>Vous serez averti de cet événement %n minutes avant.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="73"/>
         <source>You will be reminded of this event %n hour(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous serez averti de cet événement %n heure avant.</numerusform>
+            <numerusform>Vous serez averti de cet événement %n heures avant.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="74"/>
         <source>You will be reminded of this event %n day(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous serez averti de cet événement %n jour avant.</numerusform>
+            <numerusform>Vous serez averti de cet événement %n jours avant.</numerusform>
         </translation>
     </message>
     <message>
@@ -2131,48 +2137,48 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
         <source> </source>
         <comment>weekday list</comment>
         <extracomment>Stands between the abbreviated day names of a weekly rule (&quot;Mon Fri&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="134"/>
         <source>Event repeats every %n day(s).</source>
         <extracomment>%n is the number of days between occurrences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète à %n jour d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète tous les %n jours.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="137"/>
         <source>Event repeats every %n week(s) on %1.</source>
         <extracomment>%n is the number of weeks between occurrences, %1 the abbreviated weekday names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète à %n semaine d&apos;intervalle, le %1.</numerusform>
+            <numerusform>L&apos;événement se répète toutes les %n semaines, le %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="141"/>
         <source>Event repeats on day %1 of every %n month(s).</source>
         <extracomment>%1 is the day of the month, %n the number of months between occurrences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement se répète le %1 du mois, à %n mois d&apos;intervalle.</numerusform>
+            <numerusform>L&apos;événement se répète le %1 du mois, tous les %n mois.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="155"/>
         <source>Event repeats every year on %1 %2.</source>
         <extracomment>%1 is the month name, %2 the day of the month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement se répète chaque année le %2 %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="179"/>
         <source>Event is effective from %1 to %2 (%n days).</source>
         <extracomment>%1 and %2 are long dates, %n the number of days from the first to the last, both counted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;événement est valable du %1 au %2 (%n jour).</numerusform>
+            <numerusform>L&apos;événement est valable du %1 au %2 (%n jours).</numerusform>
         </translation>
     </message>
 </context>

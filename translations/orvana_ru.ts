@@ -13,7 +13,13 @@ Orvana Files (*.orv)
 Vantry.Document
 Orvana Document</source>
         <extracomment>Seven lines: translate only the 4th (keep &quot;(*.orv)&quot;) and the 7th; the others stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvana
+
+Orvana
+Файлы Orvana (*.orv)
+.ORV
+Vantry.Document
+Документ Orvana</translation>
     </message>
     <message>
         <location filename="../src/res/strings_app.cpp" line="15"/>
@@ -265,33 +271,33 @@ Do you want to replace it?</source>
         <location filename="../src/dialogs/reminderalerts.cpp" line="70"/>
         <source>%n reminders</source>
         <extracomment>The title of a notification naming several reminders.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n напоминание</numerusform>
+            <numerusform>%n напоминания</numerusform>
+            <numerusform>%n напоминаний</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/dialogs/reminderalerts.cpp" line="78"/>
         <source>and %n more</source>
         <extracomment>The last line of a notification, counting the reminders it does not name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/dialogs/reminderalerts.cpp" line="84"/>
         <source>%1 — %2 at %3</source>
         <extracomment>A reminder in a notification: %1 the event&apos;s description, %2 the long date, %3 the begin time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 в %3</translation>
     </message>
     <message>
         <location filename="../src/dialogs/reminderalerts.cpp" line="87"/>
         <source>%1 — %2</source>
         <extracomment>A reminder in a notification: %1 the event&apos;s description, %2 the long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1849,308 +1855,308 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="25"/>
         <source>Event repeats on the first %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в первый из дней «%1» месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в первый из дней «%1» месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в первый из дней «%1» месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="26"/>
         <source>Event repeats on the first day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в первый день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в первый день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в первый день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="27"/>
         <source>Event repeats on the first weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в первый рабочий день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в первый рабочий день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в первый рабочий день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="28"/>
         <source>Event repeats on the first weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в первый выходной день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в первый выходной день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в первый выходной день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="29"/>
         <source>Event repeats on the second %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется во второй из дней «%1» месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется во второй из дней «%1» месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется во второй из дней «%1» месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="30"/>
         <source>Event repeats on the second day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется во второй день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется во второй день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется во второй день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="31"/>
         <source>Event repeats on the second weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется во второй рабочий день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется во второй рабочий день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется во второй рабочий день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="32"/>
         <source>Event repeats on the second weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется во второй выходной день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется во второй выходной день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется во второй выходной день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="33"/>
         <source>Event repeats on the third %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в третий из дней «%1» месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в третий из дней «%1» месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в третий из дней «%1» месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="34"/>
         <source>Event repeats on the third day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в третий день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в третий день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в третий день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="35"/>
         <source>Event repeats on the third weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в третий рабочий день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в третий рабочий день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в третий рабочий день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="36"/>
         <source>Event repeats on the third weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в третий выходной день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в третий выходной день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в третий выходной день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="37"/>
         <source>Event repeats on the fourth %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в четвёртый из дней «%1» месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в четвёртый из дней «%1» месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в четвёртый из дней «%1» месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="38"/>
         <source>Event repeats on the fourth day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в четвёртый день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в четвёртый день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в четвёртый день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="39"/>
         <source>Event repeats on the fourth weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в четвёртый рабочий день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в четвёртый рабочий день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в четвёртый рабочий день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="40"/>
         <source>Event repeats on the fourth weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в четвёртый выходной день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в четвёртый выходной день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в четвёртый выходной день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="41"/>
         <source>Event repeats on the last %1 of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в последний из дней «%1» месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в последний из дней «%1» месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в последний из дней «%1» месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="42"/>
         <source>Event repeats on the last day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в последний день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в последний день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в последний день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="43"/>
         <source>Event repeats on the last weekday of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в последний рабочий день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в последний рабочий день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в последний рабочий день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="44"/>
         <source>Event repeats on the last weekend day of every %n month(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется в последний выходной день месяца, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется в последний выходной день месяца, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется в последний выходной день месяца, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="49"/>
         <source>Event repeats every year on the first %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в первый из дней «%1» %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="50"/>
         <source>Event repeats every year on the first day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в первый день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="51"/>
         <source>Event repeats every year on the first weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в первый рабочий день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="52"/>
         <source>Event repeats every year on the first weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в первый выходной день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="53"/>
         <source>Event repeats every year on the second %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год во второй из дней «%1» %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="54"/>
         <source>Event repeats every year on the second day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год во второй день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="55"/>
         <source>Event repeats every year on the second weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год во второй рабочий день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="56"/>
         <source>Event repeats every year on the second weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год во второй выходной день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="57"/>
         <source>Event repeats every year on the third %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в третий из дней «%1» %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="58"/>
         <source>Event repeats every year on the third day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в третий день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="59"/>
         <source>Event repeats every year on the third weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в третий рабочий день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="60"/>
         <source>Event repeats every year on the third weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в третий выходной день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="61"/>
         <source>Event repeats every year on the fourth %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в четвёртый из дней «%1» %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="62"/>
         <source>Event repeats every year on the fourth day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в четвёртый день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="63"/>
         <source>Event repeats every year on the fourth weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в четвёртый рабочий день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="64"/>
         <source>Event repeats every year on the fourth weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в четвёртый выходной день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="65"/>
         <source>Event repeats every year on the last %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в последний из дней «%1» %2.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="66"/>
         <source>Event repeats every year on the last day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в последний день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="67"/>
         <source>Event repeats every year on the last weekday of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в последний рабочий день %1.</translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="68"/>
         <source>Event repeats every year on the last weekend day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год в последний выходной день %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="72"/>
         <source>You will be reminded of this event %n minute(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Напоминание об этом событии придёт за %n минуту.</numerusform>
+            <numerusform>Напоминание об этом событии придёт за %n минуты.</numerusform>
+            <numerusform>Напоминание об этом событии придёт за %n минут.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="73"/>
         <source>You will be reminded of this event %n hour(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Напоминание об этом событии придёт за %n час.</numerusform>
+            <numerusform>Напоминание об этом событии придёт за %n часа.</numerusform>
+            <numerusform>Напоминание об этом событии придёт за %n часов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="74"/>
         <source>You will be reminded of this event %n day(s) in advance.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Напоминание об этом событии придёт за %n день.</numerusform>
+            <numerusform>Напоминание об этом событии придёт за %n дня.</numerusform>
+            <numerusform>Напоминание об этом событии придёт за %n дней.</numerusform>
         </translation>
     </message>
     <message>
@@ -2158,52 +2164,52 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
         <source> </source>
         <comment>weekday list</comment>
         <extracomment>Stands between the abbreviated day names of a weekly rule (&quot;Mon Fri&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="134"/>
         <source>Event repeats every %n day(s).</source>
         <extracomment>%n is the number of days between occurrences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется раз в %n день.</numerusform>
+            <numerusform>Событие повторяется раз в %n дня.</numerusform>
+            <numerusform>Событие повторяется раз в %n дней.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="137"/>
         <source>Event repeats every %n week(s) on %1.</source>
         <extracomment>%n is the number of weeks between occurrences, %1 the abbreviated weekday names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется раз в %n неделю по дням: %1.</numerusform>
+            <numerusform>Событие повторяется раз в %n недели по дням: %1.</numerusform>
+            <numerusform>Событие повторяется раз в %n недель по дням: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="141"/>
         <source>Event repeats on day %1 of every %n month(s).</source>
         <extracomment>%1 is the day of the month, %n the number of months between occurrences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется %1-го числа, раз в %n месяц.</numerusform>
+            <numerusform>Событие повторяется %1-го числа, раз в %n месяца.</numerusform>
+            <numerusform>Событие повторяется %1-го числа, раз в %n месяцев.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/model/describetext.cpp" line="155"/>
         <source>Event repeats every year on %1 %2.</source>
         <extracomment>%1 is the month name, %2 the day of the month.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Событие повторяется каждый год %2 %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/model/describetext.cpp" line="179"/>
         <source>Event is effective from %1 to %2 (%n days).</source>
         <extracomment>%1 and %2 are long dates, %n the number of days from the first to the last, both counted.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие действует с %1 по %2 (%n день).</numerusform>
+            <numerusform>Событие действует с %1 по %2 (%n дня).</numerusform>
+            <numerusform>Событие действует с %1 по %2 (%n дней).</numerusform>
         </translation>
     </message>
 </context>
