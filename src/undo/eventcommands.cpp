@@ -206,10 +206,7 @@ bool CEventCommands::Remove(const EventList& events, const QString& name) {
     if (!m_doc)
         return false;
     // An event named twice is taken once (CVantryDoc::TakeEvents).
-    EventList stored;
-    for (CEventItem* e : events)
-        if (m_doc->Holds(e))
-            stored.append(e);
+    const EventList stored = m_doc->KeepHeld(events);
     if (stored.isEmpty())
         return false;
     m_stack->push(new CRemoveCommand(*m_doc, stored, name));
