@@ -14,6 +14,7 @@
 #include "res/ids_interchange.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/pointerset.h"
 #include "ui/commandrouter.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialoghelpers.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -306,14 +306,16 @@ void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
     case EventChange::Added: {
         // A changed event may have expired or stopped expiring; the rows follow the cutoff's rule. Added
         // and modified events are stored ones.
-        const QSet<const CEventItem*> changed(change.events.cbegin(), change.events.cend());
-        QSet<const CEventItem*> listed;
+        CPointerSet changed(size_t(change.events.size()));
+        for (const CEventItem* e : change.events)
+            changed.Insert(e);
+        CPointerSet listed;
         QList<const CEventItem*> gone;
         for (int r = 0; r < m_list->GetItemCount(); ++r) {
             CEventItem* e = m_list->GetEvent(r);
-            if (!changed.contains(e))
+            if (!changed.Contains(e))
                 continue;
-            listed.insert(e);
+            listed.Insert(e);
             if (e->IsExpired(m_cutoff))
                 m_list->UpdateEventRow(r, e);
             else
@@ -323,15 +325,16 @@ void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
         if (!gone.isEmpty())
             m_list->ApplyChange({EventChange::Removed, gone, {}});
         bool added = false;
+        const bool anyListed = listed.Size() > 0;
         for (const CEventItem* c : change.events) {
-            if (listed.contains(c) || !c->IsExpired(m_cutoff))
+            if (listed.Contains(c) || !c->IsExpired(m_cutoff))
                 continue;
             // The store hands out its events as const in the change; the rows point at the stored ones.
             m_list->AddEventRow(const_cast<CEventItem*>(c), false);
-            listed.insert(c);
+            listed.Insert(c);
             added = true;
         }
-        if (added || !listed.isEmpty())
+        if (added || anyListed)
             m_list->Sort();
         break;
     }

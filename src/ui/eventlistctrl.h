@@ -124,7 +124,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::array<QString, kMaxColumns> RowTexts(const CEventItem* event) const;
+    // today: whole days of the OLE value of the moment the row is written.
+    std::array<QString, kMaxColumns> RowTexts(const CEventItem* event, qint64 today) const;
     // The width of each column on a first open, and after Restore Column Widths.
     std::vector<int> DefaultWidths() const;
     // The sort key of the sort column: negative when a sorts first (before the direction is applied).
@@ -140,4 +141,5 @@ private:
     int m_sortDirection = 1;          // 1 ascending, -1 descending
     std::vector<int> m_defaultWidths; // pixels, per column
     QMetaObject::Connection m_storeConnection;
+    mutable int m_selectedCount = -1; // -1: to be counted
 };
