@@ -64,10 +64,11 @@ bool TransferSelected(CEventListCtrl& list, CEventCommands& commands, TransferAc
 
 void DeleteAllEvents(CEventListCtrl& list, CEventCommands& commands) {
     list.SetRedraw(false);
+    // From the last row; an event listed twice is taken once, where it comes first (TakeEvents).
     EventList events;
-    CPointerSet seen(size_t(list.GetItemCount()));
+    events.reserve(list.GetItemCount());
     for (int r = list.GetItemCount() - 1; r >= 0; --r)
-        if (CEventItem* e = list.GetEvent(r); seen.Insert(e))
+        if (CEventItem* e = list.GetEvent(r))
             events.append(e);
     // The rows go first: the list need not look for each removed event among them.
     list.DeleteAllRows();

@@ -367,12 +367,17 @@ void CEventStore::IndexUid(CEventItem* event) {
             event->m_uid = CEventUid::Create();
         return;
     }
-    if (event->m_uid.IsNull() || m_byUid.contains(event->m_uid)) {
-        event->m_uid = CEventUid::Create();
-        event->m_sequence = 0;
-        event->m_savedFingerprint = 0; // a new event: no saved state of its own
-        event->m_changedSinceSaved = true;
+    // One lookup for the usual case: a UID the index does not hold yet.
+    CEventItem** slot = event->m_uid.IsNull() ? nullptr : &m_byUid[event->m_uid];
+    if (slot && !*slot) {
+        *slot = event;
+        return;
     }
+    ++m_changeCount; // an identity changed
+    event->m_uid = CEventUid::Create();
+    event->m_sequence = 0;
+    event->m_savedFingerprint = 0; // a new event: no saved state of its own
+    event->m_changedSinceSaved = true;
     m_byUid.insert(event->m_uid, event);
 }
 
@@ -392,6 +397,7 @@ EventList CEventStore::FindByUids(const QList<CEventUid>& uids) const {
 void CEventStore::Emit(EventChange kind, QList<const CEventItem*> events) {
     if (events.isEmpty())
         return;
+    ++m_changeCount;
     SEventChange change;
     change.kind = kind;
     change.uids.reserve(events.size());
@@ -553,6 +559,14 @@ std::vector<STakenEvent> CEventStore::TakeOneByOne(const std::vector<CEventItem*
 }
 
 std::vector<STakenEvent> CEventStore::TakeEvents(const EventList& events) {
+    return TakeMany(events, false);
+}
+
+std::vector<STakenEvent> CEventStore::TakeHeldEvents(const EventList& events) {
+    return TakeMany(events, true);
+}
+
+std::vector<STakenEvent> CEventStore::TakeMany(const EventList& events, bool heldOnly) {
     // Each event once, numbered in order.
     CPointerSet numbers(size_t(events.size()));
     std::vector<CEventItem*> distinct;
@@ -565,36 +579,47 @@ std::vector<STakenEvent> CEventStore::TakeEvents(const EventList& events) {
     std::vector<qsizetype> indexOf;
     std::vector<CEventArray*> arrays;
     LocateEvents(distinct, numbers, keyOf, arrayOf, indexOf, arrays);
-    // An event not filed under its start date's key (changed in place) leaves the lists as Take says.
-    if (std::find(indexOf.begin(), indexOf.end(), qsizetype(-1)) != indexOf.end())
+    // An event not filed under its start date's key (changed in place) leaves the lists as Take says,
+    // unless only the stored events are to go.
+    const size_t held =
+        size_t(std::count_if(indexOf.begin(), indexOf.end(), [](qsizetype i) { return i >= 0; }));
+    if (!heldOnly && held != distinct.size())
         return TakeOneByOne(distinct);
     const size_t n = distinct.size();
-    std::vector<STakenEvent> taken(n);
-    if (n == 0)
-        return taken;
+    std::vector<STakenEvent> taken(n); // by number; none for an event not stored
+    if (held == 0)
+        return {};
+    // Whether the event of a number is taken.
+    const auto isTaken = [&numbers, &indexOf](const CEventItem* e) {
+        const std::int32_t i = numbers.Find(e);
+        return i >= 0 && indexOf[size_t(i)] >= 0;
+    };
     // All at once, with the places that taking them one after another in order gives.
     OnEventsChanged();
     ForgetRuleMonths();
     QHash<CEventUid, CEventItem*>& uids = UidIndex();
     // Most of the index going: it is built again from the events that stay when next asked.
-    const bool dropUids = n > size_t(uids.size()) / 2;
+    const bool dropUids = held > size_t(uids.size()) / 2;
     // The events of each array in order: a count per array, then the events placed.
     CPointerSet arrayNumbers(arrays.size());
     for (const CEventArray* array : arrays)
         arrayNumbers.Insert(array);
     std::vector<std::int32_t> firstOf(arrays.size() + 1, 0);
-    std::vector<std::int32_t> arrayNumber(n);
+    std::vector<std::int32_t> arrayNumber(n, -1);
     for (size_t i = 0; i < n; ++i) {
+        if (indexOf[i] < 0)
+            continue;
         arrayNumber[i] = arrayNumbers.Find(arrayOf[i]);
         ++firstOf[size_t(arrayNumber[i]) + 1];
     }
     for (size_t a = 1; a < firstOf.size(); ++a)
         firstOf[a] += firstOf[a - 1];
-    std::vector<std::int32_t> byArray(n);
+    std::vector<std::int32_t> byArray(held);
     {
         std::vector<std::int32_t> next(firstOf.begin(), firstOf.end() - 1);
         for (size_t i = 0; i < n; ++i)
-            byArray[size_t(next[size_t(arrayNumber[i])]++)] = std::int32_t(i);
+            if (arrayNumber[i] >= 0)
+                byArray[size_t(next[size_t(arrayNumber[i])]++)] = std::int32_t(i);
     }
     CMarkedCount marked;
     std::vector<std::int32_t> members;
@@ -626,7 +651,7 @@ std::vector<STakenEvent> CEventStore::TakeEvents(const EventList& events) {
     // of theirs), whatever its rule says by now.
     std::vector<std::pair<std::int32_t, std::int32_t>> listed; // (event, index in the list)
     for (size_t r = 0; r < m_repeating.size(); ++r)
-        if (const std::int32_t i = numbers.Find(m_repeating[r]); i >= 0)
+        if (const std::int32_t i = numbers.Find(m_repeating[r]); i >= 0 && indexOf[size_t(i)] >= 0)
             listed.emplace_back(i, std::int32_t(r));
     if (!listed.empty()) {
         std::stable_sort(listed.begin(), listed.end(),
@@ -638,12 +663,14 @@ std::vector<STakenEvent> CEventStore::TakeEvents(const EventList& events) {
             for (; k < listed.size() && listed[k].first == i; ++k)
                 marked.Mark(size_t(listed[k].second));
         }
-        std::erase_if(m_repeating, [&numbers](const CEventItem* e) { return numbers.Contains(e); });
+        std::erase_if(m_repeating, isTaken);
     }
     if (!m_searchResults.empty())
-        std::erase_if(m_searchResults, [&numbers](const CEventItem* e) { return numbers.Contains(e); });
+        std::erase_if(m_searchResults, isTaken);
+    if (held != n)
+        std::erase_if(taken, [](const STakenEvent& t) { return !t.event; });
     QList<const CEventItem*> removed;
-    removed.reserve(qsizetype(n));
+    removed.reserve(qsizetype(held));
     for (const STakenEvent& t : taken) {
         const CEventItem* event = t.event.get();
         if (!m_seen.empty())
@@ -1173,6 +1200,7 @@ CEventItem* CEventStore::GetClipboardEvent(int index) const {
 
 void CEventStore::ClearEvents() {
     Q_EMIT ContentsDeleting();
+    ++m_changeCount;
     ForgetRuleMonths();
     m_repeating.clear();
     m_searchResults.clear();
@@ -1188,6 +1216,7 @@ void CEventStore::ClearEvents() {
 void CEventStore::FileRecords(std::vector<std::unique_ptr<CEventItem>> records) {
     if (records.empty())
         return;
+    ++m_changeCount;
     OnEventsChanged();
     ForgetRuleMonths();
     // The UIDs are indexed when first looked up.

@@ -81,6 +81,8 @@ public:
     void RemoveEvent(CEventItem* event);
     // Takes the events (each once; unknown ones are skipped) out of the store, in order, with their places.
     std::vector<STakenEvent> TakeEvents(const EventList& events);
+    // TakeEvents of the events the store holds (KeepHeld), the others left alone.
+    std::vector<STakenEvent> TakeHeldEvents(const EventList& events);
     // Puts taken events back at their places, the last first, so that each regains its old index.
     // The taken list is left holding no events.
     void RestoreEvents(std::vector<STakenEvent>& taken);
@@ -105,6 +107,9 @@ public:
     SEventPlace PlaceOf(const CEventItem* event) const;
     // Whether the store holds the event.
     bool Holds(const CEventItem* event) const;
+    // Counts the store's changes (each operation that signals, each load and each emptying): while it
+    // stays the same, the events found before are still stored where they were.
+    std::uint64_t GetChangeCount() const { return m_changeCount; }
     // The events of the list that the store holds, in order (Holds for each, each day array read once).
     EventList KeepHeld(const EventList& events) const;
 
@@ -180,6 +185,8 @@ private:
     // Files an event without a signal (loading, and the operations that signal once for many).
     CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
     STakenEvent Take(CEventItem* event);
+    // TakeEvents, or TakeHeldEvents with heldOnly.
+    std::vector<STakenEvent> TakeMany(const EventList& events, bool heldOnly);
     // TakeEvents for distinct events, Take after Take.
     std::vector<STakenEvent> TakeOneByOne(const std::vector<CEventItem*>& events);
     // Each distinct event's key (its start date's), the day array of that key (null when none) and its
@@ -219,6 +226,7 @@ private:
     void ForgetRuleMonths() { m_ruleMonthsBuilt = false; }
     mutable std::vector<SRuleMonths> m_ruleMonths;
     mutable bool m_ruleMonthsBuilt = false;
+    std::uint64_t m_changeCount = 0;
     std::vector<std::unique_ptr<CEventItem>> m_clipboard;
     std::vector<CEventItem*> m_searchResults;
     std::unordered_set<const CEventItem*> m_seen;

@@ -115,6 +115,15 @@ public:
         m_rows.push_back(std::move(row));
         endInsertRows();
     }
+    void AppendAll(std::vector<SRow> rows) {
+        if (rows.empty())
+            return;
+        const int n = int(m_rows.size());
+        beginInsertRows({}, n, n + int(rows.size()) - 1);
+        m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
     void Replace(int row, SRow value) {
         m_rows[size_t(row)] = std::move(value);
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -299,8 +308,57 @@ int CEventListCtrl::CompareEvents(const CEventItem& a, const CEventItem& b, cons
     }
 }
 
+namespace {
+
+// A row's sort key in the columns of times, priority and dates: compared as CompareEvents compares
+// the events, without reading them again for each comparison.
+struct SSortKey {
+    std::int64_t first = 0;
+    double second = 0;
+    bool operator<(const SSortKey& other) const {
+        return first != other.first ? first < other.first : second < other.second;
+    }
+};
+
+} // namespace
+
 void CEventListCtrl::Sort() {
     const CWaitCursor wait;
+    const std::vector<CEventListModel::SRow>& rows = m_model->Rows();
+    const CEventListModel::SRow* first = rows.data();
+    const bool keyed = (m_sortColumn >= 1 && m_sortColumn <= 3) || m_sortColumn == 5 || m_sortColumn == 6;
+    if (keyed) {
+        std::vector<SSortKey> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const CEventItem& e = *rows[i].event;
+            SSortKey& k = keys[i];
+            switch (m_sortColumn) {
+            case 1:
+                k.first = e.m_begin.GetMinuteOfDay();
+                break;
+            case 2: // set times first, unset ones all alike
+                k.first = e.m_end.IsSet() ? 0 : 1;
+                k.second = e.m_end.IsSet() ? double(e.m_end.GetMinuteOfDay()) : 0.0;
+                break;
+            case 3:
+                k.first = e.GetPriority();
+                break;
+            default: { // not-a-number last, all alike
+                const double linear = COleDateTime::ToLinear(ListDate(e).m_dt);
+                k.first = std::isnan(linear) ? 1 : 0;
+                k.second = std::isnan(linear) ? 0.0 : linear;
+                break;
+            }
+            }
+        }
+        const bool ascending = m_sortDirection > 0;
+        m_model->Sort([&](const CEventListModel::SRow& x, const CEventListModel::SRow& y) {
+            const SSortKey& kx = keys[size_t(&x - first)];
+            const SSortKey& ky = keys[size_t(&y - first)];
+            return ascending ? kx < ky : ky < kx;
+        });
+        return;
+    }
     // The locale's comparison, case counting, read once per sort.
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseSensitive);
@@ -387,6 +445,15 @@ void CEventListCtrl::AddEventRow(CEventItem* event, bool selectAlone) {
     m_model->Append(NewRow(event, m_columnCount));
     if (selectAlone)
         SelectEvent(event, true);
+}
+
+void CEventListCtrl::AddEventRows(const EventList& events) {
+    std::vector<CEventListModel::SRow> rows;
+    rows.reserve(size_t(events.size()));
+    for (CEventItem* event : events)
+        if (event)
+            rows.push_back(NewRow(event, m_columnCount));
+    m_model->AppendAll(std::move(rows));
 }
 
 void CEventListCtrl::UpdateEventRow(int row, CEventItem* event) {

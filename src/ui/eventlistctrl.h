@@ -41,6 +41,8 @@ public:
     void Sort();
     // Appends an unselected row for the event; with selectAlone, then selects only that row.
     void AddEventRow(CEventItem* event, bool selectAlone);
+    // Appends an unselected row for each event (nulls skipped), in order, as one insertion.
+    void AddEventRows(const EventList& events);
     // Rewrites the row's texts (and its event) from the event.
     void UpdateEventRow(int row, CEventItem* event);
     // Selects the rows of the event; with exclusive, clears every other row. The current row and the
