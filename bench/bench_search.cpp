@@ -1,7 +1,8 @@
 // SearchEvents over a generated calendar: 100,000 events over 20 years, 1,000 of them repeating, two
 // words looked up in descriptions and details; and, where the widgets are built, the Search Results
-// window filling its list with 10,000 of those events. The search over 1,000,000 events opened from their
-// bytes, finding none or all of them.
+// window filling its list with 10,000 of those events, and with all 100,000: filled, every row selected,
+// the selected events deleted. The search over 1,000,000 events opened from their bytes, finding none or
+// all of them.
 #include "benchsupport.h"
 #include "calendargen.h"
 #include "model/eventitem.h"
@@ -15,6 +16,8 @@
 
 #if defined(ORVANA_BENCH_WIDGETS)
 #include "dialogs/searchresultsdlg.h"
+#include "platform/widgets/messagebox.h"
+#include "platform/widgets/services.h"
 #include "profile/profile.h"
 #include "ui/eventlistctrl.h"
 #include "undo/eventcommands.h"
@@ -175,6 +178,86 @@ void BM_FillResultsByDate(benchmark::State& state) {
 void BM_FillResultsByDescription(benchmark::State& state) {
     FillResults(state, 0);
 }
+
+// The window on every event of the calendar as a result.
+struct SAllResults {
+    CVantryDoc& doc = Calendar();
+    CEventCommands commands{&doc};
+    std::shared_ptr<CScriptedMessageBoxes> boxes = std::make_shared<CScriptedMessageBoxes>();
+    std::unique_ptr<CSearchResultsDlg> dialog;
+    SAllResults() {
+        SServices s = Services();
+        s.messageBoxes = boxes;
+        InstallServices(s);
+        Refind();
+        dialog = std::make_unique<CSearchResultsDlg>(doc, commands);
+        dialog->show();
+        QCoreApplication::processEvents();
+    }
+    ~SAllResults() {
+        dialog.reset();
+        InstallServices({});
+    }
+    // Every stored event a result again (a deletion takes its events out of the results).
+    void Refind() {
+        doc.ClearSearchResults();
+        for (CEventItem* e : doc.GetAllEvents())
+            doc.AddSearchResult(e);
+    }
+    CEventListCtrl& List() const { return *dialog->GetEventList(); }
+};
+std::unique_ptr<SAllResults> g_allResults;
+
+SAllResults& AllResults() {
+    if (!g_allResults)
+        g_allResults = std::make_unique<SAllResults>();
+    return *g_allResults;
+}
+
+void BM_AllResultsFill(benchmark::State& state) {
+    SAllResults& f = AllResults();
+    for (auto _ : state)
+        f.dialog->Reload();
+    state.counters["rows"] = f.List().GetItemCount();
+}
+BENCHMARK(BM_AllResultsFill)->Unit(benchmark::kMillisecond);
+
+void BM_AllResultsSelectAll(benchmark::State& state) {
+    SAllResults& f = AllResults();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.List().clearSelection();
+        state.ResumeTiming();
+        f.List().selectAll();
+    }
+    state.counters["selected"] = f.List().GetSelectedCount();
+}
+BENCHMARK(BM_AllResultsSelectAll)->Unit(benchmark::kMillisecond);
+
+// Delete with every row selected, confirmed; undone, found and listed again untimed.
+void BM_AllResultsDeleteSelected(benchmark::State& state) {
+    SAllResults& f = AllResults();
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.List().selectAll();
+        deleted = f.List().GetSelectedCount();
+        f.boxes->Answer(MsgResult::Yes);
+        state.ResumeTiming();
+        f.dialog->OnDelete();
+        state.PauseTiming();
+        if (f.List().GetItemCount() != 0)
+            state.SkipWithError("Delete left rows");
+        f.commands.Undo();
+        f.Refind();
+        f.dialog->Reload();
+        state.ResumeTiming();
+    }
+    state.counters["deleted"] = deleted;
+    if (f.boxes->Unanswered() != 0)
+        state.SkipWithError("an unexpected message box");
+}
+BENCHMARK(BM_AllResultsDeleteSelected)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
@@ -195,7 +278,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir profile;
     CProfile::SetProfileRoot(profile.path());
-    return bench::RunBenchmarks(argc, argv);
+    const int result = bench::RunBenchmarks(argc, argv);
+    g_allResults.reset();
+    return result;
 }
 #else
 BENCHMARK_MAIN();

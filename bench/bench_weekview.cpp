@@ -1,8 +1,11 @@
 // Speed of the Week View on a generated calendar of 100,000 events over 20 years, 1,000 of them
-// repeating: filling its seven day columns (store queries, ordering, list items) for one week.
+// repeating: filling its seven day columns (store queries, ordering, list items) for one week; and a day
+// of 100,000 events: its column filled, all selected, and the selected events deleted.
 #include "dialogs/daycolumn.h"
 #include "dialogs/weekviewdlg.h"
 #include "model/calendar.h"
+#include "platform/widgets/messagebox.h"
+#include "platform/widgets/services.h"
 #include "profile/profile.h"
 #include "profile/settingssection.h"
 #include "store/vantrydoc.h"
@@ -108,6 +111,88 @@ void BM_StoreChangeKeepsSelection(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreChangeKeepsSelection)->Unit(benchmark::kMillisecond);
 
+// Wednesday 16 June 2010 with 100,000 events, the Week View showing it.
+struct SHugeDay {
+    QTemporaryDir profile;
+    CVantryDoc doc;
+    CEventCommands commands{&doc};
+    std::shared_ptr<CScriptedMessageBoxes> boxes = std::make_shared<CScriptedMessageBoxes>();
+    std::unique_ptr<CWeekViewDlg> dialog;
+    SHugeDay() {
+        CProfile::SetProfileRoot(profile.path());
+        SServices s = Services();
+        s.messageBoxes = boxes;
+        InstallServices(s);
+        std::vector<std::unique_ptr<CEventItem>> events;
+        for (int i = 0; i < 100000; ++i) {
+            auto e = std::make_unique<CEventItem>();
+            e->SetDescription(QStringLiteral("Event %1").arg(i));
+            e->SetStartDate(COleDateTime(2010, 6, 16, 0, 0, 0));
+            e->m_begin.Set(i % 24, (i % 4) * 15, true);
+            events.push_back(std::move(e));
+        }
+        doc.AddEvents(std::move(events));
+        dialog = std::make_unique<CWeekViewDlg>(&commands, COleDateTime(2010, 6, 16, 0, 0, 0));
+        dialog->show();
+        QCoreApplication::processEvents();
+    }
+    ~SHugeDay() {
+        dialog.reset();
+        InstallServices({});
+    }
+    CDayColumn& Wednesday() const { return *dialog->Column(2003); }
+};
+std::unique_ptr<SHugeDay> g_huge;
+
+SHugeDay& HugeDay() {
+    if (!g_huge)
+        g_huge = std::make_unique<SHugeDay>();
+    return *g_huge;
+}
+
+void BM_HugeDayFill(benchmark::State& state) {
+    SHugeDay& f = HugeDay();
+    for (auto _ : state)
+        f.dialog->FillDayColumns();
+    state.counters["rows"] = f.Wednesday().count();
+}
+BENCHMARK(BM_HugeDayFill)->Unit(benchmark::kMillisecond);
+
+void BM_HugeDaySelectAll(benchmark::State& state) {
+    SHugeDay& f = HugeDay();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Wednesday().clearSelection();
+        state.ResumeTiming();
+        f.Wednesday().selectAll();
+    }
+    state.counters["selected"] = f.Wednesday().SelectedCount();
+}
+BENCHMARK(BM_HugeDaySelectAll)->Unit(benchmark::kMillisecond);
+
+// Delete with every item of the day selected, confirmed; undone untimed.
+void BM_HugeDayDeleteSelected(benchmark::State& state) {
+    SHugeDay& f = HugeDay();
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Wednesday().selectAll();
+        deleted = f.Wednesday().SelectedCount();
+        f.boxes->Answer(MsgResult::Yes);
+        state.ResumeTiming();
+        f.dialog->OnEventDelete();
+        state.PauseTiming();
+        if (f.Wednesday().count() != 0)
+            state.SkipWithError("Delete left items");
+        f.commands.Undo();
+        state.ResumeTiming();
+    }
+    state.counters["deleted"] = deleted;
+    if (f.boxes->Unanswered() != 0)
+        state.SkipWithError("an unexpected message box");
+}
+BENCHMARK(BM_HugeDayDeleteSelected)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,5 +202,6 @@ int main(int argc, char** argv) {
     const int result = bench::RunBenchmarks(argc, argv);
     g_fixture.reset();
     g_crowded.reset();
+    g_huge.reset();
     return result;
 }

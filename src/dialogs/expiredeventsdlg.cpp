@@ -14,6 +14,7 @@
 #include "res/ids_interchange.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/pointerset.h"
 #include "ui/commandrouter.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialoghelpers.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -202,8 +202,7 @@ void CExpiredEventsDlg::Reload() {
     m_list->DeleteAllRows();
     EventList expired;
     m_store.GetExpiredEvents(m_cutoff, expired);
-    for (CEventItem* e : expired)
-        m_list->AddEventRow(e, false);
+    m_list->AddEventRows(expired);
     m_list->Sort();
     m_list->SetRedraw(true);
     UpdateControls();
@@ -306,14 +305,17 @@ void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
     case EventChange::Added: {
         // A changed event may have expired or stopped expiring; the rows follow the cutoff's rule. Added
         // and modified events are stored ones.
-        const QSet<const CEventItem*> changed(change.events.cbegin(), change.events.cend());
-        QSet<const CEventItem*> listed;
+        CPointerSet changed(m_list->GetItemCount() > 0 ? size_t(change.events.size()) : 0);
+        if (m_list->GetItemCount() > 0)
+            for (const CEventItem* e : change.events)
+                changed.Insert(e);
+        CPointerSet listed(size_t(change.events.size()));
         QList<const CEventItem*> gone;
         for (int r = 0; r < m_list->GetItemCount(); ++r) {
             CEventItem* e = m_list->GetEvent(r);
-            if (!changed.contains(e))
+            if (!changed.Contains(e))
                 continue;
-            listed.insert(e);
+            listed.Insert(e);
             if (e->IsExpired(m_cutoff))
                 m_list->UpdateEventRow(r, e);
             else
@@ -322,16 +324,17 @@ void CExpiredEventsDlg::OnEventsChanged(const SEventChange& change) {
         // The others keep their order and selection.
         if (!gone.isEmpty())
             m_list->ApplyChange({EventChange::Removed, gone, {}});
-        bool added = false;
+        const bool anyListed = listed.Size() > 0;
+        EventList adding;
         for (const CEventItem* c : change.events) {
-            if (listed.contains(c) || !c->IsExpired(m_cutoff))
+            if (!c->IsExpired(m_cutoff) || !listed.Insert(c))
                 continue;
             // The store hands out its events as const in the change; the rows point at the stored ones.
-            m_list->AddEventRow(const_cast<CEventItem*>(c), false);
-            listed.insert(c);
-            added = true;
+            adding.append(const_cast<CEventItem*>(c));
         }
-        if (added || !listed.isEmpty())
+        const bool added = !adding.isEmpty();
+        m_list->AddEventRows(adding);
+        if (added || anyListed)
             m_list->Sort();
         break;
     }

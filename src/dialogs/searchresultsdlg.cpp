@@ -176,8 +176,11 @@ void CSearchResultsDlg::Reload() {
     const CWaitCursor wait;
     m_list->SetRedraw(false);
     m_list->DeleteAllRows();
+    EventList results;
+    results.reserve(m_store.GetSearchResultCount());
     for (int i = 0; i < m_store.GetSearchResultCount(); ++i)
-        m_list->AddEventRow(m_store.GetSearchResult(i), false);
+        results.append(m_store.GetSearchResult(i));
+    m_list->AddEventRows(results);
     m_list->Sort();
     m_list->SetRedraw(true);
     UpdateCountLabel();

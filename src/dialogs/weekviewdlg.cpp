@@ -16,6 +16,7 @@
 #include "res/ids_week.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/pointerset.h"
 #include "ui/commandrouter.h"
 #include "ui/dialogbuilder.h"
 #include "ui/dialoghelpers.h"
@@ -409,14 +410,11 @@ void CWeekViewDlg::FillDayColumns() {
         if (m_doc)
             m_doc->GetEventsOnDay(day, events);
         // Each event goes before the first item it does not come after, so equal ones end up in the
-        // reverse of the store's order. The column is kept ordered, so that place is found by halving.
-        ordered.clear();
-        for (CEventItem* e : events)
-            ordered.insert(std::lower_bound(ordered.begin(), ordered.end(), e,
-                                            [](const CEventItem* f, const CEventItem* value) {
-                                                return ComesAfter(value, f);
-                                            }),
-                           e);
+        // reverse of the store's order: a stable sort of the reversed list, without moving the items
+        // of a crowded day once per event.
+        ordered.assign(events.crbegin(), events.crend());
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const CEventItem* e, const CEventItem* f) { return ComesAfter(f, e); });
         CDayColumn* list = m_lists[size_t(i)];
         m_filling = true;
         list->setUpdatesEnabled(false);
@@ -630,8 +628,9 @@ EventList CWeekViewDlg::SelectedEventsFromLast() const {
     if (!list || count == 0)
         return events;
     const EventList selected = list->SelectedEvents();
+    CPointerSet seen(size_t(selected.size()));
     for (auto it = selected.crbegin(); it != selected.crend(); ++it)
-        if (!events.contains(*it))
+        if (seen.Insert(*it))
             events.append(*it);
     return events;
 }

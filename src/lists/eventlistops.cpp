@@ -9,6 +9,7 @@
 #include "res/helpids.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/pointerset.h"
 #include "store/vantrydoc.h"
 #include "ui/dialoghelpers.h"
 #include "ui/eventlistctrl.h"
@@ -28,9 +29,9 @@ bool IsStoredUnder(const CVantryDoc& store, const CEventItem* event, const COleD
 // The events of the rows, walked from the last, each once however many rows it has.
 EventList DistinctEventsFromLast(const CEventListCtrl& list, const std::vector<int>& rows) {
     EventList events;
-    std::unordered_set<const CEventItem*> seen;
+    CPointerSet seen(rows.size());
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        if (CEventItem* event = list.GetEvent(*it); event && seen.insert(event).second)
+        if (CEventItem* event = list.GetEvent(*it); seen.Insert(event))
             events.append(event);
     return events;
 }
@@ -63,13 +64,15 @@ bool TransferSelected(CEventListCtrl& list, CEventCommands& commands, TransferAc
 
 void DeleteAllEvents(CEventListCtrl& list, CEventCommands& commands) {
     list.SetRedraw(false);
+    // From the last row; an event listed twice is taken once, where it comes first (TakeEvents).
     EventList events;
-    std::unordered_set<const CEventItem*> seen;
+    events.reserve(list.GetItemCount());
     for (int r = list.GetItemCount() - 1; r >= 0; --r)
-        if (CEventItem* e = list.GetEvent(r); e && seen.insert(e).second)
+        if (CEventItem* e = list.GetEvent(r))
             events.append(e);
-    commands.Remove(events, LoadString(kStrStepDeleteAll));
+    // The rows go first: the list need not look for each removed event among them.
     list.DeleteAllRows();
+    commands.Remove(events, LoadString(kStrStepDeleteAll));
     list.SetRedraw(true);
 }
 

@@ -35,6 +35,25 @@ std::unique_ptr<CEventItem> CEventArray::TakeAt(qsizetype index) {
     return event;
 }
 
+std::vector<std::unique_ptr<CEventItem>> CEventArray::TakeAt(const std::vector<qsizetype>& indexes) {
+    std::vector<std::unique_ptr<CEventItem>> taken;
+    taken.reserve(indexes.size());
+    size_t kept = 0;
+    size_t next = 0;
+    for (size_t i = 0; i < m_events.size(); ++i) {
+        if (next < indexes.size() && size_t(indexes[next]) == i) {
+            taken.push_back(std::move(m_events[i]));
+            ++next;
+        } else {
+            if (kept != i)
+                m_events[kept] = std::move(m_events[i]);
+            ++kept;
+        }
+    }
+    m_events.resize(kept);
+    return taken;
+}
+
 void CEventArray::InsertAt(qsizetype index, std::unique_ptr<CEventItem> event) {
     const qsizetype at = std::clamp<qsizetype>(index, 0, GetSize());
     m_events.insert(m_events.begin() + at, std::move(event));

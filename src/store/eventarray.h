@@ -39,6 +39,9 @@ public:
     qsizetype Find(const CEventItem* event) const;
     // Takes the event at index out of the array and hands it back.
     std::unique_ptr<CEventItem> TakeAt(qsizetype index);
+    // Takes the events at the indexes (ascending, distinct, in range) out in one pass and hands them
+    // back in that order; the others keep their order.
+    std::vector<std::unique_ptr<CEventItem>> TakeAt(const std::vector<qsizetype>& indexes);
 
 private:
     std::vector<std::unique_ptr<CEventItem>> m_events;

@@ -41,8 +41,11 @@ struct SMonthSpan {
     long first = 0;
     long last = 0;
     long monthStart = 0; // day number of the month's day 1
+    int year = 0;
     int month = 0;
     int daysInMonth = 0;
+    // The month as the rules' month index numbers it: 12 * year + month.
+    std::int32_t Number() const { return 12 * year + month; }
 };
 
 // The span from day (a whole day) to the end of its month or to last, whichever comes first.
@@ -51,6 +54,7 @@ SMonthSpan SpanFrom(long day, long last) {
     SMonthSpan span;
     span.first = day;
     span.monthStart = day - (f.day - 1);
+    span.year = f.year;
     span.month = f.month;
     span.daysInMonth = GetDaysInMonth(f.month, f.year);
     span.last = std::min(last, span.monthStart + span.daysInMonth - 1);
@@ -193,6 +197,88 @@ void ExchangeSort(EventList& list, std::int64_t* keys) {
             }
 }
 
+// Counts of marked positions below a position: the places that taking events one at a time gives.
+class CMarkedCount {
+public:
+    void Reset(size_t positions) { m_tree.assign(positions + 1, 0); }
+    void Mark(size_t position) {
+        for (size_t i = position + 1; i < m_tree.size(); i += i & (0 - i))
+            ++m_tree[i];
+    }
+    std::int32_t Below(size_t position) const {
+        std::int32_t count = 0;
+        for (size_t i = position; i > 0; i -= i & (0 - i))
+            count += m_tree[i];
+        return count;
+    }
+
+private:
+    std::vector<std::int32_t> m_tree;
+};
+
+// The month number (12 * year + month) of a day number.
+std::int32_t MonthOfDay(long day) {
+    const SDateFields f = DateOfDay(day).GetFields();
+    return 12 * f.year + f.month;
+}
+
+// The months in which ForEachCandidate can find a day of the event's rule: every month it visits a day
+// in, and perhaps others. Yearly rules fall in one month of the year; a monthly rule every interval-th
+// month from its start's, as the occurrence test counts them.
+SRuleMonths RuleMonthsOf(const CEventItem& event) {
+    constexpr SRuleMonths kNever{1, 0, 1, 0};
+    const CEventRepeat& rule = event.m_repeat;
+    const COleDateTime& start = event.GetStartDate();
+    if (!rule.IsOn() || !start.IsValid())
+        return kNever;
+    SRuleMonths months{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 1,
+                       0};
+    long startDay = 0;
+    const bool splitStart = start.GetDayNumber(startDay);
+    if (splitStart)
+        months.first = MonthOfDay(startDay);
+    long toDay = 0;
+    if (rule.m_to.IsValid() && rule.m_to.GetDayNumber(toDay))
+        months.last = MonthOfDay(toDay);
+    if (!splitStart) // a damaged start: every day up to the "To" date is tested
+        return months;
+    std::int64_t interval = 1;
+    switch (RepeatKind(rule.m_kind)) {
+    case RepeatKind::Daily:
+    case RepeatKind::Weekly:
+        return rule.m_first == 0 ? kNever : months;
+    case RepeatKind::MonthlyByDay:
+        if (rule.m_first < 1 || rule.m_first > 31)
+            return kNever;
+        interval = rule.m_second;
+        break;
+    case RepeatKind::MonthlyByPosition:
+        interval = rule.m_third;
+        break;
+    case RepeatKind::YearlyByDate:
+    case RepeatKind::YearlyByPosition: {
+        const int month = RepeatKind(rule.m_kind) == RepeatKind::YearlyByDate ? rule.m_first : rule.m_third;
+        if (month < 1 || month > 12)
+            return kNever;
+        months.period = 12;
+        months.phase = month;
+        return months;
+    }
+    default:
+        return kNever;
+    }
+    if (interval == 0) // never occurs
+        return kNever;
+    // Any month for an interval too long to matter.
+    interval = interval < 0 ? -interval : interval;
+    if (interval > 1 && interval <= 12 * 10000) {
+        const SDateFields f = start.GetFields();
+        months.period = std::int32_t(interval);
+        months.phase = 12 * f.year + f.month;
+    }
+    return months;
+}
+
 // The moment of a change, as kept with an event.
 qint64 ChangeTime() {
     return Clock().Now().toMSecsSinceEpoch();
@@ -250,6 +336,7 @@ CEventItem* CEventStore::FileEvent(std::unique_ptr<CEventItem> event) {
     if (!event)
         return nullptr;
     OnEventsChanged();
+    ForgetRuleMonths();
     CEventItem* item = event.get();
     UidIndex();
     const bool fresh = item->m_uid.IsNull() || m_byUid.contains(item->m_uid);
@@ -280,12 +367,17 @@ void CEventStore::IndexUid(CEventItem* event) {
             event->m_uid = CEventUid::Create();
         return;
     }
-    if (event->m_uid.IsNull() || m_byUid.contains(event->m_uid)) {
-        event->m_uid = CEventUid::Create();
-        event->m_sequence = 0;
-        event->m_savedFingerprint = 0; // a new event: no saved state of its own
-        event->m_changedSinceSaved = true;
+    // One lookup for the usual case: a UID the index does not hold yet.
+    CEventItem** slot = event->m_uid.IsNull() ? nullptr : &m_byUid[event->m_uid];
+    if (slot && !*slot) {
+        *slot = event;
+        return;
     }
+    ++m_changeCount; // an identity changed
+    event->m_uid = CEventUid::Create();
+    event->m_sequence = 0;
+    event->m_savedFingerprint = 0; // a new event: no saved state of its own
+    event->m_changedSinceSaved = true;
     m_byUid.insert(event->m_uid, event);
 }
 
@@ -305,6 +397,7 @@ EventList CEventStore::FindByUids(const QList<CEventUid>& uids) const {
 void CEventStore::Emit(EventChange kind, QList<const CEventItem*> events) {
     if (events.isEmpty())
         return;
+    ++m_changeCount;
     SEventChange change;
     change.kind = kind;
     change.uids.reserve(events.size());
@@ -330,6 +423,17 @@ EventList CEventStore::AddEvents(std::vector<std::unique_ptr<CEventItem>> events
     return added;
 }
 
+const std::vector<SRuleMonths>& CEventStore::RuleMonths() const {
+    if (!m_ruleMonthsBuilt) {
+        m_ruleMonths.clear();
+        m_ruleMonths.reserve(m_repeating.size());
+        for (const CEventItem* event : m_repeating)
+            m_ruleMonths.push_back(RuleMonthsOf(*event));
+        m_ruleMonthsBuilt = true;
+    }
+    return m_ruleMonths;
+}
+
 SEventPlace CEventStore::PlaceOf(const CEventItem* event) const {
     SEventPlace place;
     if (!event)
@@ -344,7 +448,57 @@ SEventPlace CEventStore::PlaceOf(const CEventItem* event) const {
 }
 
 bool CEventStore::Holds(const CEventItem* event) const {
-    return event && PlaceOf(event).dayIndex >= 0;
+    if (!event)
+        return false;
+    const CEventArray* array = FindDayArray(DayKeyOf(event->GetStartDate()));
+    return array && array->Find(event) >= 0;
+}
+
+EventList CEventStore::KeepHeld(const EventList& events) const {
+    CPointerSet numbers(size_t(events.size()));
+    std::vector<CEventItem*> distinct;
+    distinct.reserve(size_t(events.size()));
+    for (CEventItem* event : events)
+        if (numbers.Insert(event))
+            distinct.push_back(event);
+    std::vector<DayKey> keyOf;
+    std::vector<CEventArray*> arrayOf;
+    std::vector<qsizetype> indexOf;
+    std::vector<CEventArray*> arrays;
+    LocateEvents(distinct, numbers, keyOf, arrayOf, indexOf, arrays);
+    EventList held;
+    held.reserve(events.size());
+    for (CEventItem* event : events)
+        if (event && indexOf[size_t(numbers.Find(event))] >= 0)
+            held.append(event);
+    return held;
+}
+
+void CEventStore::LocateEvents(const std::vector<CEventItem*>& events, const CPointerSet& numbers,
+                               std::vector<DayKey>& keyOf, std::vector<CEventArray*>& arrayOf,
+                               std::vector<qsizetype>& indexOf, std::vector<CEventArray*>& arrays) const {
+    keyOf.resize(events.size());
+    arrayOf.assign(events.size(), nullptr);
+    indexOf.assign(events.size(), -1);
+    arrays.clear();
+    CPointerSet named;
+    const CEventArray* last = nullptr;
+    for (size_t i = 0; i < events.size(); ++i) {
+        // The store owns its arrays; the caller may change them.
+        keyOf[i] = DayKeyOf(events[i]->GetStartDate());
+        auto* array = const_cast<CEventArray*>(FindDayArray(keyOf[i]));
+        arrayOf[i] = array;
+        if (array && array != last && named.Insert(array))
+            arrays.push_back(array);
+        last = array;
+    }
+    // The first index of each event in its own array, as Find gives it.
+    for (CEventArray* array : arrays)
+        for (qsizetype k = 0; k < array->GetSize(); ++k) {
+            const std::int32_t i = numbers.Find(array->GetAt(k));
+            if (i >= 0 && arrayOf[size_t(i)] == array && indexOf[size_t(i)] < 0)
+                indexOf[size_t(i)] = k;
+        }
 }
 
 STakenEvent CEventStore::Take(CEventItem* event) {
@@ -352,6 +506,7 @@ STakenEvent CEventStore::Take(CEventItem* event) {
     if (!event)
         return taken;
     OnEventsChanged();
+    ForgetRuleMonths();
     taken.place = PlaceOf(event);
     if (event->IsRepeating())
         EraseFirst(m_repeating, event);
@@ -370,6 +525,7 @@ STakenEvent CEventStore::Take(CEventItem* event) {
 }
 
 void CEventStore::PutAt(std::unique_ptr<CEventItem> event, const SEventPlace& place) {
+    ForgetRuleMonths();
     CEventItem* item = event.get();
     UidIndex();
     IndexUid(item);
@@ -388,18 +544,144 @@ void CEventStore::RemoveEvent(CEventItem* event) {
         Emit(EventChange::Removed, {taken.event.get()});
 }
 
-std::vector<STakenEvent> CEventStore::TakeEvents(const EventList& events) {
+std::vector<STakenEvent> CEventStore::TakeOneByOne(const std::vector<CEventItem*>& events) {
     std::vector<STakenEvent> taken;
     QList<const CEventItem*> removed;
-    std::unordered_set<const CEventItem*> handled;
     for (CEventItem* event : events) {
-        if (!event || !handled.insert(event).second)
-            continue;
         STakenEvent t = Take(event);
         if (!t.event)
             continue;
         removed.append(t.event.get());
         taken.push_back(std::move(t));
+    }
+    Emit(EventChange::Removed, removed);
+    return taken;
+}
+
+std::vector<STakenEvent> CEventStore::TakeEvents(const EventList& events) {
+    return TakeMany(events, false);
+}
+
+std::vector<STakenEvent> CEventStore::TakeHeldEvents(const EventList& events) {
+    return TakeMany(events, true);
+}
+
+std::vector<STakenEvent> CEventStore::TakeMany(const EventList& events, bool heldOnly) {
+    // Each event once, numbered in order.
+    CPointerSet numbers(size_t(events.size()));
+    std::vector<CEventItem*> distinct;
+    distinct.reserve(size_t(events.size()));
+    for (CEventItem* event : events)
+        if (numbers.Insert(event))
+            distinct.push_back(event);
+    std::vector<DayKey> keyOf;
+    std::vector<CEventArray*> arrayOf;
+    std::vector<qsizetype> indexOf;
+    std::vector<CEventArray*> arrays;
+    LocateEvents(distinct, numbers, keyOf, arrayOf, indexOf, arrays);
+    // An event not filed under its start date's key (changed in place) leaves the lists as Take says,
+    // unless only the stored events are to go.
+    const size_t held =
+        size_t(std::count_if(indexOf.begin(), indexOf.end(), [](qsizetype i) { return i >= 0; }));
+    if (!heldOnly && held != distinct.size())
+        return TakeOneByOne(distinct);
+    const size_t n = distinct.size();
+    std::vector<STakenEvent> taken(n); // by number; none for an event not stored
+    if (held == 0)
+        return {};
+    // Whether the event of a number is taken.
+    const auto isTaken = [&numbers, &indexOf](const CEventItem* e) {
+        const std::int32_t i = numbers.Find(e);
+        return i >= 0 && indexOf[size_t(i)] >= 0;
+    };
+    // All at once, with the places that taking them one after another in order gives.
+    OnEventsChanged();
+    ForgetRuleMonths();
+    QHash<CEventUid, CEventItem*>& uids = UidIndex();
+    // Most of the index going: it is built again from the events that stay when next asked.
+    const bool dropUids = held > size_t(uids.size()) / 2;
+    // The events of each array in order: a count per array, then the events placed.
+    CPointerSet arrayNumbers(arrays.size());
+    for (const CEventArray* array : arrays)
+        arrayNumbers.Insert(array);
+    std::vector<std::int32_t> firstOf(arrays.size() + 1, 0);
+    std::vector<std::int32_t> arrayNumber(n, -1);
+    for (size_t i = 0; i < n; ++i) {
+        if (indexOf[i] < 0)
+            continue;
+        arrayNumber[i] = arrayNumbers.Find(arrayOf[i]);
+        ++firstOf[size_t(arrayNumber[i]) + 1];
+    }
+    for (size_t a = 1; a < firstOf.size(); ++a)
+        firstOf[a] += firstOf[a - 1];
+    std::vector<std::int32_t> byArray(held);
+    {
+        std::vector<std::int32_t> next(firstOf.begin(), firstOf.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            if (arrayNumber[i] >= 0)
+                byArray[size_t(next[size_t(arrayNumber[i])]++)] = std::int32_t(i);
+    }
+    CMarkedCount marked;
+    std::vector<std::int32_t> members;
+    std::vector<qsizetype> indexes;
+    for (size_t a = 0; a < arrays.size(); ++a) {
+        CEventArray& array = *arrays[a];
+        const auto from = byArray.begin() + firstOf[a];
+        const auto to = byArray.begin() + firstOf[a + 1];
+        // Each one's index once those taken before it from lower indexes are gone.
+        marked.Reset(size_t(array.GetSize()));
+        for (auto it = from; it != to; ++it) {
+            const size_t i = size_t(*it);
+            taken[i].place.key = keyOf[i];
+            taken[i].place.dayIndex = indexOf[i] - marked.Below(size_t(indexOf[i]));
+            marked.Mark(size_t(indexOf[i]));
+        }
+        members.assign(from, to);
+        std::sort(members.begin(), members.end(), [&indexOf](std::int32_t x, std::int32_t y) {
+            return indexOf[size_t(x)] < indexOf[size_t(y)];
+        });
+        indexes.clear();
+        for (const std::int32_t i : members)
+            indexes.push_back(indexOf[size_t(i)]);
+        std::vector<std::unique_ptr<CEventItem>> out = array.TakeAt(indexes);
+        for (size_t k = 0; k < members.size(); ++k)
+            taken[size_t(members[k])].event = std::move(out[k]);
+    }
+    // The repeating list: each event's first index there once those before it are gone (every entry
+    // of theirs), whatever its rule says by now.
+    std::vector<std::pair<std::int32_t, std::int32_t>> listed; // (event, index in the list)
+    for (size_t r = 0; r < m_repeating.size(); ++r)
+        if (const std::int32_t i = numbers.Find(m_repeating[r]); i >= 0 && indexOf[size_t(i)] >= 0)
+            listed.emplace_back(i, std::int32_t(r));
+    if (!listed.empty()) {
+        std::stable_sort(listed.begin(), listed.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        marked.Reset(m_repeating.size());
+        for (size_t k = 0; k < listed.size();) {
+            const std::int32_t i = listed[k].first;
+            taken[size_t(i)].place.repeatingIndex = listed[k].second - marked.Below(size_t(listed[k].second));
+            for (; k < listed.size() && listed[k].first == i; ++k)
+                marked.Mark(size_t(listed[k].second));
+        }
+        std::erase_if(m_repeating, isTaken);
+    }
+    if (!m_searchResults.empty())
+        std::erase_if(m_searchResults, isTaken);
+    if (held != n)
+        std::erase_if(taken, [](const STakenEvent& t) { return !t.event; });
+    QList<const CEventItem*> removed;
+    removed.reserve(qsizetype(held));
+    for (const STakenEvent& t : taken) {
+        const CEventItem* event = t.event.get();
+        if (!m_seen.empty())
+            m_seen.erase(event);
+        if (!dropUids)
+            uids.remove(event->m_uid);
+        removed.append(event);
+    }
+    if (dropUids) {
+        m_byUid.clear();
+        m_uidIndexBuilt = false;
     }
     Emit(EventChange::Removed, removed);
     return taken;
@@ -424,6 +706,7 @@ void CEventStore::ApplyEdit(CEventItem* event, const CEventItem& edited) {
     if (!event)
         return;
     OnEventsChanged();
+    ForgetRuleMonths();
     const COleDateTime oldStart = event->GetStartDate();
     const CEventUid uid = event->m_uid;
     const std::int32_t sequence = event->m_sequence;
@@ -457,6 +740,7 @@ void CEventStore::RestoreEdit(CEventItem* event, const CEventItem& values, const
     if (now.dayIndex < 0)
         return;
     OnEventsChanged();
+    ForgetRuleMonths();
     std::unique_ptr<CEventItem> item = ArrayFor(now.key).TakeAt(now.dayIndex);
     if (now.repeatingIndex >= 0)
         m_repeating.erase(m_repeating.begin() + now.repeatingIndex);
@@ -514,6 +798,7 @@ void CEventStore::SetAcknowledged(const QList<std::pair<CEventItem*, COleDateTim
 }
 
 void CEventStore::MoveEvent(CEventItem* event, const COleDateTime& oldStartDate) {
+    ForgetRuleMonths(); // the event may have changed in place before this call
     if (!event || IsSameDay(event->GetStartDate(), oldStartDate))
         return;
     OnEventsChanged();
@@ -526,6 +811,7 @@ void CEventStore::MoveEvent(CEventItem* event, const COleDateTime& oldStartDate)
 }
 
 void CEventStore::UpdateRepeatingList(CEventItem* event) {
+    ForgetRuleMonths(); // also for a rule changed in place
     if (!event)
         return;
     const bool listed = Contains(m_repeating, event);
@@ -573,11 +859,16 @@ void CEventStore::GetEventsOnDay(const COleDateTime& day, EventList& out) const 
         return;
     const int firstDay = GetFirstDayOfWeek();
     const SMonthSpan span = SpanFrom(number, number);
-    for (CEventItem* event : m_repeating)
+    const std::vector<SRuleMonths>& months = RuleMonths();
+    for (size_t r = 0; r < m_repeating.size(); ++r) {
+        if (!months[r].Holds(span.Number()))
+            continue;
+        CEventItem* event = m_repeating[r];
         ForEachCandidate(*event, span, [&](long) {
             if (event->m_repeat.OccursOn(event->GetStartDate(), day, true, firstDay))
                 out.append(event);
         });
+    }
 }
 
 bool CEventStore::HasEventsOnDay(const COleDateTime& day) const {
@@ -598,8 +889,12 @@ bool CEventStore::HasEventsOnDay(const COleDateTime& day) const {
         return false;
     const int firstDay = GetFirstDayOfWeek();
     const SMonthSpan span = SpanFrom(number, number);
+    const std::vector<SRuleMonths>& months = RuleMonths();
     bool found = false;
-    for (const CEventItem* event : m_repeating) {
+    for (size_t r = 0; r < m_repeating.size(); ++r) {
+        if (!months[r].Holds(span.Number()))
+            continue;
+        const CEventItem* event = m_repeating[r];
         ForEachCandidate(*event, span, [&](long) {
             found = found || event->m_repeat.OccursOn(event->GetStartDate(), day, true, firstDay);
         });
@@ -721,11 +1016,16 @@ void CEventStore::ForEachDayWithEvents(
         const SMonthSpan span = SpanFrom(monthFirst, last);
         for (auto& day : occurring)
             day.clear();
-        for (CEventItem* event : m_repeating)
+        const std::vector<SRuleMonths>& months = RuleMonths();
+        for (size_t r = 0; r < m_repeating.size(); ++r) {
+            if (!months[r].Holds(span.Number()))
+                continue;
+            CEventItem* event = m_repeating[r];
             ForEachCandidate(*event, span, [&](long d) {
                 if (event->m_repeat.OccursOn(event->GetStartDate(), DateOfDay(d), true, firstDay))
                     occurring[size_t(d - span.first)].push_back(event);
             });
+        }
         for (long d = span.first; d <= span.last; ++d) {
             list.clear();
             while (array != m_dayTable.end() && array->first < d)
@@ -900,6 +1200,8 @@ CEventItem* CEventStore::GetClipboardEvent(int index) const {
 
 void CEventStore::ClearEvents() {
     Q_EMIT ContentsDeleting();
+    ++m_changeCount;
+    ForgetRuleMonths();
     m_repeating.clear();
     m_searchResults.clear();
     m_seen.clear();
@@ -914,7 +1216,9 @@ void CEventStore::ClearEvents() {
 void CEventStore::FileRecords(std::vector<std::unique_ptr<CEventItem>> records) {
     if (records.empty())
         return;
+    ++m_changeCount;
     OnEventsChanged();
+    ForgetRuleMonths();
     // The UIDs are indexed when first looked up.
     m_uidIndexBuilt = false;
     m_byUid.clear();

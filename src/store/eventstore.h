@@ -5,11 +5,13 @@
 
 #include "model/eventitem.h"
 #include "store/eventarray.h"
+#include "store/pointerset.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +50,18 @@ struct SEventChange {
     bool Contains(const CEventItem* event) const { return events.contains(event); }
 };
 
+// The months (12 * year + month) in which a rule can occur: from first to last, those whose distance
+// from phase is a multiple of period. first > last: none.
+struct SRuleMonths {
+    std::int32_t first;
+    std::int32_t last;
+    std::int32_t period;
+    std::int32_t phase;
+    bool Holds(std::int32_t month) const {
+        return first <= month && month <= last && (period == 1 || (month - phase) % period == 0);
+    }
+};
+
 class CEventStore : public QObject {
     Q_OBJECT
 
@@ -67,6 +81,8 @@ public:
     void RemoveEvent(CEventItem* event);
     // Takes the events (each once; unknown ones are skipped) out of the store, in order, with their places.
     std::vector<STakenEvent> TakeEvents(const EventList& events);
+    // TakeEvents of the events the store holds (KeepHeld), the others left alone.
+    std::vector<STakenEvent> TakeHeldEvents(const EventList& events);
     // Puts taken events back at their places, the last first, so that each regains its old index.
     // The taken list is left holding no events.
     void RestoreEvents(std::vector<STakenEvent>& taken);
@@ -91,6 +107,11 @@ public:
     SEventPlace PlaceOf(const CEventItem* event) const;
     // Whether the store holds the event.
     bool Holds(const CEventItem* event) const;
+    // Counts the store's changes (each operation that signals, each load and each emptying): while it
+    // stays the same, the events found before are still stored where they were.
+    std::uint64_t GetChangeCount() const { return m_changeCount; }
+    // The events of the list that the store holds, in order (Holds for each, each day array read once).
+    EventList KeepHeld(const EventList& events) const;
 
     // Lower-level filing, used by the operations above (and by tests of the repeating list).
     void MoveEvent(CEventItem* event, const COleDateTime& oldStartDate);
@@ -164,6 +185,16 @@ private:
     // Files an event without a signal (loading, and the operations that signal once for many).
     CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
     STakenEvent Take(CEventItem* event);
+    // TakeEvents, or TakeHeldEvents with heldOnly.
+    std::vector<STakenEvent> TakeMany(const EventList& events, bool heldOnly);
+    // TakeEvents for distinct events, Take after Take.
+    std::vector<STakenEvent> TakeOneByOne(const std::vector<CEventItem*>& events);
+    // Each distinct event's key (its start date's), the day array of that key (null when none) and its
+    // index there (-1 when that array does not hold it), each array read once; numbers numbers the
+    // events in order. arrays receives the arrays named, each once.
+    void LocateEvents(const std::vector<CEventItem*>& events, const CPointerSet& numbers,
+                      std::vector<DayKey>& keyOf, std::vector<CEventArray*>& arrayOf,
+                      std::vector<qsizetype>& indexOf, std::vector<CEventArray*>& arrays) const;
     // Puts an event back at place: its day array's index (the end when none) under the place's key
     // (its start date's when none), and its index in the repeating list when it had one.
     void PutAt(std::unique_ptr<CEventItem> event, const SEventPlace& place);
@@ -187,6 +218,15 @@ private:
     static constexpr DayKey kIndexedDays = 73416;
     std::vector<CEventArray*> m_dayIndex;
     std::vector<CEventItem*> m_repeating; // stored events whose rule is on
+
+    // The months of each entry of the repeating list, in its order: a month's listing tests only the
+    // rules that can fall in it, reading a small array instead of every rule. Built on first use after
+    // a change to the repeating list or to the events.
+    const std::vector<SRuleMonths>& RuleMonths() const;
+    void ForgetRuleMonths() { m_ruleMonthsBuilt = false; }
+    mutable std::vector<SRuleMonths> m_ruleMonths;
+    mutable bool m_ruleMonthsBuilt = false;
+    std::uint64_t m_changeCount = 0;
     std::vector<std::unique_ptr<CEventItem>> m_clipboard;
     std::vector<CEventItem*> m_searchResults;
     std::unordered_set<const CEventItem*> m_seen;

@@ -9,6 +9,7 @@
 #include "res/commands.h"
 #include "res/stringids.h"
 #include "res/strings.h"
+#include "store/pointerset.h"
 #include "ui/commandrouter.h"
 
 #include <QAbstractTableModel>
@@ -22,6 +23,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <unordered_set>
 #include <vector>
@@ -52,13 +54,25 @@ QItemSelection RowRuns(const QAbstractItemModel& model, const std::vector<int>& 
 
 } // namespace
 
-// The rows: each an event the store owns and the texts written when the row was added or updated.
+// The rows: each an event the store owns and its texts as of when the row was added or updated. The
+// texts are written when first asked for (drawn, read), from the event as it was then and the day
+// noted then, so that filling a list of a million rows formats only the rows shown.
 class CEventListModel : public QAbstractTableModel {
 public:
+    using Texts = std::array<QString, CEventListCtrl::kMaxColumns>;
     struct SRow {
         CEventItem* event = nullptr;
-        std::array<QString, CEventListCtrl::kMaxColumns> texts;
+        qint64 today = 0; // whole days of the OLE value of the moment the row was written
+        mutable std::unique_ptr<Texts> texts;
     };
+    // The texts of a row.
+    std::function<Texts(const CEventItem& event, qint64 today)> textsOf;
+
+    const QString& Text(const SRow& row, int column) const {
+        if (!row.texts)
+            row.texts = std::make_unique<Texts>(textsOf(*row.event, row.today));
+        return (*row.texts)[size_t(column)];
+    }
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -74,7 +88,7 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_rows.size() ||
             index.column() >= CEventListCtrl::kMaxColumns)
             return {};
-        return m_rows[size_t(index.row())].texts[size_t(index.column())];
+        return Text(m_rows[size_t(index.row())], index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
@@ -99,6 +113,15 @@ public:
         const int n = int(m_rows.size());
         beginInsertRows({}, n, n);
         m_rows.push_back(std::move(row));
+        endInsertRows();
+    }
+    void AppendAll(std::vector<SRow> rows) {
+        if (rows.empty())
+            return;
+        const int n = int(m_rows.size());
+        beginInsertRows({}, n, n + int(rows.size()) - 1);
+        m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
         endInsertRows();
     }
     void Replace(int row, SRow value) {
@@ -180,6 +203,7 @@ private:
 };
 
 CEventListCtrl::CEventListCtrl(QWidget* parent) : QTreeView(parent), m_model(new CEventListModel(this)) {
+    m_model->textsOf = [this](const CEventItem& event, qint64 today) { return RowTexts(&event, today); };
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -198,6 +222,14 @@ CEventListCtrl::CEventListCtrl(QWidget* parent) : QTreeView(parent), m_model(new
     header()->setMinimumSectionSize(0);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     connect(header(), &QHeaderView::sectionClicked, this, &CEventListCtrl::OnColumnClick);
+    // The selected count is counted again once after each change of the selection or the rows, however
+    // often the owner's command updates ask for it.
+    const auto recount = [this] { m_selectedCount = -1; };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, recount);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, recount);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, recount);
+    connect(m_model, &QAbstractItemModel::modelReset, this, recount);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, recount);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CEventListCtrl::SelectionChanged);
     connect(this, &QAbstractItemView::doubleClicked, this,
@@ -276,8 +308,57 @@ int CEventListCtrl::CompareEvents(const CEventItem& a, const CEventItem& b, cons
     }
 }
 
+namespace {
+
+// A row's sort key in the columns of times, priority and dates: compared as CompareEvents compares
+// the events, without reading them again for each comparison.
+struct SSortKey {
+    std::int64_t first = 0;
+    double second = 0;
+    bool operator<(const SSortKey& other) const {
+        return first != other.first ? first < other.first : second < other.second;
+    }
+};
+
+} // namespace
+
 void CEventListCtrl::Sort() {
     const CWaitCursor wait;
+    const std::vector<CEventListModel::SRow>& rows = m_model->Rows();
+    const CEventListModel::SRow* first = rows.data();
+    const bool keyed = (m_sortColumn >= 1 && m_sortColumn <= 3) || m_sortColumn == 5 || m_sortColumn == 6;
+    if (keyed) {
+        std::vector<SSortKey> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const CEventItem& e = *rows[i].event;
+            SSortKey& k = keys[i];
+            switch (m_sortColumn) {
+            case 1:
+                k.first = e.m_begin.GetMinuteOfDay();
+                break;
+            case 2: // set times first, unset ones all alike
+                k.first = e.m_end.IsSet() ? 0 : 1;
+                k.second = e.m_end.IsSet() ? double(e.m_end.GetMinuteOfDay()) : 0.0;
+                break;
+            case 3:
+                k.first = e.GetPriority();
+                break;
+            default: { // not-a-number last, all alike
+                const double linear = COleDateTime::ToLinear(ListDate(e).m_dt);
+                k.first = std::isnan(linear) ? 1 : 0;
+                k.second = std::isnan(linear) ? 0.0 : linear;
+                break;
+            }
+            }
+        }
+        const bool ascending = m_sortDirection > 0;
+        m_model->Sort([&](const CEventListModel::SRow& x, const CEventListModel::SRow& y) {
+            const SSortKey& kx = keys[size_t(&x - first)];
+            const SSortKey& ky = keys[size_t(&y - first)];
+            return ascending ? kx < ky : ky < kx;
+        });
+        return;
+    }
     // The locale's comparison, case counting, read once per sort.
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseSensitive);
@@ -326,7 +407,8 @@ std::vector<int> CEventListCtrl::DefaultWidths() const {
     return widths;
 }
 
-std::array<QString, CEventListCtrl::kMaxColumns> CEventListCtrl::RowTexts(const CEventItem* event) const {
+std::array<QString, CEventListCtrl::kMaxColumns> CEventListCtrl::RowTexts(const CEventItem* event,
+                                                                          qint64 today) const {
     std::array<QString, kMaxColumns> t;
     t[0] = event->GetDescription();
     t[1] = event->m_begin.Format();
@@ -338,24 +420,46 @@ std::array<QString, CEventListCtrl::kMaxColumns> CEventListCtrl::RowTexts(const 
         t[5] = FormatShortDate(date);
     if (m_columnCount > 6) {
         // Whole days of the OLE values, cut toward zero: 0 for today, negative for past days.
-        const qint64 days = qint64(std::trunc(date.m_dt)) - qint64(std::trunc(GetLocalNow().m_dt));
+        const qint64 days = qint64(std::trunc(date.m_dt)) - today;
         t[6] = FormatText(QStringLiteral("%d"), {days});
     }
     return t;
 }
 
+namespace {
+
+// A row of the event, its texts written when first asked for; only "Days Until" needs the day.
+CEventListModel::SRow NewRow(CEventItem* event, int columnCount) {
+    CEventListModel::SRow row;
+    row.event = event;
+    if (columnCount > 6)
+        row.today = qint64(std::trunc(GetLocalNow().m_dt));
+    return row;
+}
+
+} // namespace
+
 void CEventListCtrl::AddEventRow(CEventItem* event, bool selectAlone) {
     if (!event)
         return;
-    m_model->Append({event, RowTexts(event)});
+    m_model->Append(NewRow(event, m_columnCount));
     if (selectAlone)
         SelectEvent(event, true);
+}
+
+void CEventListCtrl::AddEventRows(const EventList& events) {
+    std::vector<CEventListModel::SRow> rows;
+    rows.reserve(size_t(events.size()));
+    for (CEventItem* event : events)
+        if (event)
+            rows.push_back(NewRow(event, m_columnCount));
+    m_model->AppendAll(std::move(rows));
 }
 
 void CEventListCtrl::UpdateEventRow(int row, CEventItem* event) {
     if (!event || row < 0 || row >= GetItemCount())
         return;
-    m_model->Replace(row, {event, RowTexts(event)});
+    m_model->Replace(row, NewRow(event, m_columnCount));
 }
 
 int CEventListCtrl::SelectEvent(const CEventItem* event, bool exclusive) {
@@ -381,11 +485,13 @@ CEventItem* CEventListCtrl::GetFirstSelected(int* row) const {
 }
 
 EventList CEventListCtrl::KeepSelected(const EventList& events) const {
-    const std::unordered_set<const CEventItem*> wanted(events.cbegin(), events.cend());
+    CPointerSet wanted(size_t(events.size()));
+    for (const CEventItem* e : events)
+        wanted.Insert(e);
     EventList kept;
     for (int r : GetSelectedRows()) {
         CEventItem* e = GetEvent(r);
-        if (wanted.count(e))
+        if (wanted.Contains(e))
             kept.append(e);
     }
     return kept;
@@ -407,7 +513,7 @@ CEventItem* CEventListCtrl::GetEvent(int row) const {
 QString CEventListCtrl::GetItemText(int row, int column) const {
     if (row < 0 || row >= GetItemCount() || column < 0 || column >= kMaxColumns)
         return {};
-    return m_model->Rows()[size_t(row)].texts[size_t(column)];
+    return m_model->Text(m_model->Rows()[size_t(row)], column);
 }
 
 bool CEventListCtrl::IsRowSelected(int row) const {
@@ -427,7 +533,9 @@ int CEventListCtrl::SelectEvents(const std::unordered_set<const CEventItem*>& ev
 }
 
 int CEventListCtrl::GetSelectedCount() const {
-    return int(GetSelectedRows().size());
+    if (m_selectedCount < 0)
+        m_selectedCount = int(GetSelectedRows().size());
+    return m_selectedCount;
 }
 
 std::vector<int> CEventListCtrl::GetSelectedRows() const {
@@ -471,19 +579,21 @@ void CEventListCtrl::WatchStore(CVantryDoc* store) {
 }
 
 void CEventListCtrl::ApplyChange(const SEventChange& change) {
-    if (change.kind == EventChange::Added)
+    if (change.kind == EventChange::Added || GetItemCount() == 0)
         return;
     // A set, so that a change of thousands of events against thousands of rows stays linear.
-    const std::unordered_set<const CEventItem*> named(change.events.cbegin(), change.events.cend());
+    CPointerSet named(size_t(change.events.size()));
+    for (const CEventItem* e : change.events)
+        named.Insert(e);
     if (change.kind == EventChange::Removed) {
-        m_model->RemoveIf([&named](const CEventListModel::SRow& row) { return named.count(row.event) != 0; });
+        m_model->RemoveIf([&named](const CEventListModel::SRow& row) { return named.Contains(row.event); });
         return;
     }
     bool touched = false;
     SetRedraw(false);
     for (int r = GetItemCount() - 1; r >= 0; --r) {
         CEventItem* event = GetEvent(r);
-        if (!named.count(event))
+        if (!named.Contains(event))
             continue;
         touched = true;
         UpdateEventRow(r, event);

@@ -41,6 +41,8 @@ public:
     void Sort();
     // Appends an unselected row for the event; with selectAlone, then selects only that row.
     void AddEventRow(CEventItem* event, bool selectAlone);
+    // Appends an unselected row for each event (nulls skipped), in order, as one insertion.
+    void AddEventRows(const EventList& events);
     // Rewrites the row's texts (and its event) from the event.
     void UpdateEventRow(int row, CEventItem* event);
     // Selects the rows of the event; with exclusive, clears every other row. The current row and the
@@ -124,7 +126,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::array<QString, kMaxColumns> RowTexts(const CEventItem* event) const;
+    // today: whole days of the OLE value of the moment the row is written.
+    std::array<QString, kMaxColumns> RowTexts(const CEventItem* event, qint64 today) const;
     // The width of each column on a first open, and after Restore Column Widths.
     std::vector<int> DefaultWidths() const;
     // The sort key of the sort column: negative when a sorts first (before the direction is applied).
@@ -140,4 +143,5 @@ private:
     int m_sortDirection = 1;          // 1 ascending, -1 descending
     std::vector<int> m_defaultWidths; // pixels, per column
     QMetaObject::Connection m_storeConnection;
+    mutable int m_selectedCount = -1; // -1: to be counted
 };

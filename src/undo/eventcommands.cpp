@@ -8,6 +8,7 @@
 
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 
@@ -54,21 +55,45 @@ private:
 class CRemoveCommand final : public QUndoCommand {
 public:
     CRemoveCommand(CVantryDoc& doc, const EventList& events, const QString& name)
-        : QUndoCommand(name), m_doc(doc), m_uids(UidsOf(events)) {}
+        : QUndoCommand(name), m_doc(doc), m_first(events) {}
 
     void redo() override {
-        m_taken = m_doc.TakeEvents(m_doc.FindByUids(m_uids));
+        if (m_first.isEmpty()) {
+            // Nothing changed since the undo: the events put back are where it put them.
+            const bool unchanged = m_doc.GetChangeCount() == m_restoredAt && !m_restored.isEmpty();
+            m_taken = m_doc.TakeEvents(unchanged ? m_restored : m_doc.FindByUids(m_uids));
+            m_restored.clear();
+        } else {
+            // The first time: the stored events of those given, named by UID from then on.
+            m_taken = m_doc.TakeHeldEvents(m_first);
+            m_first.clear();
+            m_uids.reserve(qsizetype(m_taken.size()));
+            for (const STakenEvent& t : m_taken)
+                m_uids.append(t.event->m_uid);
+        }
         if (m_taken.empty())
             setObsolete(true);
     }
     void undo() override {
+        m_restored.clear();
+        m_restored.reserve(qsizetype(m_taken.size()));
+        for (const STakenEvent& t : m_taken)
+            m_restored.append(t.event.get());
+        const std::uint64_t before = m_doc.GetChangeCount();
         m_doc.RestoreEvents(m_taken);
         m_taken.clear();
+        m_restoredAt = m_doc.GetChangeCount();
+        // One signal and nothing else: no event put back had to take a new UID.
+        if (m_restoredAt != before + 1)
+            m_restored.clear();
     }
 
 private:
     CVantryDoc& m_doc;
     QList<CEventUid> m_uids;
+    EventList m_first;                // the events of the first redo, valid only then
+    EventList m_restored;             // the events the last undo put back, in the order of m_uids
+    std::uint64_t m_restoredAt = 0;   // the store's change count right after that undo
     std::vector<STakenEvent> m_taken; // owns the events while done
 };
 
@@ -205,14 +230,10 @@ void CEventCommands::MoveToDate(CEventItem* event, const COleDateTime& startDate
 bool CEventCommands::Remove(const EventList& events, const QString& name) {
     if (!m_doc)
         return false;
-    // An event named twice is taken once (CVantryDoc::TakeEvents).
-    EventList stored;
-    for (CEventItem* e : events)
-        if (m_doc->Holds(e))
-            stored.append(e);
-    if (stored.isEmpty())
+    // Only stored events are taken, each once (CVantryDoc::TakeHeldEvents); none stored, no step.
+    if (std::none_of(events.cbegin(), events.cend(), [this](const CEventItem* e) { return m_doc->Holds(e); }))
         return false;
-    m_stack->push(new CRemoveCommand(*m_doc, stored, name));
+    m_stack->push(new CRemoveCommand(*m_doc, events, name));
     return true;
 }
 

@@ -160,6 +160,10 @@ private Q_SLOTS:
     void textKeysFindTheirArrays();
     void saveWritesDaysInKeyOrder();
     void loadingKeepsTheFileOrder();
+    void takingManyGivesThePlacesOfOneByOne_data();
+    void takingManyGivesThePlacesOfOneByOne();
+    void ruleChangesReachTheDayLists_data();
+    void ruleChangesReachTheDayLists();
 };
 
 void TstStoreOrder::sortGivesTheExchangeSortsOrder_data() {
@@ -545,4 +549,172 @@ void TstStoreOrder::loadingKeepsTheFileOrder() {
         }
         QVERIFY(!doc.FindDayArray(COleDateTime(2000, 1, 1, 0, 0, 0)));
     }
+}
+
+namespace {
+
+QStringList Descriptions(const EventList& events) {
+    QStringList texts;
+    for (const CEventItem* e : events)
+        texts << (e ? e->GetDescription() : QStringLiteral("-"));
+    return texts;
+}
+
+// What a store lists: its events in the day table's order, its search results, and each day's list
+// from 1997 to 2002 (rules in the repeating list's order).
+QStringList Listing(const CVantryDoc& doc) {
+    QStringList texts = Descriptions(doc.GetAllEvents());
+    texts << QStringLiteral("|");
+    for (int i = 0; i < doc.GetSearchResultCount(); ++i)
+        texts << doc.GetSearchResult(i)->GetDescription();
+    texts << QStringLiteral("|");
+    doc.ForEachDayWithEvents(COleDateTime(1997, 12, 1, 0, 0, 0), COleDateTime(2002, 2, 28, 0, 0, 0),
+                             [&texts](const COleDateTime& day, EventList& events) {
+                                 texts << Text(day) << Descriptions(events);
+                                 return true;
+                             });
+    return texts;
+}
+
+} // namespace
+
+void TstStoreOrder::takingManyGivesThePlacesOfOneByOne_data() {
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("searched");
+    QTest::newRow("from the last, as Delete All walks its rows") << "last" << false;
+    QTest::newRow("from the first") << "first" << false;
+    QTest::newRow("in no order") << "shuffled" << false;
+    QTest::newRow("in no order, every event a search result") << "shuffled" << true;
+    QTest::newRow("some named twice, and a null") << "twice" << true;
+    QTest::newRow("with events changed in place, not under their keys") << "in place" << true;
+}
+
+// TakeEvents on many events at once gives each the place (key, day index, repeating index) that
+// taking them one after another gives, leaves the same lists, and RestoreEvents puts them all back.
+void TstStoreOrder::takingManyGivesThePlacesOfOneByOne() {
+    QFETCH(QString, order);
+    QFETCH(bool, searched);
+    SCalendar many;
+    SCalendar single;
+    FillCalendar(many, 21, 200, 300);
+    FillCalendar(single, 21, 200, 300);
+    if (searched)
+        for (SCalendar* c : {&many, &single})
+            for (CEventItem* e : c->doc.GetAllEvents())
+                c->doc.AddSearchResult(e);
+    const QStringList before = Listing(many.doc);
+    QCOMPARE(Listing(single.doc), before);
+    QHash<QString, CEventItem*> singleByText;
+    for (CEventItem* e : single.doc.GetAllEvents())
+        singleByText.insert(e->GetDescription(), e);
+
+    // Two events of three, so that most arrays and the repeating list keep some.
+    const EventList all = many.doc.GetAllEvents();
+    EventList chosen;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (i % 3 != 1 && (order == QLatin1String("in place") || many.doc.Holds(all[i])))
+            chosen.append(all[i]);
+    std::mt19937 rng(5);
+    if (order == QLatin1String("last"))
+        std::reverse(chosen.begin(), chosen.end());
+    else if (order != QLatin1String("first"))
+        std::shuffle(chosen.begin(), chosen.end(), rng);
+    if (order == QLatin1String("twice")) {
+        chosen += chosen.mid(0, 40);
+        chosen.insert(10, nullptr);
+    }
+    EventList mirrored;
+    for (const CEventItem* e : std::as_const(chosen))
+        mirrored.append(e ? singleByText.value(e->GetDescription()) : nullptr);
+
+    std::vector<STakenEvent> taken = many.doc.TakeEvents(chosen);
+    std::vector<STakenEvent> oneByOne;
+    for (CEventItem* e : std::as_const(mirrored))
+        for (STakenEvent& t : single.doc.TakeEvents({e}))
+            oneByOne.push_back(std::move(t));
+    QCOMPARE(taken.size(), oneByOne.size());
+    QVERIFY(taken.size() > 250);
+    for (size_t k = 0; k < taken.size(); ++k) {
+        const QString what = taken[k].event->GetDescription();
+        QCOMPARE(what, oneByOne[k].event->GetDescription());
+        QVERIFY2(taken[k].place.key == oneByOne[k].place.key, qPrintable(what));
+        QVERIFY2(taken[k].place.dayIndex == oneByOne[k].place.dayIndex, qPrintable(what));
+        QVERIFY2(taken[k].place.repeatingIndex == oneByOne[k].place.repeatingIndex, qPrintable(what));
+    }
+    QCOMPARE(Listing(many.doc), Listing(single.doc));
+    for (const STakenEvent& t : taken)
+        QVERIFY(!many.doc.FindByUid(t.event->m_uid));
+
+    many.doc.RestoreEvents(taken);
+    single.doc.RestoreEvents(oneByOne);
+    const QStringList restored = Listing(many.doc);
+    QCOMPARE(Listing(single.doc), restored);
+    // Every event back in its place, found by its UID again; only the search results stay without them.
+    // (An event not under its key is not taken, but leaves the repeating list, as Take says.)
+    if (order == QLatin1String("in place"))
+        return;
+    const qsizetype results = before.indexOf(QStringLiteral("|"));
+    QCOMPARE(restored.mid(0, results), before.mid(0, results));
+    QCOMPARE(restored.mid(restored.lastIndexOf(QStringLiteral("|"))),
+             before.mid(before.lastIndexOf(QStringLiteral("|"))));
+    for (CEventItem* e : many.doc.GetAllEvents())
+        QCOMPARE(many.doc.FindByUid(e->m_uid), e);
+}
+
+void TstStoreOrder::ruleChangesReachTheDayLists_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("a yearly rule moved to April") << "yearly" << QDate(2001, 4, 10);
+    QTest::newRow("every second month instead of every third") << "interval" << QDate(2000, 5, 10);
+    QTest::newRow("a To date moved a year later") << "to" << QDate(2002, 3, 10);
+    QTest::newRow("a rule changed in place, then filed again") << "in place" << QDate(2001, 4, 10);
+    QTest::newRow("a single event given a rule") << "new rule" << QDate(2003, 7, 10);
+}
+
+// The day lists follow a rule's change at once, also in months listed before the change.
+void TstStoreOrder::ruleChangesReachTheDayLists() {
+    QFETCH(QString, change);
+    QFETCH(QDate, day);
+    CVantryDoc doc;
+    auto made = std::make_unique<CEventItem>();
+    made->SetDescription(QStringLiteral("rule"));
+    made->SetStartDate(COleDateTime(2000, 3, 10, 0, 0, 0));
+    if (change == QLatin1String("yearly") || change == QLatin1String("in place"))
+        made->m_repeat.SetRule(int(RepeatKind::YearlyByDate), 3, 10, 0, {});
+    else if (change == QLatin1String("interval") || change == QLatin1String("to"))
+        made->m_repeat.SetRule(int(RepeatKind::MonthlyByDay), 10, 3, 0, {});
+    if (change == QLatin1String("to"))
+        made->m_repeat.SetEndDate(COleDateTime(2001, 12, 31, 0, 0, 0));
+    CEventItem* event = doc.AddEvent(std::move(made));
+    const COleDateTime date(day.year(), day.month(), day.day(), 0, 0, 0);
+    EventList list;
+    doc.GetEventsOnDay(date, list);
+    QVERIFY(list.isEmpty());
+    QVERIFY(!doc.HasEventsOnDay(date));
+
+    CEventItem edited(*event);
+    if (change == QLatin1String("yearly")) {
+        edited.m_repeat.m_first = 4;
+    } else if (change == QLatin1String("interval")) {
+        edited.m_repeat.m_second = 2;
+    } else if (change == QLatin1String("to")) {
+        edited.m_repeat.SetEndDate(COleDateTime(2002, 12, 31, 0, 0, 0));
+    } else if (change == QLatin1String("new rule")) {
+        edited.m_repeat.SetRule(int(RepeatKind::MonthlyByDay), 10, 1, 0, {});
+    }
+    if (change == QLatin1String("in place")) {
+        event->m_repeat.m_first = 4;
+        doc.UpdateRepeatingList(event);
+    } else {
+        doc.ApplyEdit(event, edited);
+    }
+    doc.GetEventsOnDay(date, list);
+    QCOMPARE(Descriptions(list), QStringList{QStringLiteral("rule")});
+    QVERIFY(doc.HasEventsOnDay(date));
+    int walked = 0;
+    doc.ForEachDayWithEvents(date, date, [&walked](const COleDateTime&, EventList& events) {
+        walked += int(events.size());
+        return true;
+    });
+    QCOMPARE(walked, 1);
 }

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void rowTexts_data();
     void rowTexts();
     void occurrenceDateMode();
+    void daysUntilCountFromTheDayTheRowWasWritten_data();
+    void daysUntilCountFromTheDayTheRowWasWritten();
     void sortByColumn_data();
     void sortByColumn();
     void headerClicksBeginsThenEnds();
@@ -351,6 +353,29 @@ void TestEventListCtrl::occurrenceDateMode() {
     QCOMPARE(list->GetItemText(0, 6), QString("2"));
     list->Sort(); // by the due occurrences, not the start dates
     QCOMPARE(Column(*list, 0), (QStringList{"today", "later"}));
+}
+
+void TestEventListCtrl::daysUntilCountFromTheDayTheRowWasWritten_data() {
+    QTest::addColumn<bool>("readFirst");
+    QTest::newRow("texts read before the day changed") << true;
+    QTest::newRow("texts first read after the day changed") << false;
+}
+
+// A row's texts may be written when first shown; "Days Until" still counts from the day the row was added.
+void TestEventListCtrl::daysUntilCountFromTheDayTheRowWasWritten() {
+    QFETCH(bool, readFirst);
+    CEventListCtrl* list = MakeList(kReminderSection, 7, 0);
+    CEventItem* e = Add({"Staff & meeting", "09:05", "", 3, QDate(2015, 2, 10), true, false});
+    list->AddEventRow(e, false);
+    if (readFirst)
+        QCOMPARE(list->GetItemText(0, 6), QString("-4"));
+    m_clock->Set(QDateTime(QDate(2015, 2, 17), QTime(8, 0, 0)));
+    const QString written = list->GetItemText(0, 6);
+    list->UpdateEventRow(0, e);
+    const QString updated = list->GetItemText(0, 6);
+    m_clock->Set(QDateTime(QDate(2015, 2, 14), QTime(10, 15, 2)));
+    QCOMPARE(written, QString("-4"));
+    QCOMPARE(updated, QString("-7"));
 }
 
 void TestEventListCtrl::sortByColumn_data() {

@@ -50,6 +50,13 @@ struct SCalendar {
 
 using Command = std::function<void(SCalendar&)>;
 
+QString Describe(const EventList& events) {
+    QStringList texts;
+    for (const CEventItem* e : events)
+        texts << e->GetDescription();
+    return texts.join(u' ');
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
@@ -70,6 +77,8 @@ private Q_SLOTS:
     void stepsOfRemovedEventsStayUsable();
     void stepsOfEventsRemovedElsewhereAreDropped_data();
     void stepsOfEventsRemovedElsewhereAreDropped();
+    void deleteRedoneAfterOtherChanges_data();
+    void deleteRedoneAfterOtherChanges();
 
 private:
     std::shared_ptr<CFakeClock> m_clock;
@@ -210,6 +219,44 @@ void TestUndoSteps::stepsOfEventsRemovedElsewhereAreDropped() {
     QVERIFY(!c.commands.CanUndo());
     QVERIFY(!c.commands.CanRedo());
     QCOMPARE(c.doc.GetEventCount(), uids.size() - 1);
+}
+
+void TestUndoSteps::deleteRedoneAfterOtherChanges_data() {
+    QTest::addColumn<Command>("between"); // after the undo, before the redo
+    QTest::addColumn<int>("stored");      // events stored after the redo
+    QTest::newRow("nothing between") << Command([](SCalendar&) {}) << 3;
+    QTest::newRow("an event added between")
+        << Command([](SCalendar& c) { c.doc.AddEvent(MakeEvent("new", Day(1999, 3, 1))); }) << 4;
+    QTest::newRow("an event of the step deleted between")
+        << Command([](SCalendar& c) { c.doc.RemoveEvent(c.first); }) << 3;
+    QTest::newRow("another event deleted between")
+        << Command([](SCalendar& c) { c.doc.RemoveEvent(c.second); }) << 2;
+}
+
+// Delete of three events (one of them named twice, one not stored), undone, the store changed or not,
+// redone: the step takes exactly its stored events again, wherever they are by then.
+void TestUndoSteps::deleteRedoneAfterOtherChanges() {
+    QFETCH(Command, between);
+    QFETCH(int, stored);
+    SCalendar c;
+    std::unique_ptr<CEventItem> outside = MakeEvent("outside", Day(1999, 3, 1));
+    QVERIFY(c.commands.Remove({c.last, c.first, outside.get(), c.weekly, c.first}, "Delete"));
+    QCOMPARE(c.doc.GetEventCount(), 3);
+    QVERIFY(!c.doc.Holds(c.first) && !c.doc.Holds(c.last) && !c.doc.Holds(c.weekly));
+    c.commands.Undo();
+    QCOMPARE(c.doc.GetEventCount(), 6);
+    EventList day;
+    c.doc.GetEventsOnDay(Day(1999, 3, 1), day);
+    QCOMPARE(Describe(day), QStringLiteral("first middle last"));
+    between(c);
+    c.commands.Redo();
+    QCOMPARE(c.doc.GetEventCount(), stored);
+    for (const CEventItem* e : c.doc.GetAllEvents())
+        QVERIFY2(e->GetDescription() != "first" && e->GetDescription() != "last" &&
+                     e->GetDescription() != "weekly",
+                 qPrintable(e->GetDescription()));
+    c.doc.GetEventsOnDay(Day(1999, 3, 10), day); // a Wednesday: the weekly rule is gone
+    QVERIFY(day.isEmpty());
 }
 
 void TestUndoSteps::newStepAfterUndoEmptiesRedo() {
