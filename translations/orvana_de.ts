@@ -160,9 +160,9 @@ Möchten Sie die Datei ersetzen?</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished">
-            <numerusform>Gelöscht von orvana-cli: %d Termin(e)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gelöscht von orvana-cli: %d Termin</numerusform>
+            <numerusform>Gelöscht von orvana-cli: %d Termine</numerusform>
         </translation>
     </message>
 </context>
@@ -1605,9 +1605,9 @@ vorgenommen werden, 2 falscher Aufruf.
     <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished">
-            <numerusform>Wiederholung über %d Tag(e)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wiederholung über %d Tag</numerusform>
+            <numerusform>Wiederholung über %d Tage</numerusform>
         </translation>
     </message>
     <message>
@@ -3204,7 +3204,7 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
         <location filename="../src/res/strings_editor.cpp" line="16"/>
         <source>Modify Event - %s</source>
         <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termin bearbeiten - %s</translation>
     </message>
 </context>
 <context>
@@ -3335,11 +3335,13 @@ Fragen, Vorschläge und Fehlerberichte sind willkommen über die Website unter H
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished">
-            <numerusform>Nur die %d ausgewählten Termin(e) exportieren?
+        <translation>
+            <numerusform>Nur den %d ausgewählten Termin exportieren?
 
 Nein exportiert alle Termine des Kalenders.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Nur die %d ausgewählten Termine exportieren?
+
+Nein exportiert alle Termine des Kalenders.</numerusform>
         </translation>
     </message>
     <message>
@@ -3356,11 +3358,13 @@ Nein exportiert alle Termine des Kalenders.</numerusform>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished">
-            <numerusform>%d Termin(e) exportiert. Nicht alles konnte geschrieben werden:
+        <translation>
+            <numerusform>%d Termin exportiert. Nicht alles konnte geschrieben werden:
 
 %s</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%d Termine exportiert. Nicht alles konnte geschrieben werden:
+
+%s</numerusform>
         </translation>
     </message>
     <message>
@@ -3420,51 +3424,51 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Importiert: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Importiert: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Mit Änderungen importiert: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Mit Änderungen importiert: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Übersprungen: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Übersprungen: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Bereits vorhanden: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Bereits vorhanden: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>Already there: %d (%s)</source>
         <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bereits vorhanden: %d (%s)</numerusform>
+            <numerusform>Bereits vorhanden: %d (%s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>Already there: %d (%s and %d more)</source>
         <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bereits vorhanden: %d (%s und %d weiterer)</numerusform>
+            <numerusform>Bereits vorhanden: %d (%s und %d weitere)</numerusform>
         </translation>
     </message>
     <message>
@@ -3485,9 +3489,9 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d einzelnes UTF-16-Surrogat ab hier, als U+FFFD gelesen</numerusform>
             <numerusform>%d einzelne UTF-16-Surrogate ab hier, jeweils als U+FFFD gelesen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3574,33 +3578,33 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
         <extracomment>The plural form follows the first number (the lines).</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>die Komponente hat mehr als %d Zeile oder %d MB; übersprungen</numerusform>
             <numerusform>die Komponente hat mehr als %d Zeilen oder %d MB; übersprungen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>... und %d weitere Berichtszeile</numerusform>
             <numerusform>... und %d weitere Berichtszeilen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>die Datei hat %d Zeile mit durchschnittlich unter 8 Byte; sie kann nicht als Kalender gelesen werden</numerusform>
             <numerusform>die Datei hat %d Zeilen mit durchschnittlich unter 8 Byte; sie kann nicht als Kalender gelesen werden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>die Zeitzone %s hat mehr als %d Teil oder eine nicht jährliche Regel; nicht verwendet</numerusform>
             <numerusform>die Zeitzone %s hat mehr als %d Teile oder eine nicht jährliche Regel; nicht verwendet</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3671,9 +3675,9 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished">
-            <numerusform>%d weitere VALARM(s) verworfen</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d weiterer VALARM verworfen</numerusform>
+            <numerusform>%d weitere VALARM verworfen</numerusform>
         </translation>
     </message>
     <message>
@@ -3724,25 +3728,25 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d RRULE wird nicht unterstützt; als einzelner Termin importiert</numerusform>
             <numerusform>%d RRULEs werden nicht unterstützt; als einzelner Termin importiert</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>ab WKST=%s gezählte Wochen ergeben hier andere Tage; in %d Termin aufgeteilt, einer je Wochentag</numerusform>
             <numerusform>ab WKST=%s gezählte Wochen ergeben hier andere Tage; in %d Termine aufgeteilt, einer je Wochentag</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>die Zeitzone verschiebt ihn auf einen anderen Tag; in %d Termin aufgeteilt, einer je Wochentag</numerusform>
             <numerusform>die Zeitzone verschiebt ihn auf einen anderen Tag; in %d Termine aufgeteilt, einer je Wochentag</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3753,17 +3757,17 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished">
-            <numerusform>EXDATE wird verworfen (%d Tag(e))</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>EXDATE wird verworfen (%d Tag)</numerusform>
+            <numerusform>EXDATE wird verworfen (%d Tage)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished">
-            <numerusform>RDATE: %d weitere(r) Tag(e) wurden eigene Termine</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>RDATE: %d weiterer Tag wurde ein eigener Termin</numerusform>
+            <numerusform>RDATE: %d weitere Tage wurden eigene Termine</numerusform>
         </translation>
     </message>
     <message>
@@ -3774,25 +3778,25 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="98"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d Minute(n) vorher</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d Minute vorher</numerusform>
+            <numerusform>%d Minuten vorher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d Stunde(n) vorher</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d Stunde vorher</numerusform>
+            <numerusform>%d Stunden vorher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d Tag(e) vorher</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d Tag vorher</numerusform>
+            <numerusform>%d Tage vorher</numerusform>
         </translation>
     </message>
     <message>
@@ -3813,45 +3817,45 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>in %s wird während der Serie die Uhr umgestellt; an den Umstellungen in %d Termin aufgeteilt</numerusform>
             <numerusform>in %s wird während der Serie die Uhr umgestellt; an den Umstellungen in %d Termine aufgeteilt</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>%d ausgenommene oder verschobene Tag(e) ausgelassen; in %d Termine aufgeteilt</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d ausgenommener oder verschobener Tag ausgelassen; in %d Termine aufgeteilt</numerusform>
+            <numerusform>%d ausgenommene oder verschobene Tage ausgelassen; in %d Termine aufgeteilt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>in %s wird während der Serie die Uhr umgestellt, und %d ausgenommene oder verschobene Tag(e) werden ausgelassen; in %d Termine aufgeteilt</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %s wird während der Serie die Uhr umgestellt, und %d ausgenommener oder verschobener Tag wird ausgelassen; in %d Termine aufgeteilt</numerusform>
+            <numerusform>in %s wird während der Serie die Uhr umgestellt, und %d ausgenommene oder verschobene Tage werden ausgelassen; in %d Termine aufgeteilt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>%d ausgenommene oder verschobene Tag(e) erscheinen weiterhin, da das Auslassen mehr als %d Termine bräuchte: %s</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d ausgenommener oder verschobener Tag erscheint weiterhin, da das Auslassen mehr als %d Termine bräuchte: %s</numerusform>
+            <numerusform>%d ausgenommene oder verschobene Tage erscheinen weiterhin, da das Auslassen mehr als %d Termine bräuchte: %s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>in %s ist %d Vorkommen %s: %s</numerusform>
             <numerusform>in %s sind %d Vorkommen %s: %s</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3863,9 +3867,9 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>in %s ist jährlich %d Vorkommen %s: %s</numerusform>
             <numerusform>in %s sind jährlich %d Vorkommen %s: %s</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3887,34 +3891,34 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d Stunde früher</numerusform>
             <numerusform>%d Stunden früher</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d Stunde später</numerusform>
             <numerusform>%d Stunden später</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d Minute früher</numerusform>
             <numerusform>%d Minuten früher</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d Minute später</numerusform>
             <numerusform>%d Minuten später</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3925,17 +3929,17 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%s und %d weiterer</numerusform>
             <numerusform>%s und %d weitere</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished">
-            <numerusform>%d ausgenommene oder verschobene Tag(e) ausgelassen</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d ausgenommener oder verschobener Tag ausgelassen</numerusform>
+            <numerusform>%d ausgenommene oder verschobene Tage ausgelassen</numerusform>
         </translation>
     </message>
     <message>
@@ -4081,9 +4085,9 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d RDATE- oder EXDATE-Wert nach den ersten 100.000 einer Zeile wird nicht gelesen</numerusform>
             <numerusform>%d RDATE- oder EXDATE-Werte nach den ersten 100.000 einer Zeile werden nicht gelesen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4753,9 +4757,9 @@ Wählen Sie einen anderen Namen für die iCalendar-Datei.</translation>
         <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d Erinnerung wurde fällig, während Orvana geschlossen war</numerusform>
             <numerusform>%d Erinnerungen wurden fällig, während Orvana geschlossen war</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>

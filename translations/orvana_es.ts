@@ -159,9 +159,9 @@ Do you want to replace it?</source>
     <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished">
-            <numerusform>Eliminado por orvana-cli: %d evento(s)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminado por orvana-cli: %d evento</numerusform>
+            <numerusform>Eliminados por orvana-cli: %d eventos</numerusform>
         </translation>
     </message>
 </context>
@@ -1596,9 +1596,9 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
     <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished">
-            <numerusform>El evento se repite durante %d día(s)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El evento se repite durante %d día</numerusform>
+            <numerusform>El evento se repite durante %d días</numerusform>
         </translation>
     </message>
     <message>
@@ -3199,7 +3199,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
         <location filename="../src/res/strings_editor.cpp" line="16"/>
         <source>Modify Event - %s</source>
         <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modificar evento - %s</translation>
     </message>
 </context>
 <context>
@@ -3330,11 +3330,13 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished">
-            <numerusform>¿Exportar solo los %d evento(s) seleccionado(s)?
+        <translation>
+            <numerusform>¿Exportar solo el %d evento seleccionado?
 
 No exporta todos los eventos del calendario.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>¿Exportar solo los %d eventos seleccionados?
+
+No exporta todos los eventos del calendario.</numerusform>
         </translation>
     </message>
     <message>
@@ -3351,11 +3353,13 @@ No exporta todos los eventos del calendario.</numerusform>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished">
-            <numerusform>%d evento(s) exportado(s). No se ha podido escribir todo:
+        <translation>
+            <numerusform>%d evento exportado. No se ha podido escribir todo:
 
 %s</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%d eventos exportados. No se ha podido escribir todo:
+
+%s</numerusform>
         </translation>
     </message>
     <message>
@@ -3415,51 +3419,51 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Importados: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Importados: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Importados con cambios: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Importados con cambios: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Omitidos: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Omitidos: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Ya existentes: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Ya existentes: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>Already there: %d (%s)</source>
         <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existente: %d (%s)</numerusform>
+            <numerusform>Ya existentes: %d (%s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>Already there: %d (%s and %d more)</source>
         <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ya existentes: %d (%s y %d más)</numerusform>
+            <numerusform>Ya existentes: %d (%s y %d más)</numerusform>
         </translation>
     </message>
     <message>
@@ -3480,9 +3484,9 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform>%d sustituto(s) UTF-16 sueltos a partir de aquí, leídos como U+FFFD</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d sustituto UTF-16 suelto a partir de aquí, leído como U+FFFD</numerusform>
+            <numerusform>%d sustitutos UTF-16 sueltos a partir de aquí, leídos como U+FFFD</numerusform>
         </translation>
     </message>
     <message>
@@ -3569,33 +3573,33 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
         <extracomment>The plural form follows the first number (the lines).</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>el componente tiene más de %d línea o %d MB; omitido</numerusform>
             <numerusform>el componente tiene más de %d líneas o %d MB; omitido</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>... y %d línea más del informe</numerusform>
             <numerusform>... y %d líneas más del informe</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>el archivo tiene %d línea de menos de 8 bytes de media; no se puede leer como calendario</numerusform>
             <numerusform>el archivo tiene %d líneas de menos de 8 bytes de media; no se puede leer como calendario</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>la zona horaria %s tiene más de %d parte, o una regla que no es anual; no se usa</numerusform>
             <numerusform>la zona horaria %s tiene más de %d partes, o una regla que no es anual; no se usa</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3666,9 +3670,9 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>se descarta %d VALARM más</numerusform>
             <numerusform>se descartan %d VALARM más</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3719,25 +3723,25 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>no se admite %d RRULE; importado como evento único</numerusform>
             <numerusform>no se admiten %d RRULE; importado como evento único</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>las semanas contadas desde WKST=%s dan otros días aquí; dividido en %d evento, uno por día de la semana</numerusform>
             <numerusform>las semanas contadas desde WKST=%s dan otros días aquí; dividido en %d eventos, uno por día de la semana</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>la zona horaria lo pasa a otro día; dividido en %d evento, uno por día de la semana</numerusform>
             <numerusform>la zona horaria lo pasa a otro día; dividido en %d eventos, uno por día de la semana</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3748,17 +3752,17 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished">
-            <numerusform>se descarta EXDATE (%d día(s))</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se descarta EXDATE (%d día)</numerusform>
+            <numerusform>se descarta EXDATE (%d días)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished">
-            <numerusform>RDATE: %d día(s) más pasan a ser eventos propios</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>RDATE: %d día más pasa a ser un evento propio</numerusform>
+            <numerusform>RDATE: %d días más pasan a ser eventos propios</numerusform>
         </translation>
     </message>
     <message>
@@ -3769,25 +3773,25 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="98"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d minuto(s) antes</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d minuto antes</numerusform>
+            <numerusform>%d minutos antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d hora(s) antes</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d hora antes</numerusform>
+            <numerusform>%d horas antes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d día(s) antes</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d día antes</numerusform>
+            <numerusform>%d días antes</numerusform>
         </translation>
     </message>
     <message>
@@ -3808,45 +3812,45 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>en %s la hora cambia durante la serie; dividido en %d evento en los cambios</numerusform>
             <numerusform>en %s la hora cambia durante la serie; dividido en %d eventos en los cambios</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>se omiten %d día(s) excluidos o movidos; dividido en %d eventos</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se omite %d día excluido o movido; dividido en %d eventos</numerusform>
+            <numerusform>se omiten %d días excluidos o movidos; dividido en %d eventos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>en %s la hora cambia durante la serie y se omiten %d día(s) excluidos o movidos; dividido en %d eventos</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en %s la hora cambia durante la serie y se omite %d día excluido o movido; dividido en %d eventos</numerusform>
+            <numerusform>en %s la hora cambia durante la serie y se omiten %d días excluidos o movidos; dividido en %d eventos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>%d día(s) excluidos o movidos siguen apareciendo, pues omitirlos requeriría más de %d eventos: %s</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d día excluido o movido sigue apareciendo, pues omitirlo requeriría más de %d eventos: %s</numerusform>
+            <numerusform>%d días excluidos o movidos siguen apareciendo, pues omitirlos requeriría más de %d eventos: %s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>en %s %d repetición es %s: %s</numerusform>
             <numerusform>en %s %d repeticiones son %s: %s</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3858,9 +3862,9 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>en %s %d repetición al año es %s: %s</numerusform>
             <numerusform>en %s %d repeticiones al año son %s: %s</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3882,34 +3886,34 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d hora antes</numerusform>
             <numerusform>%d horas antes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d hora después</numerusform>
             <numerusform>%d horas después</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d minuto antes</numerusform>
             <numerusform>%d minutos antes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d minuto después</numerusform>
             <numerusform>%d minutos después</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3920,17 +3924,17 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%s y %d más</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%s y %d más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished">
-            <numerusform>se omiten %d día(s) excluidos o movidos</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se omite %d día excluido o movido</numerusform>
+            <numerusform>se omiten %d días excluidos o movidos</numerusform>
         </translation>
     </message>
     <message>
@@ -4076,9 +4080,9 @@ Elija otro nombre para el archivo iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>no se lee %d valor RDATE o EXDATE más allá de los primeros 100.000 de una línea</numerusform>
             <numerusform>no se leen %d valores RDATE o EXDATE más allá de los primeros 100.000 de una línea</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4733,9 +4737,9 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d recordatorio venció mientras Orvana estaba cerrado</numerusform>
             <numerusform>%d recordatorios vencieron mientras Orvana estaba cerrado</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -160,9 +160,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished">
-            <numerusform>Supprimé par orvana-cli&#xa0;: %d événement(s)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimé par orvana-cli&#xa0;: %d événement</numerusform>
+            <numerusform>Supprimés par orvana-cli&#xa0;: %d événements</numerusform>
         </translation>
     </message>
 </context>
@@ -1603,9 +1603,9 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
     <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished">
-            <numerusform>Répétition sur %d jour(s)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Répétition sur %d jour</numerusform>
+            <numerusform>Répétition sur %d jours</numerusform>
         </translation>
     </message>
     <message>
@@ -3201,7 +3201,7 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
         <location filename="../src/res/strings_editor.cpp" line="16"/>
         <source>Modify Event - %s</source>
         <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement - %s</translation>
     </message>
 </context>
 <context>
@@ -3332,11 +3332,13 @@ Questions, suggestions et signalements d&apos;erreurs sont les bienvenus via le 
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished">
-            <numerusform>Exporter uniquement les %d événement(s) sélectionné(s)&#xa0;?
+        <translation>
+            <numerusform>Exporter uniquement %d événement sélectionné&#xa0;?
 
 Non exporte tous les événements du calendrier.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Exporter uniquement les %d événements sélectionnés&#xa0;?
+
+Non exporte tous les événements du calendrier.</numerusform>
         </translation>
     </message>
     <message>
@@ -3353,11 +3355,13 @@ Non exporte tous les événements du calendrier.</numerusform>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished">
-            <numerusform>%d événement(s) exporté(s). Tout n&apos;a pas pu être écrit&#xa0;:
+        <translation>
+            <numerusform>%d événement exporté. Tout n&apos;a pas pu être écrit&#xa0;:
 
 %s</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%d événements exportés. Tout n&apos;a pas pu être écrit&#xa0;:
+
+%s</numerusform>
         </translation>
     </message>
     <message>
@@ -3417,51 +3421,51 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Importés&#xa0;: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Importés&#xa0;: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Importés avec modifications&#xa0;: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Importés avec modifications&#xa0;: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Ignorés&#xa0;: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Ignorés&#xa0;: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Déjà présents&#xa0;: %d</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Déjà présents&#xa0;: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>Already there: %d (%s)</source>
         <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Déjà présent&#xa0;: %d (%s)</numerusform>
+            <numerusform>Déjà présents&#xa0;: %d (%s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>Already there: %d (%s and %d more)</source>
         <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Déjà présents&#xa0;: %d (%s et %d de plus)</numerusform>
+            <numerusform>Déjà présents&#xa0;: %d (%s et %d de plus)</numerusform>
         </translation>
     </message>
     <message>
@@ -3482,9 +3486,9 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform>%d substitut(s) UTF-16 isolé(s) à partir d&apos;ici, chacun lu comme U+FFFD</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d substitut UTF-16 isolé à partir d&apos;ici, lu comme U+FFFD</numerusform>
+            <numerusform>%d substituts UTF-16 isolés à partir d&apos;ici, chacun lu comme U+FFFD</numerusform>
         </translation>
     </message>
     <message>
@@ -3571,33 +3575,33 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
         <extracomment>The plural form follows the first number (the lines).</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>le composant a plus de %d ligne ou %d Mo&#xa0;; ignoré</numerusform>
             <numerusform>le composant a plus de %d lignes ou %d Mo&#xa0;; ignoré</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>... et %d ligne de rapport de plus</numerusform>
             <numerusform>... et %d lignes de rapport de plus</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>le fichier a %d ligne de moins de 8 octets en moyenne&#xa0;; il ne peut pas être lu comme un calendrier</numerusform>
             <numerusform>le fichier a %d lignes de moins de 8 octets en moyenne&#xa0;; il ne peut pas être lu comme un calendrier</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>le fuseau horaire %s a plus de %d partie, ou une règle non annuelle&#xa0;; non utilisé</numerusform>
             <numerusform>le fuseau horaire %s a plus de %d parties, ou une règle non annuelle&#xa0;; non utilisé</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3668,9 +3672,9 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished">
-            <numerusform>%d VALARM de plus abandonné(s)</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d VALARM de plus abandonné</numerusform>
+            <numerusform>%d VALARM de plus abandonnés</numerusform>
         </translation>
     </message>
     <message>
@@ -3721,25 +3725,25 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d RRULE n&apos;est pas pris en charge&#xa0;; importé comme événement unique</numerusform>
             <numerusform>%d RRULE ne sont pas pris en charge&#xa0;; importé comme événement unique</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>les semaines comptées depuis WKST=%s donnent ici d&apos;autres jours&#xa0;; divisé en %d événement, un par jour de la semaine</numerusform>
             <numerusform>les semaines comptées depuis WKST=%s donnent ici d&apos;autres jours&#xa0;; divisé en %d événements, un par jour de la semaine</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>le fuseau horaire le déplace à un autre jour&#xa0;; divisé en %d événement, un par jour de la semaine</numerusform>
             <numerusform>le fuseau horaire le déplace à un autre jour&#xa0;; divisé en %d événements, un par jour de la semaine</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3750,17 +3754,17 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished">
-            <numerusform>EXDATE est abandonné (%d jour(s))</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>EXDATE est abandonné (%d jour)</numerusform>
+            <numerusform>EXDATE est abandonné (%d jours)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished">
-            <numerusform>RDATE&#xa0;: %d jour(s) de plus devenu(s) des événements distincts</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>RDATE&#xa0;: %d jour de plus est devenu un événement distinct</numerusform>
+            <numerusform>RDATE&#xa0;: %d jours de plus sont devenus des événements distincts</numerusform>
         </translation>
     </message>
     <message>
@@ -3771,25 +3775,25 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="98"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d minute(s) avant</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d minute avant</numerusform>
+            <numerusform>%d minutes avant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d heure(s) avant</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d heure avant</numerusform>
+            <numerusform>%d heures avant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>%d jour(s) avant</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d jour avant</numerusform>
+            <numerusform>%d jours avant</numerusform>
         </translation>
     </message>
     <message>
@@ -3810,45 +3814,45 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>à %s, l&apos;heure change pendant la série&#xa0;; divisé en %d événement aux changements</numerusform>
             <numerusform>à %s, l&apos;heure change pendant la série&#xa0;; divisé en %d événements aux changements</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>%d jour(s) exclu(s) ou déplacé(s) omis&#xa0;; divisé en %d événements</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d jour exclu ou déplacé omis&#xa0;; divisé en %d événements</numerusform>
+            <numerusform>%d jours exclus ou déplacés omis&#xa0;; divisé en %d événements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>à %s, l&apos;heure change pendant la série, et %d jour(s) exclu(s) ou déplacé(s) sont omis&#xa0;; divisé en %d événements</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>à %s, l&apos;heure change pendant la série, et %d jour exclu ou déplacé est omis&#xa0;; divisé en %d événements</numerusform>
+            <numerusform>à %s, l&apos;heure change pendant la série, et %d jours exclus ou déplacés sont omis&#xa0;; divisé en %d événements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>%d jour(s) exclu(s) ou déplacé(s) restent affichés, car les omettre demanderait plus de %d événements&#xa0;: %s</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d jour exclu ou déplacé reste affiché, car l&apos;omettre demanderait plus de %d événements&#xa0;: %s</numerusform>
+            <numerusform>%d jours exclus ou déplacés restent affichés, car les omettre demanderait plus de %d événements&#xa0;: %s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>à %s, %d occurrence est %s&#xa0;: %s</numerusform>
             <numerusform>à %s, %d occurrences sont %s&#xa0;: %s</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3860,9 +3864,9 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>à %s, %d occurrence par an est %s&#xa0;: %s</numerusform>
             <numerusform>à %s, %d occurrences par an sont %s&#xa0;: %s</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3884,34 +3888,34 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d heure plus tôt</numerusform>
             <numerusform>%d heures plus tôt</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d heure plus tard</numerusform>
             <numerusform>%d heures plus tard</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d minute plus tôt</numerusform>
             <numerusform>%d minutes plus tôt</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d minute plus tard</numerusform>
             <numerusform>%d minutes plus tard</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -3922,17 +3926,17 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%s et %d de plus</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%s et %d de plus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished">
-            <numerusform>%d jour(s) exclu(s) ou déplacé(s) omis</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d jour exclu ou déplacé omis</numerusform>
+            <numerusform>%d jours exclus ou déplacés omis</numerusform>
         </translation>
     </message>
     <message>
@@ -4078,9 +4082,9 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d valeur RDATE ou EXDATE au-delà des 100 000 premières d&apos;une ligne n&apos;est pas lue</numerusform>
             <numerusform>%d valeurs RDATE ou EXDATE au-delà des 100 000 premières d&apos;une ligne ne sont pas lues</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -4738,9 +4742,9 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%d rappel est arrivé à échéance pendant qu&apos;Orvana était fermé</numerusform>
             <numerusform>%d rappels sont arrivés à échéance pendant qu&apos;Orvana était fermé</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>

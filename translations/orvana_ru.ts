@@ -159,10 +159,10 @@ Do you want to replace it?</source>
     <message numerus="yes">
         <location filename="../src/res/strings_app.cpp" line="45"/>
         <source>Deleted by orvana-cli: %d event(s)</source>
-        <translation type="unfinished">
-            <numerusform>Удалено через orvana-cli, событий: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалено через orvana-cli: %d событие</numerusform>
+            <numerusform>Удалено через orvana-cli: %d события</numerusform>
+            <numerusform>Удалено через orvana-cli: %d событий</numerusform>
         </translation>
     </message>
 </context>
@@ -1606,10 +1606,10 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
     <message numerus="yes">
         <location filename="../src/res/strings.cpp" line="63"/>
         <source>Event repeats for %d day(s)</source>
-        <translation type="unfinished">
-            <numerusform>Событие повторяется, дней: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Событие повторяется %d день</numerusform>
+            <numerusform>Событие повторяется %d дня</numerusform>
+            <numerusform>Событие повторяется %d дней</numerusform>
         </translation>
     </message>
     <message>
@@ -3233,7 +3233,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <location filename="../src/res/strings_editor.cpp" line="16"/>
         <source>Modify Event - %s</source>
         <extracomment>The title of the window that modifies an event; %s is the day&apos;s long date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить событие - %s</translation>
     </message>
 </context>
 <context>
@@ -3364,12 +3364,16 @@ Questions, suggestions and reports of faults are welcome through the web site na
         <source>Export only the %d selected event(s)?
 
 No exports every event of the calendar.</source>
-        <translation type="unfinished">
-            <numerusform>Экспортировать только выбранные события (%d)?
+        <translation>
+            <numerusform>Экспортировать только %d выбранное событие?
 
 «Нет» — экспорт всех событий календаря.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Экспортировать только %d выбранных события?
+
+«Нет» — экспорт всех событий календаря.</numerusform>
+            <numerusform>Экспортировать только %d выбранных событий?
+
+«Нет» — экспорт всех событий календаря.</numerusform>
         </translation>
     </message>
     <message>
@@ -3386,12 +3390,16 @@ No exports every event of the calendar.</source>
         <source>%d event(s) exported. Not everything could be written:
 
 %s</source>
-        <translation type="unfinished">
-            <numerusform>Экспортировано событий: %d. Не всё удалось записать:
+        <translation>
+            <numerusform>Экспортировано %d событие. Не всё удалось записать:
 
 %s</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Экспортировано %d события. Не всё удалось записать:
+
+%s</numerusform>
+            <numerusform>Экспортировано %d событий. Не всё удалось записать:
+
+%s</numerusform>
         </translation>
     </message>
     <message>
@@ -3451,57 +3459,57 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Импортировано: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Импортировано: %d</numerusform>
+            <numerusform>Импортировано: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Импортировано с изменениями: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Импортировано с изменениями: %d</numerusform>
+            <numerusform>Импортировано с изменениями: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Пропущено: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Пропущено: %d</numerusform>
+            <numerusform>Пропущено: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Уже есть: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Уже есть: %d</numerusform>
+            <numerusform>Уже есть: %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="35"/>
         <source>Already there: %d (%s)</source>
         <extracomment>The count of events already in the calendar, then the names of the first of them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Уже есть: %d (%s)</numerusform>
+            <numerusform>Уже есть: %d (%s)</numerusform>
+            <numerusform>Уже есть: %d (%s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="38"/>
         <source>Already there: %d (%s and %d more)</source>
         <extracomment>The count of events already in the calendar, the names of the first of them, and how many more there are; the plural form follows the second number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Уже есть: %d (%s и ещё %d)</numerusform>
+            <numerusform>Уже есть: %d (%s и ещё %d)</numerusform>
+            <numerusform>Уже есть: %d (%s и ещё %d)</numerusform>
         </translation>
     </message>
     <message>
@@ -3522,10 +3530,10 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="44"/>
         <source>%d lone UTF-16 surrogate(s) from here on, each read as U+FFFD</source>
-        <translation type="unfinished">
-            <numerusform>одиночных суррогатов UTF-16 начиная отсюда: %d, каждый прочитан как U+FFFD</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d одиночный суррогат UTF-16 начиная отсюда, прочитан как U+FFFD</numerusform>
+            <numerusform>%d одиночных суррогата UTF-16 начиная отсюда, каждый прочитан как U+FFFD</numerusform>
+            <numerusform>%d одиночных суррогатов UTF-16 начиная отсюда, каждый прочитан как U+FFFD</numerusform>
         </translation>
     </message>
     <message>
@@ -3612,37 +3620,37 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/strings_interchange.cpp" line="63"/>
         <source>the component has more than %d lines or %d MB; skipped</source>
         <extracomment>The plural form follows the first number (the lines).</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>в компоненте больше %d строки или %d МБ; пропущено</numerusform>
             <numerusform>в компоненте больше %d строк или %d МБ; пропущено</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>в компоненте больше %d строк или %d МБ; пропущено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="64"/>
         <source>... and %d more report lines</source>
-        <translation type="unfinished">
-            <numerusform>... и ещё строк отчёта: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... и ещё %d строка отчёта</numerusform>
+            <numerusform>... и ещё %d строки отчёта</numerusform>
+            <numerusform>... и ещё %d строк отчёта</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="65"/>
         <source>the file has %d lines of under 8 bytes on average; it cannot be read as a calendar</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>в файле %d строка в среднем короче 8 байт; его нельзя прочитать как календарь</numerusform>
+            <numerusform>в файле %d строки в среднем короче 8 байт; его нельзя прочитать как календарь</numerusform>
             <numerusform>в файле %d строк в среднем короче 8 байт; его нельзя прочитать как календарь</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="66"/>
         <source>the time zone %s has more than %d parts, or a rule that is not yearly; not used</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>у часового пояса %s больше %d части или не ежегодное правило; не используется</numerusform>
             <numerusform>у часового пояса %s больше %d частей или не ежегодное правило; не используется</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>у часового пояса %s больше %d частей или не ежегодное правило; не используется</numerusform>
         </translation>
     </message>
     <message>
@@ -3713,10 +3721,10 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="81"/>
         <source>%d more VALARM(s) dropped</source>
-        <translation type="unfinished">
-            <numerusform>отброшено ещё VALARM: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>отброшен ещё %d VALARM</numerusform>
+            <numerusform>отброшено ещё %d VALARM</numerusform>
+            <numerusform>отброшено ещё %d VALARM</numerusform>
         </translation>
     </message>
     <message>
@@ -3767,28 +3775,28 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="91"/>
         <source>%d RRULEs are not supported; imported as a single event</source>
-        <translation type="unfinished">
-            <numerusform>несколько RRULE (%d) не поддерживаются; импортировано как одно событие</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d RRULE не поддерживается; импортировано как одно событие</numerusform>
+            <numerusform>%d RRULE не поддерживаются; импортировано как одно событие</numerusform>
+            <numerusform>%d RRULE не поддерживаются; импортировано как одно событие</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="92"/>
         <source>weeks counted from WKST=%s give other days here; split into %d events, one per weekday</source>
-        <translation type="unfinished">
-            <numerusform>недели от WKST=%s дают здесь другие дни; разделено на %d соб., по одному на день недели</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>недели от WKST=%s дают здесь другие дни; разделено на %d событие, по одному на день недели</numerusform>
+            <numerusform>недели от WKST=%s дают здесь другие дни; разделено на %d события, по одному на день недели</numerusform>
+            <numerusform>недели от WKST=%s дают здесь другие дни; разделено на %d событий, по одному на день недели</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="93"/>
         <source>the time zone moves it to another day; split into %d events, one per weekday</source>
-        <translation type="unfinished">
-            <numerusform>часовой пояс переносит его на другой день; разделено на %d соб., по одному на день недели</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>часовой пояс переносит его на другой день; разделено на %d событие, по одному на день недели</numerusform>
+            <numerusform>часовой пояс переносит его на другой день; разделено на %d события, по одному на день недели</numerusform>
+            <numerusform>часовой пояс переносит его на другой день; разделено на %d событий, по одному на день недели</numerusform>
         </translation>
     </message>
     <message>
@@ -3799,19 +3807,19 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="95"/>
         <source>EXDATE is dropped (%d day(s))</source>
-        <translation type="unfinished">
-            <numerusform>EXDATE отброшен (дней: %d)</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>EXDATE отброшен (%d день)</numerusform>
+            <numerusform>EXDATE отброшен (%d дня)</numerusform>
+            <numerusform>EXDATE отброшен (%d дней)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="96"/>
         <source>RDATE: %d more day(s) became events of their own</source>
-        <translation type="unfinished">
-            <numerusform>RDATE: ещё %d дн. стали отдельными событиями</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>RDATE: ещё %d день стал отдельным событием</numerusform>
+            <numerusform>RDATE: ещё %d дня стали отдельными событиями</numerusform>
+            <numerusform>RDATE: ещё %d дней стали отдельными событиями</numerusform>
         </translation>
     </message>
     <message>
@@ -3822,28 +3830,28 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="98"/>
         <source>%d minute(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>за %d мин.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>за %d минуту</numerusform>
+            <numerusform>за %d минуты</numerusform>
+            <numerusform>за %d минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="99"/>
         <source>%d hour(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>за %d ч</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>за %d час</numerusform>
+            <numerusform>за %d часа</numerusform>
+            <numerusform>за %d часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="100"/>
         <source>%d day(s) in advance</source>
-        <translation type="unfinished">
-            <numerusform>за %d дн.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>за %d день</numerusform>
+            <numerusform>за %d дня</numerusform>
+            <numerusform>за %d дней</numerusform>
         </translation>
     </message>
     <message>
@@ -3864,50 +3872,50 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="105"/>
         <source>in %s the clocks change during the series; split into %d events at the changes</source>
-        <translation type="unfinished">
-            <numerusform>в %s в течение серии переводятся часы; разделено на %d соб. по переводам</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в %s в течение серии переводятся часы; разделено на %d событие по переводам</numerusform>
+            <numerusform>в %s в течение серии переводятся часы; разделено на %d события по переводам</numerusform>
+            <numerusform>в %s в течение серии переводятся часы; разделено на %d событий по переводам</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="107"/>
         <source>%d excluded or moved day(s) left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущен %d исключённый или перенесённый день; разделено на %d соб.</numerusform>
+            <numerusform>пропущены %d исключённых или перенесённых дня; разделено на %d соб.</numerusform>
+            <numerusform>пропущено %d исключённых или перенесённых дней; разделено на %d соб.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="109"/>
         <source>in %s the clocks change during the series, and %d excluded or moved day(s) are left out; split into %d events</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>в %s в течение серии переводятся часы, исключённые или перенесённые дни (%d) пропущены; разделено на %d соб.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в %s в течение серии переводятся часы, пропущен %d исключённый или перенесённый день; разделено на %d соб.</numerusform>
+            <numerusform>в %s в течение серии переводятся часы, пропущены %d исключённых или перенесённых дня; разделено на %d соб.</numerusform>
+            <numerusform>в %s в течение серии переводятся часы, пропущено %d исключённых или перенесённых дней; разделено на %d соб.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="111"/>
         <source>%d excluded or moved day(s) still show, as leaving them out would take more than %d events: %s</source>
         <extracomment>The plural form follows the first number (the days).</extracomment>
-        <translation type="unfinished">
-            <numerusform>исключённые или перенесённые дни (%d) остались, так как для их пропуска нужно более %d соб.: %s</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d исключённый или перенесённый день остался, так как для его пропуска нужно более %d соб.: %s</numerusform>
+            <numerusform>%d исключённых или перенесённых дня остались, так как для их пропуска нужно более %d соб.: %s</numerusform>
+            <numerusform>%d исключённых или перенесённых дней остались, так как для их пропуска нужно более %d соб.: %s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="113"/>
         <source>in %s %d occurrences are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
-            <numerusform>в %s повторений: %d — %s: %s</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в %s %d повторение — %s: %s</numerusform>
+            <numerusform>в %s %d повторения — %s: %s</numerusform>
+            <numerusform>в %s %d повторений — %s: %s</numerusform>
         </translation>
     </message>
     <message>
@@ -3919,10 +3927,10 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/strings_interchange.cpp" line="116"/>
         <source>in %s %d occurrences a year are %s: %s</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
-            <numerusform>в %s повторений в год: %d — %s: %s</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в %s %d повторение в год — %s: %s</numerusform>
+            <numerusform>в %s %d повторения в год — %s: %s</numerusform>
+            <numerusform>в %s %d повторений в год — %s: %s</numerusform>
         </translation>
     </message>
     <message>
@@ -3944,38 +3952,38 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/strings_interchange.cpp" line="121"/>
         <source>%d hours earlier</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
-            <numerusform>на %d ч раньше</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %d час раньше</numerusform>
+            <numerusform>на %d часа раньше</numerusform>
+            <numerusform>на %d часов раньше</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="123"/>
         <source>%d hours later</source>
         <extracomment>Shown for every count of hours but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
-            <numerusform>на %d ч позже</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %d час позже</numerusform>
+            <numerusform>на %d часа позже</numerusform>
+            <numerusform>на %d часов позже</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="124"/>
         <source>%d minutes earlier</source>
-        <translation type="unfinished">
-            <numerusform>на %d мин. раньше</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %d минуту раньше</numerusform>
+            <numerusform>на %d минуты раньше</numerusform>
+            <numerusform>на %d минут раньше</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="125"/>
         <source>%d minutes later</source>
-        <translation type="unfinished">
-            <numerusform>на %d мин. позже</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %d минуту позже</numerusform>
+            <numerusform>на %d минуты позже</numerusform>
+            <numerusform>на %d минут позже</numerusform>
         </translation>
     </message>
     <message>
@@ -3986,19 +3994,19 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="127"/>
         <source>%s and %d more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%s и ещё %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%s и ещё %d</numerusform>
+            <numerusform>%s и ещё %d</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="128"/>
         <source>%d excluded or moved day(s) left out</source>
-        <translation type="unfinished">
-            <numerusform>исключённые или перенесённые дни (%d) пропущены</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущен %d исключённый или перенесённый день</numerusform>
+            <numerusform>пропущены %d исключённых или перенесённых дня</numerusform>
+            <numerusform>пропущено %d исключённых или перенесённых дней</numerusform>
         </translation>
     </message>
     <message>
@@ -4144,10 +4152,10 @@ Choose another name for the iCalendar file.</source>
     <message numerus="yes">
         <location filename="../src/res/strings_interchange.cpp" line="164"/>
         <source>%d RDATE or EXDATE values past the first 100,000 of a line are not read</source>
-        <translation type="unfinished">
-            <numerusform>значения RDATE или EXDATE сверх первых 100 000 в строке (%d) не прочитаны</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d значение RDATE или EXDATE сверх первых 100 000 в строке не прочитано</numerusform>
+            <numerusform>%d значения RDATE или EXDATE сверх первых 100 000 в строке не прочитаны</numerusform>
+            <numerusform>%d значений RDATE или EXDATE сверх первых 100 000 в строке не прочитаны</numerusform>
         </translation>
     </message>
 </context>
@@ -4819,10 +4827,10 @@ Choose another name for the iCalendar file.</source>
         <location filename="../src/res/strings_reminders.cpp" line="25"/>
         <source>%d reminders came due while Orvana was closed</source>
         <extracomment>Shown for every count but 1, which has its own text.</extracomment>
-        <translation type="unfinished">
-            <numerusform>Пока Orvana была закрыта, пришло напоминаний: %d</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пока Orvana была закрыта, пришло %d напоминание</numerusform>
+            <numerusform>Пока Orvana была закрыта, пришло %d напоминания</numerusform>
+            <numerusform>Пока Orvana была закрыта, пришло %d напоминаний</numerusform>
         </translation>
     </message>
 </context>
