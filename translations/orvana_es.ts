@@ -3420,7 +3420,7 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
         <translation>
-            <numerusform>Importados: %d</numerusform>
+            <numerusform>Importado: %d</numerusform>
             <numerusform>Importados: %d</numerusform>
         </translation>
     </message>
@@ -3428,7 +3428,7 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
         <translation>
-            <numerusform>Importados con cambios: %d</numerusform>
+            <numerusform>Importado con cambios: %d</numerusform>
             <numerusform>Importados con cambios: %d</numerusform>
         </translation>
     </message>
@@ -3436,7 +3436,7 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
         <translation>
-            <numerusform>Omitidos: %d</numerusform>
+            <numerusform>Omitido: %d</numerusform>
             <numerusform>Omitidos: %d</numerusform>
         </translation>
     </message>
@@ -3444,7 +3444,7 @@ Elija otro nombre para el archivo iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
         <translation>
-            <numerusform>Ya existentes: %d</numerusform>
+            <numerusform>Ya existente: %d</numerusform>
             <numerusform>Ya existentes: %d</numerusform>
         </translation>
     </message>

@@ -3422,7 +3422,7 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="30"/>
         <source>Imported: %d</source>
         <translation>
-            <numerusform>Importés&#xa0;: %d</numerusform>
+            <numerusform>Importé&#xa0;: %d</numerusform>
             <numerusform>Importés&#xa0;: %d</numerusform>
         </translation>
     </message>
@@ -3430,7 +3430,7 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="31"/>
         <source>Imported with changes: %d</source>
         <translation>
-            <numerusform>Importés avec modifications&#xa0;: %d</numerusform>
+            <numerusform>Importé avec modifications&#xa0;: %d</numerusform>
             <numerusform>Importés avec modifications&#xa0;: %d</numerusform>
         </translation>
     </message>
@@ -3438,7 +3438,7 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="32"/>
         <source>Skipped: %d</source>
         <translation>
-            <numerusform>Ignorés&#xa0;: %d</numerusform>
+            <numerusform>Ignoré&#xa0;: %d</numerusform>
             <numerusform>Ignorés&#xa0;: %d</numerusform>
         </translation>
     </message>
@@ -3446,7 +3446,7 @@ Choisissez un autre nom pour le fichier iCalendar.</translation>
         <location filename="../src/res/strings_interchange.cpp" line="33"/>
         <source>Already there: %d</source>
         <translation>
-            <numerusform>Déjà présents&#xa0;: %d</numerusform>
+            <numerusform>Déjà présent&#xa0;: %d</numerusform>
             <numerusform>Déjà présents&#xa0;: %d</numerusform>
         </translation>
     </message>

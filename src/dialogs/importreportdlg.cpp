@@ -29,10 +29,10 @@ CImportReportDlg::CImportReportDlg(const SImportResult& result, QWidget* parent)
     NameControlsByCaption(this, kTemplateId);
 
     const std::pair<int, QString> counts[] = {
-        {kImportedLabel, FormatString(InterchangeIds::kStrCountImported, {result.imported})},
-        {kChangedLabel, FormatString(InterchangeIds::kStrCountChanged, {result.changed})},
-        {kSkippedLabel, FormatString(InterchangeIds::kStrCountSkipped, {result.skipped})},
-        {kAlreadyLabel, FormatString(InterchangeIds::kStrCountAlready, {result.already})},
+        {kImportedLabel, FormatPlural(InterchangeIds::kStrCountImported, result.imported, {result.imported})},
+        {kChangedLabel, FormatPlural(InterchangeIds::kStrCountChanged, result.changed, {result.changed})},
+        {kSkippedLabel, FormatPlural(InterchangeIds::kStrCountSkipped, result.skipped, {result.skipped})},
+        {kAlreadyLabel, FormatPlural(InterchangeIds::kStrCountAlready, result.already, {result.already})},
     };
     for (const auto& [id, text] : counts) {
         auto* label = GetDlgItemAs<QLabel>(this, id);

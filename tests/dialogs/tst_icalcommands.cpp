@@ -3,6 +3,7 @@
 // was) and Export (every event, or the selected rows on request, with the notes on what could not be
 // written), and the Delete Expired Events window's Archive button.
 #include "eventlistdlgfixture.h"
+#include "pluraltranslator.h"
 #include "testsupport.h"
 
 #include "dialogs/expiredeventsdlg.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void fileMenuItemsAfterSaveAs();
     void importIsOneUndoStep();
     void reportWindow();
+    void reportCountsTakeThePluralForm();
     void importAgainFindsThemThere();
     void failedImportChangesNothing_data();
     void failedImportChangesNothing();
@@ -247,6 +249,38 @@ void TestIcalCommands::reportWindow() {
                      .join(u'\n'));
     });
     QVERIFY(m_month.Router()->Send(kCmdFileImportICalendar));
+    QCOMPARE(m_reports, 1);
+}
+
+// The window's counts go to the translation with their number, so a language picks its form.
+void TestIcalCommands::reportCountsTakeThePluralForm() {
+    Open();
+    WriteBytes(Path("mixed.ics"), kMixed);
+    m_files->answers << Path("mixed.ics");
+    const auto forms = [](const char* word) {
+        const QString w = QString::fromUtf8(word);
+        return QStringList{w + QStringLiteral(" %d one"), w + QStringLiteral(" %d few"),
+                           w + QStringLiteral(" %d many")};
+    };
+    CRussianPluralTranslator translator(QStringLiteral("InterchangeStrings"),
+                                        {{QStringLiteral("Imported: %d"), forms("I")},
+                                         {QStringLiteral("Imported with changes: %d"), forms("C")},
+                                         {QStringLiteral("Skipped: %d"), forms("S")},
+                                         {QStringLiteral("Already there: %d"), forms("A")}});
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    ScriptReport([](CImportReportDlg& report) {
+        const std::pair<int, QString> counts[] = {
+            {ImportReportIds::kImportedLabel, "I 1 one"},
+            {ImportReportIds::kChangedLabel, "C 1 one"},
+            {ImportReportIds::kSkippedLabel, "S 2 few"},
+            {ImportReportIds::kAlreadyLabel, "A 0 many"},
+        };
+        for (const auto& [id, text] : counts)
+            QCOMPARE(GetDlgItemAs<QLabel>(&report, id)->text(), text);
+    });
+    const bool sent = m_month.Router()->Send(kCmdFileImportICalendar);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(sent);
     QCOMPARE(m_reports, 1);
 }
 
