@@ -553,12 +553,12 @@ public:
         return text;
     }
     const QString& LongDatePicture() const { return m_longDate; }
-    // The flag marks (CEventItem::GetFlagsText) as text, and as a JSON string.
+    // The flag marks (CEventItem::GetFlagMarks) as text, and as a JSON string.
     const SText& Flags(const CEventItem& event, bool json) {
         SText& text =
             m_flags[(json ? 4 : 0) + (event.m_notify.IsOn() ? 2 : 0) + (event.m_repeat.IsOn() ? 1 : 0)];
         if (!text.made) {
-            const QString flags = event.GetFlagsText();
+            const QString flags = event.GetFlagMarks();
             text.bytes = json ? Json(flags) : flags.toUtf8();
             text.width = flags.size();
             text.made = true;
@@ -765,9 +765,9 @@ void AppendEventLine(CCliStream& out, const CEventItem& event) {
     out.Append("  (priority ");
     out.AppendInt(event.GetPriority());
     out.Append(')');
-    if (!event.GetFlagsText().isEmpty()) {
+    if (const QString flags = event.GetFlagMarks(); !flags.isEmpty()) {
         out.Append("  ");
-        out.AppendUtf8(event.GetFlagsText());
+        out.AppendUtf8(flags);
     }
     out.Append('\n');
     if (event.m_repeat.IsOn()) {

@@ -115,6 +115,15 @@ QString CEventItem::GetFlagsText() const {
     return flags;
 }
 
+QString CEventItem::GetFlagMarks() const {
+    QString flags;
+    if (m_notify.IsOn())
+        flags += u'!';
+    if (m_repeat.IsOn())
+        flags += u'R';
+    return flags;
+}
+
 COleDateTime CEventItem::GetBeginDateTime() const {
     return m_startDate + COleDateTimeSpan(0, m_begin.GetHour(), m_begin.GetMinute(), 0);
 }

@@ -40,8 +40,10 @@ public:
 
     bool IsRepeating() const { return m_repeat.IsOn(); }
 
-    // "" , "!", "R" or "!R": reminder on, repeating.
+    // "" , "!", "R" or "!R": reminder on, repeating; the marks in the user's language.
     QString GetFlagsText() const;
+    // The same marks as scripts read them: "!" and "R" in every language.
+    QString GetFlagMarks() const;
     // Start date at the begin hour and minute.
     COleDateTime GetBeginDateTime() const;
     // Whether a reminder is due at now; records the due occurrence (invalid when not due).

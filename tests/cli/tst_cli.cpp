@@ -99,6 +99,8 @@ private Q_SLOTS:
     void agendaText();
     void agendaJson();
     void agendaFollowsLocale();
+    void agendaFlagsAreTheSameInEveryLanguage_data();
+    void agendaFlagsAreTheSameInEveryLanguage();
     void agendaOverTheWholeTrackedRange();
     void convertRoundTripsByteForByte();
     void onlyRegularFilesAreReadOrWritten();
@@ -522,6 +524,31 @@ void TstCli::agendaFollowsLocale() {
     QCOMPARE(german.exitCode, 0);
     QVERIFY2(german.out.startsWith(QStringLiteral("Montag, 1. M\u00e4rz 1999\n").toUtf8()),
              german.out.constData());
+}
+
+// The flag marks are a field scripts read: the window's translated marks never reach them.
+void TstCli::agendaFlagsAreTheSameInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TstCli::agendaFlagsAreTheSameInEveryLanguage() {
+    QFETCH(QString, language);
+    AgendaCalendar();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LC_ALL"),
+               language + QStringLiteral("_") + language.toUpper() + QStringLiteral(".UTF-8"));
+    const QStringList range{"--from=1999-03-01", "--to=1999-03-01"};
+    const SRun text = RunOrvanaCli(QStringList{"agenda", "agenda.orv"} + range, env, m_dir.path());
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.out.contains("Staff meeting  (priority 5)  !R\n"), text.out.constData());
+    const SRun json = RunOrvanaCli(QStringList{"agenda", "agenda.orv", "--json"} + range, env, m_dir.path());
+    QCOMPARE(json.exitCode, 0);
+    const QJsonArray events = QJsonDocument::fromJson(json.out).array().at(0).toObject()["events"].toArray();
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events.at(1).toObject()["flags"].toString(), QStringLiteral("!R"));
 }
 
 void TstCli::agendaOverTheWholeTrackedRange() {
