@@ -27,6 +27,7 @@
 #include "interchange/icalfile.h"
 #include "interchange/icalkept.h"
 #include "interchange/icalmulti.h"
+#include "interchange/icalplain.h"
 #include "interchange/icalsplit.h"
 #include "interchange/icaltext.h"
 #include "interchange/icalwords.h"
@@ -272,24 +273,6 @@ bool HasErrors(icalcomponent* c) {
     return false;
 }
 
-// A line that the parser need not see, in a form libical takes without a fault: a UID with a value
-// (read from the text, ParseLines), a DTSTAMP of 8 digits, "T", 6 digits and an optional "Z". Every
-// event has both; leaving them to the parser costs a fifth of the parse and changes nothing (any other
-// form is still parsed, so that its fault is reported as before).
-bool IsUnreadLine(const SContentLine& line, const char* text) {
-    if (line.hasNul)
-        return false;
-    if (std::strncmp(text, "UID:", 4) == 0)
-        return line.length > 4;
-    if (std::strncmp(text, "DTSTAMP:", 8) != 0 || (line.length != 23 && line.length != 24))
-        return false;
-    const char* v = text + 8;
-    for (int k = 0; k < 15; ++k)
-        if (k == 8 ? v[k] != 'T' : (v[k] < '0' || v[k] > '9'))
-            return false;
-    return line.length == 23 || v[15] == 'Z';
-}
-
 // A TEXT value as libical reads it: "\\", "\;", "\," and "\n" (or "\N") unescaped.
 QString UnescapedText(const char* value) {
     QByteArray out;
@@ -335,6 +318,12 @@ ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optiona
     }
     if (depth != 0)
         return nullptr;
+    // Most events need no parser at all.
+    if (const SPlainComponent plain = BuildPlainComponent(text, first, last); plain.component) {
+        if (uid && plain.uidLine >= 0)
+            *uid = UnescapedText(text.Text(text.lines[size_t(plain.uidLine)]) + 4);
+        return ComponentPtr(plain.component);
+    }
 
     const ParserPtr parser(icalparser_new());
     if (!parser)
