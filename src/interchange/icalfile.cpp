@@ -29,8 +29,15 @@ bool ReadICalendarFile(const QString& path, QByteArray& bytes, QString& problem)
         problem = FormatString(kStrFileTooLarge, {kMaxICalendarMegabytes});
         return false;
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // Read into a buffer of the file's size (readAll grows its own past it); a file that grew meanwhile
+    // is read on to its end.
+    bytes.resize(file.size());
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read >= 0 && read < bytes.size())
+        bytes.resize(read);
+    else if (read >= 0 && !file.atEnd())
+        bytes += file.readAll();
+    if (read < 0 || file.error() != QFileDevice::NoError) {
         problem = FormatString(kStrFileNotReadable, {file.errorString()});
         return false;
     }

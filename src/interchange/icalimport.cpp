@@ -275,6 +275,8 @@ bool HasErrors(icalcomponent* c) {
 
 // A TEXT value as libical reads it: "\\", "\;", "\," and "\n" (or "\N") unescaped.
 QString UnescapedText(const char* value) {
+    if (!std::strchr(value, '\\'))
+        return QString::fromUtf8(value);
     QByteArray out;
     for (const char* p = value; *p; ++p) {
         if (*p == '\\' && p[1]) {
@@ -301,6 +303,12 @@ using ParserPtr = std::unique_ptr<icalparser, SParserFree>;
 // component inside it (Apple's VALARMs have one) is not the event's. The lines must be one component
 // whose BEGIN and END lines (as libical reads them) pair up; any other line range gives null.
 ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optional<QString>* uid = nullptr) {
+    // Most events need no parser at all; the builder takes only lines of a sound structure.
+    if (const SPlainComponent plain = BuildPlainComponent(text, first, last); plain.component) {
+        if (uid && plain.uidLine >= 0)
+            *uid = UnescapedText(text.Text(text.lines[size_t(plain.uidLine)]) + 4);
+        return ComponentPtr(plain.component);
+    }
     // The structure first, as libical would count it, so that the parser never holds a half-built tree.
     int depth = 0;
     for (size_t i = first; i <= last; ++i) {
@@ -318,12 +326,6 @@ ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optiona
     }
     if (depth != 0)
         return nullptr;
-    // Most events need no parser at all.
-    if (const SPlainComponent plain = BuildPlainComponent(text, first, last); plain.component) {
-        if (uid && plain.uidLine >= 0)
-            *uid = UnescapedText(text.Text(text.lines[size_t(plain.uidLine)]) + 4);
-        return ComponentPtr(plain.component);
-    }
 
     const ParserPtr parser(icalparser_new());
     if (!parser)
@@ -798,9 +800,10 @@ private:
         qsizetype begin = 0;
         qsizetype end = text.size();
         const auto blank = [](QChar c) { return c == u'\r' || c == u'\n' || c == u' ' || c == u'\t'; };
-        while (begin < end && blank(text[begin]))
+        // Read without detaching the text, which the caller still shares.
+        while (begin < end && blank(std::as_const(text)[begin]))
             ++begin;
-        while (end > begin && blank(text[end - 1]))
+        while (end > begin && blank(std::as_const(text)[end - 1]))
             --end;
         if (begin > 0 || end < text.size())
             text = text.mid(begin, end - begin);
@@ -1387,11 +1390,14 @@ private:
     // RDATE days that no rule gives become single events; EXDATE outside a series is dropped.
     void AddDates(icalcomponent* e, std::vector<SPlaced>& placed) {
         int exdates = 0;
+        const bool anyRdate = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY) != nullptr;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY);
              p && !m_exceptionsDone; p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             ++exdates;
         if (exdates > 0)
             Note(FormatString(kStrExdateDropped, {exdates}));
+        if (!anyRdate)
+            return;
 
         // Days placed as single events by their number, so a line of many days costs no more than a
         // look-up each; the rules (a series' few pieces) are asked one by one.
@@ -1768,15 +1774,21 @@ private:
                                                    m_text.Text(m_text.lines[i]), m_text.lines[i].length)),
                                                int(kMaxLineBytes >> 20)});
             bool added = false;
+            // Whether an earlier component of the file holds the UID; it is filed for the later ones.
+            bool uidInFile = false;
+            if (!uid.IsNull()) {
+                const qsizetype before = m_fileUids.size();
+                m_fileUids.insert(uid);
+                uidInFile = m_fileUids.size() == before;
+            }
             for (auto& event : events) {
                 const QByteArray key = EventKey(*event);
-                const size_t hash = qHash(key);
-                if (Known(key, hash))
+                if (FileUnlessKnown(key, qHash(key), -1 - qint32(m_result.events.size())))
                     continue;
-                Index(hash, -1 - qint32(m_result.events.size()));
                 // A UID that another event holds is not merged into it: this one becomes a new event.
                 if (!event->m_uid.IsNull()) {
-                    const int taken = m_fileUids.contains(event->m_uid)       ? kStrUidInFile
+                    const bool inFile = event->m_uid == uid ? uidInFile : m_fileUids.contains(event->m_uid);
+                    const int taken = inFile                                  ? kStrUidInFile
                                       : m_calendarUids.contains(event->m_uid) ? kStrUidInCalendar
                                                                               : 0;
                     if (taken != 0) {
@@ -1789,8 +1801,6 @@ private:
                 m_result.events.push_back(std::move(event));
                 added = true;
             }
-            if (!uid.IsNull())
-                m_fileUids.insert(uid);
             if (!added) {
                 ++m_result.already;
                 if (m_result.alreadyNames.size() < SImportResult::kNamedAlready)
@@ -1869,14 +1879,20 @@ private:
         return true;
     }
 
-    bool Known(const QByteArray& key, size_t hash) const {
-        const auto it = m_index.constFind(hash);
-        for (qint32 k = it == m_index.cend() ? -1 : *it; k >= 0; k = m_next[size_t(k)]) {
-            const qint32 ref = m_refs[size_t(k)];
-            const CEventItem& other = ref >= 0 ? *m_existing[ref] : *m_result.events[size_t(-1 - ref)];
-            if (EventKey(other) == key)
+    // Whether an event of the key is known already; if not, files ref (as m_refs holds it) under the
+    // key's hash. One look-up of the hash either way.
+    bool FileUnlessKnown(const QByteArray& key, size_t hash, qint32 ref) {
+        const qsizetype before = m_index.size();
+        qint32& last = m_index[hash];
+        const bool fresh = m_index.size() != before;
+        for (qint32 k = fresh ? -1 : last; k >= 0; k = m_next[size_t(k)]) {
+            const qint32 other = m_refs[size_t(k)];
+            if (EventKey(other >= 0 ? *m_existing[other] : *m_result.events[size_t(-1 - other)]) == key)
                 return true;
         }
+        m_next.push_back(fresh ? -1 : last);
+        last = qint32(m_refs.size());
+        m_refs.push_back(ref);
         return false;
     }
 

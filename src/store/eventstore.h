@@ -162,7 +162,9 @@ protected:
 
 private:
     // Files an event without a signal (loading, and the operations that signal once for many).
-    CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
+    // changeTime: the moment of the operation for events that need one, read at the first (0 until
+    // then); null: the clock is read for this event.
+    CEventItem* FileEvent(std::unique_ptr<CEventItem> event, qint64* changeTime = nullptr);
     STakenEvent Take(CEventItem* event);
     // Puts an event back at place: its day array's index (the end when none) under the place's key
     // (its start date's when none), and its index in the repeating list when it had one.
