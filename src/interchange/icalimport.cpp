@@ -47,6 +47,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include <libical/ical.h>
 
@@ -233,6 +234,12 @@ constexpr size_t kMaxComponentLines = 100000;
 constexpr qsizetype kMaxComponentBytes = 16 * 1024 * 1024;
 // The report keeps this many lines, then says how many more there were.
 constexpr int kMaxReportLines = 10000;
+// VEVENTs are read this many components at a time, on up to kMaxThreads threads (one per
+// kEventsPerThread events of the calendar): the parse and the mapping of each are its own, and they were
+// four fifths of a large import.
+constexpr size_t kBatchChunks = 8192;
+constexpr int kMaxThreads = 4;
+constexpr size_t kEventsPerThread = 2048;
 // The most STANDARD and DAYLIGHT parts of a VTIMEZONE that is used.
 constexpr int kMaxZoneParts = 500;
 
@@ -1459,6 +1466,10 @@ public:
         m_firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
                                                                                 : GetFirstDayOfWeek();
         m_now = options.now.IsValid() ? options.now : GetLocalNow();
+        m_threadsGiven = options.threads > 0;
+        m_threads = options.threads > 0
+                        ? options.threads
+                        : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
         m_existing = existing;
         m_index.reserve(existing.size());
         m_calendarUids.reserve(existing.size());
@@ -1696,6 +1707,81 @@ private:
         // The zones first, as events may come before the zones they name; each event is parsed when
         // it is read and freed after, so that a large file never holds all its trees at once.
         CZones zones;
+        AddZones(calendar, zones, true);
+        m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
+        m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
+
+        const MovedDays moved = CollectMoved(calendar, zones);
+        // Each VEVENT is read on its own, by the worker threads where there are many (each with its own
+        // zones, whose look-ups fill caches), a batch at a time; the batch is then taken in file order,
+        // so that duplicates, UIDs and the report come out as a single thread gives them.
+        size_t events = 0;
+        for (const SChunk& chunk : calendar.chunks)
+            events += chunk.kind == "VEVENT" && chunk.damage.isEmpty() ? 1 : 0;
+        const int threads = m_threadsGiven
+                                ? m_threads
+                                : int(std::clamp(events / kEventsPerThread, size_t(1), size_t(m_threads)));
+        std::vector<std::unique_ptr<CZones>> workerZones;
+        std::vector<std::unique_ptr<CEventReader>> readers;
+        readers.push_back(std::make_unique<CEventReader>(zones, m_firstDay, m_now, moved));
+        for (int t = 1; t < threads; ++t) {
+            workerZones.push_back(std::make_unique<CZones>());
+            AddZones(calendar, *workerZones.back(), false);
+            readers.push_back(std::make_unique<CEventReader>(*workerZones.back(), m_firstDay, m_now, moved));
+        }
+        // libical sets up its UTC zone on first use; never on two threads at once.
+        icaltimezone_get_utc_timezone();
+
+        // While this thread takes one batch, the workers read the next.
+        struct SBatch {
+            size_t from = 0;
+            size_t to = 0;
+            std::vector<size_t> events; // the chunks read, in order
+            std::vector<SOutcome> outcomes;
+        };
+        const auto batchAt = [&calendar](size_t from) {
+            SBatch batch;
+            batch.from = from;
+            batch.to = std::min(calendar.chunks.size(), from + kBatchChunks);
+            for (size_t k = from; k < batch.to; ++k)
+                if (calendar.chunks[k].kind == "VEVENT" && calendar.chunks[k].damage.isEmpty())
+                    batch.events.push_back(k);
+            batch.outcomes.resize(batch.events.size());
+            return batch;
+        };
+        const auto work = [&](SBatch& batch, int t) {
+            for (size_t i = size_t(t); i < batch.events.size(); i += size_t(threads))
+                batch.outcomes[i] = ReadEvent(calendar.chunks[batch.events[i]], *readers[size_t(t)]);
+        };
+        const auto take = [&](SBatch& batch) {
+            size_t next = 0;
+            for (size_t k = batch.from; k < batch.to; ++k) {
+                if (next < batch.events.size() && batch.events[next] == k)
+                    TakeOutcome(calendar.chunks[k], std::move(batch.outcomes[next++]));
+                else
+                    TakeOther(calendar.chunks[k]);
+            }
+        };
+        SBatch current = batchAt(0);
+        for (int t = 0; t < threads; ++t)
+            work(current, t);
+        while (current.from < calendar.chunks.size()) {
+            SBatch next = batchAt(current.to);
+            std::vector<std::thread> workers;
+            if (threads > 1)
+                for (int t = 0; t < threads; ++t)
+                    workers.emplace_back(work, std::ref(next), t);
+            take(current);
+            if (threads == 1)
+                work(next, 0);
+            for (std::thread& worker : workers)
+                worker.join();
+            current = std::move(next);
+        }
+    }
+
+    // The zones of the calendar's VTIMEZONEs; report: tell those too large to use.
+    void AddZones(const SCalendar& calendar, CZones& zones, bool report) {
         for (const SChunk& chunk : calendar.chunks) {
             if (!chunk.damage.isEmpty() || chunk.kind != "VTIMEZONE")
                 continue;
@@ -1706,112 +1792,138 @@ private:
                 const char* tzid = nullptr;
                 if (icalproperty* id = icalcomponent_get_first_property(zone.get(), ICAL_TZID_PROPERTY))
                     tzid = icalproperty_get_tzid(id);
-                FileLine(
-                    LineNumber(chunk.first),
-                    FormatString(kStrZoneTooLarge, {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
+                if (report)
+                    FileLine(
+                        LineNumber(chunk.first),
+                        FormatString(kStrZoneTooLarge, {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
                 continue;
             }
             zones.Add(std::move(zone));
         }
-        m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
-        m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
+    }
 
-        const MovedDays moved = CollectMoved(calendar, zones);
-        CEventReader reader(zones, m_firstDay, m_now, moved);
-        for (size_t k = 0; k < calendar.chunks.size(); ++k) {
-            const SChunk& chunk = calendar.chunks[k];
-            const int line = LineNumber(chunk.first);
-            if (chunk.kind == "VTIMEZONE")
+    // What reading one VEVENT gives, worked out apart from every other component.
+    struct SOutcome {
+        bool skipped = false;
+        QString summary;
+        QString what;      // skipped: the report's text
+        QStringList notes; // imported: what changed
+        CEventUid uid;
+        std::vector<std::unique_ptr<CEventItem>> events;
+    };
+
+    // Reads the VEVENT of chunk. Runs on worker threads: it only reads the importer (the text, its
+    // lines and the calendar-wide tables), and the reader is this thread's own.
+    SOutcome ReadEvent(const SChunk& chunk, CEventReader& reader) {
+        SOutcome outcome;
+        const auto skip = [&outcome](QString summary, QString what) {
+            outcome.skipped = true;
+            outcome.summary = std::move(summary);
+            outcome.what = std::move(what);
+            return std::move(outcome);
+        };
+        std::optional<QString> writtenUid;
+        ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last, &writtenUid);
+        icalcomponent* e = parsed.get();
+        if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT)
+            return skip({}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
+        const QString summary = SummaryOf(e);
+        QStringList notes;
+        if ((HasErrors(e) || HoldsNul(chunk)) && !JudgeDamage(chunk, notes))
+            return skip(summary, notes.join(QStringLiteral("; ")));
+        bool skipped = false;
+        QStringList readNotes;
+        const CEventUid uid = UidOf(e, writtenUid);
+        const bool damaged = HasErrors(e);
+        const QList<const char*> ownLines = OwnLines(chunk, damaged);
+        if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
+            notes << FormatString(kStrValuesNotRead, {notRead});
+        std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skipped);
+        AttachKept(e, ownLines, damaged, events);
+        parsed.reset();
+        if (skipped)
+            return skip(summary, readNotes.join(QStringLiteral("; ")));
+        notes += readNotes;
+        if (chunk.leftOut)
+            for (size_t i = chunk.first; i <= chunk.last; ++i)
+                if (m_text.lines[i].leftOut)
+                    notes << FormatString(kStrLongLineLeftOut,
+                                          {LineNumber(i),
+                                           QString::fromUtf8(ShortPropertyName(m_text.Text(m_text.lines[i]),
+                                                                               m_text.lines[i].length)),
+                                           int(kMaxLineBytes >> 20)});
+        outcome.summary = summary;
+        outcome.notes = std::move(notes);
+        outcome.uid = uid;
+        outcome.events = std::move(events);
+        return outcome;
+    }
+
+    // A component that is not a sound VEVENT, in its place in the file.
+    void TakeOther(const SChunk& chunk) {
+        const int line = LineNumber(chunk.first);
+        if (chunk.kind == "VTIMEZONE")
+            return;
+        if (!chunk.damage.isEmpty()) {
+            ComponentLine(line, ChunkSummary(chunk, chunk.last), chunk.damage);
+            ++m_result.skipped;
+            return;
+        }
+        QString summary = ChunkSummary(chunk, chunk.last);
+        ComponentLine(line, summary, FormatString(kStrNotAnEvent, {QString::fromUtf8(chunk.kind)}));
+        ++m_result.skipped;
+    }
+
+    // The events of a VEVENT read, in its place in the file: those already there are left out, a UID
+    // another event holds is given up, and the component is counted and reported.
+    void TakeOutcome(const SChunk& chunk, SOutcome outcome) {
+        const int line = LineNumber(chunk.first);
+        if (outcome.skipped) {
+            ComponentLine(line, outcome.summary, outcome.what);
+            ++m_result.skipped;
+            return;
+        }
+        const QString& summary = outcome.summary;
+        const CEventUid& uid = outcome.uid;
+        QStringList& notes = outcome.notes;
+        bool added = false;
+        // Whether an earlier component of the file holds the UID; it is filed for the later ones.
+        bool uidInFile = false;
+        if (!uid.IsNull()) {
+            const qsizetype before = m_fileUids.size();
+            m_fileUids.insert(uid);
+            uidInFile = m_fileUids.size() == before;
+        }
+        for (auto& event : outcome.events) {
+            const QByteArray key = EventKey(*event);
+            if (FileUnlessKnown(key, qHash(key), -1 - qint32(m_result.events.size())))
                 continue;
-            if (!chunk.damage.isEmpty()) {
-                ComponentLine(line, ChunkSummary(chunk, chunk.last), chunk.damage);
-                ++m_result.skipped;
-                continue;
-            }
-            if (chunk.kind != "VEVENT") {
-                QString summary = ChunkSummary(chunk, chunk.last);
-                ComponentLine(line, summary, FormatString(kStrNotAnEvent, {QString::fromUtf8(chunk.kind)}));
-                ++m_result.skipped;
-                continue;
-            }
-            std::optional<QString> writtenUid;
-            ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last, &writtenUid);
-            icalcomponent* e = parsed.get();
-            if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT) {
-                ComponentLine(line, {}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
-                ++m_result.skipped;
-                continue;
-            }
-            const QString summary = SummaryOf(e);
-            QStringList notes;
-            if ((HasErrors(e) || HoldsNul(chunk)) && !JudgeDamage(chunk, notes)) {
-                ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
-                ++m_result.skipped;
-                continue;
-            }
-            bool skip = false;
-            QStringList readNotes;
-            const CEventUid uid = UidOf(e, writtenUid);
-            const bool damaged = HasErrors(e);
-            const QList<const char*> ownLines = OwnLines(chunk, damaged);
-            if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
-                notes << FormatString(kStrValuesNotRead, {notRead});
-            std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
-            AttachKept(e, ownLines, damaged, events);
-            parsed.reset();
-            if (skip) {
-                ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
-                ++m_result.skipped;
-                continue;
-            }
-            notes += readNotes;
-            if (chunk.leftOut)
-                for (size_t i = chunk.first; i <= chunk.last; ++i)
-                    if (m_text.lines[i].leftOut)
-                        notes << FormatString(kStrLongLineLeftOut,
-                                              {LineNumber(i),
-                                               QString::fromUtf8(ShortPropertyName(
-                                                   m_text.Text(m_text.lines[i]), m_text.lines[i].length)),
-                                               int(kMaxLineBytes >> 20)});
-            bool added = false;
-            // Whether an earlier component of the file holds the UID; it is filed for the later ones.
-            bool uidInFile = false;
-            if (!uid.IsNull()) {
-                const qsizetype before = m_fileUids.size();
-                m_fileUids.insert(uid);
-                uidInFile = m_fileUids.size() == before;
-            }
-            for (auto& event : events) {
-                const QByteArray key = EventKey(*event);
-                if (FileUnlessKnown(key, qHash(key), -1 - qint32(m_result.events.size())))
-                    continue;
-                // A UID that another event holds is not merged into it: this one becomes a new event.
-                if (!event->m_uid.IsNull()) {
-                    const bool inFile = event->m_uid == uid ? uidInFile : m_fileUids.contains(event->m_uid);
-                    const int taken = inFile                                  ? kStrUidInFile
-                                      : m_calendarUids.contains(event->m_uid) ? kStrUidInCalendar
-                                                                              : 0;
-                    if (taken != 0) {
-                        notes << FormatString(taken, {event->m_uid.Text().simplified()});
-                        event->m_uid = CEventUid();
-                        event->m_sequence = 0;
-                        event->m_modifiedTime = 0;
-                    }
+            // A UID that another event holds is not merged into it: this one becomes a new event.
+            if (!event->m_uid.IsNull()) {
+                const bool inFile = event->m_uid == uid ? uidInFile : m_fileUids.contains(event->m_uid);
+                const int taken = inFile                                  ? kStrUidInFile
+                                  : m_calendarUids.contains(event->m_uid) ? kStrUidInCalendar
+                                                                          : 0;
+                if (taken != 0) {
+                    notes << FormatString(taken, {event->m_uid.Text().simplified()});
+                    event->m_uid = CEventUid();
+                    event->m_sequence = 0;
+                    event->m_modifiedTime = 0;
                 }
-                m_result.events.push_back(std::move(event));
-                added = true;
             }
-            if (!added) {
-                ++m_result.already;
-                if (m_result.alreadyNames.size() < SImportResult::kNamedAlready)
-                    m_result.alreadyNames << (summary.simplified().isEmpty() ? LoadString(kStrNoSummary)
-                                                                             : summary.simplified());
-            } else if (notes.isEmpty()) {
-                ++m_result.imported;
-            } else {
-                ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
-                ++m_result.changed;
-            }
+            m_result.events.push_back(std::move(event));
+            added = true;
+        }
+        if (!added) {
+            ++m_result.already;
+            if (m_result.alreadyNames.size() < SImportResult::kNamedAlready)
+                m_result.alreadyNames
+                    << (summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified());
+        } else if (notes.isEmpty()) {
+            ++m_result.imported;
+        } else {
+            ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
+            ++m_result.changed;
         }
     }
 
@@ -2022,6 +2134,8 @@ private:
     QSet<CEventUid> m_fileUids; // of the components read so far
     int m_firstDay = 1;
     COleDateTime m_now;
+    int m_threads = 1;           // for calendars of many events
+    bool m_threadsGiven = false; // by the options: used for any calendar
 };
 
 } // namespace
