@@ -1,6 +1,8 @@
 // iCalendar import. The text is split into content lines (icaltext.h); the component structure (BEGIN and
 // END lines) is followed here only to number and cut out each component, so that a damaged one costs
-// itself alone; libical parses every component on its own parser and every value in it.
+// itself alone; libical parses every component on its own parser and every value in it (a VEVENT of
+// plain lines is built without the parser, as it would give it: icalplain.h). The VEVENTs of a large
+// file are read on several threads and taken in file order.
 //
 // How each field reads (the inverse of icalexport.cpp):
 // - SUMMARY: description (line breaks inside become spaces, those at the ends are dropped); DESCRIPTION:
