@@ -2,8 +2,8 @@
 // reminders and next, as the command's function in this process (reading the file included) and as
 // the whole orvana-cli process a status bar starts every minute. And export and import as whole
 // processes on store calendars of 100,000 and 1,000,000 events (one rule in a hundred), beside reading
-// the .ics file's bytes, their floor; the peak memory of the largest child so far is child_max_rss_MB,
-// so run one size and command a process (--benchmark_filter=BM_ImportProcess/1000000).
+// the .ics file's bytes, their floor; the child's peak memory (child_max_rss_MB) through GNU time, as a
+// child forked from this process would count this process's own pages.
 #include "benchsupport.h"
 #include "calendargen.h"
 #include "cli/clicommands.h"
@@ -14,11 +14,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
-#include <sys/resource.h>
 
 namespace {
 
@@ -123,12 +124,6 @@ SInterchangeFixture& InterchangeFixture(int n) {
     return *fixture;
 }
 
-void ReportChildPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["child_max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-}
-
 void RunInterchange(benchmark::State& state, bool import) {
     SInterchangeFixture& f = InterchangeFixture(int(state.range(0)));
     if (!f.ok) {
@@ -138,6 +133,16 @@ void RunInterchange(benchmark::State& state, bool import) {
     const QString out = f.dir.filePath(import ? QStringLiteral("new.orv") : QStringLiteral("out.ics"));
     const QStringList args = import ? QStringList{QStringLiteral("import"), f.ics, out}
                                     : QStringList{QStringLiteral("export"), f.calendar, out};
+    // GNU time, where it is installed, runs the child and writes its peak memory (KB) to a file.
+    const QString time = QStringLiteral("/usr/bin/time");
+    const QString memory = f.dir.filePath(QStringLiteral("peak.txt"));
+    const bool timed = QFileInfo(time).isExecutable();
+    const QString program = timed ? time : CliProgram();
+    const QStringList arguments = timed ? QStringList{QStringLiteral("-f"), QStringLiteral("%M"),
+                                                      QStringLiteral("-o"), memory, CliProgram()} +
+                                              args
+                                        : args;
+    double peakMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Each import into an empty calendar: the one made last time goes first.
@@ -146,11 +151,17 @@ void RunInterchange(benchmark::State& state, bool import) {
             QFile::remove(name);
         state.ResumeTiming();
         QProcess process;
-        process.start(CliProgram(), args);
+        process.start(program, arguments);
         if (!process.waitForFinished(600000) || process.exitCode() != 0)
             state.SkipWithError("orvana-cli failed");
+        state.PauseTiming();
+        QFile peak(memory);
+        if (timed && peak.open(QIODevice::ReadOnly))
+            peakMB = std::max(peakMB, peak.readAll().trimmed().toDouble() / 1024.0);
+        state.ResumeTiming();
     }
-    ReportChildPeakMemory(state);
+    if (timed)
+        state.counters["child_max_rss_MB"] = peakMB;
 }
 
 void BM_ExportProcess(benchmark::State& state) {
