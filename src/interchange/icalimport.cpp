@@ -49,6 +49,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include <libical/ical.h>
@@ -1770,12 +1771,21 @@ private:
         while (current.from < calendar.chunks.size()) {
             SBatch next = batchAt(current.to);
             std::vector<std::thread> workers;
-            if (threads > 1)
-                for (int t = 0; t < threads; ++t)
+            std::vector<int> here; // the shares no thread could be started for: read here after the take
+            for (int t = 0; t < threads; ++t) {
+                if (threads == 1) {
+                    here.push_back(t);
+                    continue;
+                }
+                try {
                     workers.emplace_back(work, std::ref(next), t);
+                } catch (const std::system_error&) {
+                    here.push_back(t);
+                }
+            }
             take(current);
-            if (threads == 1)
-                work(next, 0);
+            for (const int t : here)
+                work(next, t);
             for (std::thread& worker : workers)
                 worker.join();
             current = std::move(next);
