@@ -36,13 +36,13 @@ bool ReadICalendarFile(const QString& path, QByteArray& bytes, QString& problem)
         problem = FormatString(kStrFileTooLarge, {kMaxICalendarMegabytes});
         return false;
     }
-    // Read into a buffer of the file's size (readAll grows its own past it); a file that grew meanwhile
-    // is read on to its end.
+    // Read into a buffer of the file's size (readAll grows its own past it); a file that grew meanwhile,
+    // or one that tells no size, is read on to its end.
     bytes.resize(file.size());
-    const qint64 read = file.read(bytes.data(), bytes.size());
+    const qint64 read = bytes.isEmpty() ? 0 : file.read(bytes.data(), bytes.size());
     if (read >= 0 && read < bytes.size())
         bytes.resize(read);
-    else if (read >= 0 && !file.atEnd())
+    else if (read >= 0)
         bytes += file.readAll();
     if (read < 0 || file.error() != QFileDevice::NoError) {
         problem = FormatString(kStrFileNotReadable, {file.errorString()});
