@@ -1822,6 +1822,7 @@ private:
         QStringList notes; // imported: what changed
         CEventUid uid;
         std::vector<std::unique_ptr<CEventItem>> events;
+        std::vector<QByteArray> keys; // EventKey of each event, made where the event was read
     };
 
     // Reads the VEVENT of chunk. Runs on worker threads: it only reads the importer (the text, its
@@ -1867,6 +1868,9 @@ private:
         outcome.summary = summary;
         outcome.notes = std::move(notes);
         outcome.uid = uid;
+        outcome.keys.reserve(events.size());
+        for (const auto& event : events)
+            outcome.keys.push_back(EventKey(*event));
         outcome.events = std::move(events);
         return outcome;
     }
@@ -1906,8 +1910,9 @@ private:
             m_fileUids.insert(uid);
             uidInFile = m_fileUids.size() == before;
         }
-        for (auto& event : outcome.events) {
-            const QByteArray key = EventKey(*event);
+        for (size_t i = 0; i < outcome.events.size(); ++i) {
+            std::unique_ptr<CEventItem>& event = outcome.events[i];
+            const QByteArray& key = outcome.keys[i];
             if (FileUnlessKnown(key, qHash(key), -1 - qint32(m_result.events.size())))
                 continue;
             // A UID that another event holds is not merged into it: this one becomes a new event.
