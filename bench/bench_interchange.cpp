@@ -54,6 +54,19 @@ void BM_ExportToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
+// The same written to the file in pieces as it is made (WriteICalendarEvents), never held whole.
+void BM_ExportInPieces(benchmark::State& state) {
+    SFixture& f = Fixture();
+    const QString path = f.dir.filePath(QStringLiteral("pieces.ics"));
+    for (auto _ : state) {
+        SExportResult result;
+        if (!WriteICalendarEvents(path, f.events, result).ok)
+            state.SkipWithError("the file was not written");
+    }
+    bench::ReportPeakMemory(state);
+}
+BENCHMARK(BM_ExportInPieces)->Unit(benchmark::kMillisecond);
+
 // The same without the file: the text alone.
 void BM_ExportText(benchmark::State& state) {
     SFixture& f = Fixture();
@@ -65,11 +78,14 @@ void BM_ExportText(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportText)->Unit(benchmark::kMillisecond);
 
+// Into an empty calendar; the argument is the threads that read the events (0: as many as help).
 void BM_ImportIntoEmpty(benchmark::State& state) {
     SFixture& f = Fixture();
     size_t imported = 0;
+    SImportOptions options;
+    options.threads = int(state.range(0));
     for (auto _ : state) {
-        SImportResult result = ImportICalendar(f.text, {});
+        SImportResult result = ImportICalendar(f.text, {}, options);
         imported = result.events.size();
         benchmark::DoNotOptimize(result.events.data());
         // Freeing 100,000 events belongs to the caller's store, not to the import.
@@ -80,7 +96,7 @@ void BM_ImportIntoEmpty(benchmark::State& state) {
     state.counters["events"] = double(imported);
     bench::ReportPeakMemory(state);
 }
-BENCHMARK(BM_ImportIntoEmpty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportIntoEmpty)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ImportAlreadyThere(benchmark::State& state) {
     SFixture& f = Fixture();

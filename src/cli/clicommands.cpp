@@ -1785,21 +1785,32 @@ CliStatus Export(const QStringList& args, QByteArray& err, const SFailure& fail)
     const QString& out = line.positional[1];
     if (!IsExactFileName(calendar))
         return fail.InexactName(calendar);
-    CVantryDoc doc;
-    const SDocResult opened = doc.OnOpenDocument(calendar);
-    if (!opened.ok)
-        return fail.File(calendar, opened);
-    if (!IsExactFileName(out))
-        return fail.InexactName(out);
-    if (WouldReplaceCalendar(out, calendar))
-        return fail.ReplacesInput(out, calendar);
-    // An iCalendar file holds at least one component: an empty calendar writes nothing, as in the desktop.
-    if (doc.GetEventCount() == 0)
-        return fail.File(calendar, LoadString(InterchangeIds::kStrNothingToExport));
-    const SExportResult exported = ExportICalendar(doc.GetAllEvents());
-    const SDocResult saved = WriteICalendarFile(out, exported.text);
-    if (!saved.ok)
-        return fail.File(out, saved);
+    // Event by event from the calendar file to the .ics file where that gives the same file; otherwise
+    // (and for every message) the calendar is opened whole.
+    SDirectExport direct;
+    if (IsExactFileName(out) && !WouldReplaceCalendar(out, calendar))
+        direct = ExportCalendarFileDirect(calendar, out);
+    SExportResult exported = std::move(direct.result);
+    if (direct.done) {
+        if (!direct.saved.ok)
+            return fail.File(out, direct.saved);
+    } else {
+        CVantryDoc doc;
+        const SDocResult opened = doc.OnOpenDocument(calendar);
+        if (!opened.ok)
+            return fail.File(calendar, opened);
+        if (!IsExactFileName(out))
+            return fail.InexactName(out);
+        if (WouldReplaceCalendar(out, calendar))
+            return fail.ReplacesInput(out, calendar);
+        // An iCalendar file holds at least one component: an empty calendar writes nothing, as in the
+        // desktop.
+        if (doc.GetEventCount() == 0)
+            return fail.File(calendar, LoadString(InterchangeIds::kStrNothingToExport));
+        const SDocResult saved = WriteICalendarEvents(out, doc.GetAllEvents(), exported);
+        if (!saved.ok)
+            return fail.File(out, saved);
+    }
     // Events left out or written in part are told, but the file holds every other one.
     for (const QString& note : exported.notes)
         err += FileErrorLine(calendar, note);

@@ -98,8 +98,8 @@ bool ExportICalendarCommand(QWidget* parent, const CVantryDoc& doc, const EventL
     SDocResult written;
     {
         const CWaitCursor wait;
-        exported = ExportICalendar(events);
-        written = WriteICalendarFile(path, exported.text);
+        // Written out as it is made: a large calendar's text is never held whole.
+        written = WriteICalendarEvents(path, events, exported);
     }
     ShowDocMessages(parent, written);
     if (!written.ok)

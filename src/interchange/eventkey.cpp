@@ -17,7 +17,18 @@ void AddInt(QByteArray& key, qint64 value) {
 }
 
 void AddText(QByteArray& key, const QString& text) {
-    key += text.toUtf8();
+    // ASCII is its own UTF-8, appended without a converted copy.
+    const qsizetype size = key.size();
+    key.resize(size + text.size());
+    char* out = key.data() + size;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            key.resize(size);
+            key += text.toUtf8();
+            break;
+        }
+        *out++ = char(c.unicode());
+    }
     key += '\x1e';
 }
 

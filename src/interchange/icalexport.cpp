@@ -285,17 +285,39 @@ private:
 
 } // namespace
 
-SExportResult ExportICalendar(const EventList& events, const SExportOptions& options) {
+struct CICalendarWriter::SImpl {
+    CExporter exporter;
+};
+
+CICalendarWriter::CICalendarWriter(const SExportOptions& options) {
     const int firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
                                                                                     : GetFirstDayOfWeek();
     const COleDateTime stamp = options.stamp.IsValid() ? options.stamp : GetLocalNow();
+    m_impl.reset(new SImpl{CExporter(firstDay, stamp)});
+}
+
+CICalendarWriter::~CICalendarWriter() = default;
+
+QByteArray CICalendarWriter::Header() {
+    return CalendarHeader();
+}
+
+QByteArray CICalendarWriter::Footer() {
+    return "END:VCALENDAR\r\n";
+}
+
+bool CICalendarWriter::Write(const CEventItem& event, QByteArray& out, QStringList& notes) {
+    return m_impl->exporter.Write(event, out, notes);
+}
+
+SExportResult ExportICalendar(const EventList& events, const SExportOptions& options) {
     SExportResult result;
-    result.text = CalendarHeader();
+    CICalendarWriter writer(options);
+    result.text = CICalendarWriter::Header();
     result.text.reserve(result.text.size() + events.size() * 400);
-    CExporter exporter(firstDay, stamp);
     for (const CEventItem* event : events)
-        if (event && exporter.Write(*event, result.text, result.notes))
+        if (event && writer.Write(*event, result.text, result.notes))
             ++result.exported;
-    result.text += "END:VCALENDAR\r\n";
+    result.text += CICalendarWriter::Footer();
     return result;
 }

@@ -1,6 +1,8 @@
 // iCalendar import. The text is split into content lines (icaltext.h); the component structure (BEGIN and
 // END lines) is followed here only to number and cut out each component, so that a damaged one costs
-// itself alone; libical parses every component on its own parser and every value in it.
+// itself alone; libical parses every component on its own parser and every value in it (a VEVENT of
+// plain lines is built without the parser, as it would give it: icalplain.h). The VEVENTs of a large
+// file are read on several threads and taken in file order.
 //
 // How each field reads (the inverse of icalexport.cpp):
 // - SUMMARY: description (line breaks inside become spaces, those at the ends are dropped); DESCRIPTION:
@@ -27,6 +29,7 @@
 #include "interchange/icalfile.h"
 #include "interchange/icalkept.h"
 #include "interchange/icalmulti.h"
+#include "interchange/icalplain.h"
 #include "interchange/icalsplit.h"
 #include "interchange/icaltext.h"
 #include "interchange/icalwords.h"
@@ -36,7 +39,6 @@
 #include "res/ids_interchange.h"
 #include "res/strings.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -47,6 +49,8 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include <libical/ical.h>
 
@@ -233,6 +237,12 @@ constexpr size_t kMaxComponentLines = 100000;
 constexpr qsizetype kMaxComponentBytes = 16 * 1024 * 1024;
 // The report keeps this many lines, then says how many more there were.
 constexpr int kMaxReportLines = 10000;
+// VEVENTs are read this many components at a time, on up to kMaxThreads threads (one per
+// kEventsPerThread events of the calendar): the parse and the mapping of each are its own, and they were
+// four fifths of a large import.
+constexpr size_t kBatchChunks = 8192;
+constexpr int kMaxThreads = 4;
+constexpr size_t kEventsPerThread = 2048;
 // The most STANDARD and DAYLIGHT parts of a VTIMEZONE that is used.
 constexpr int kMaxZoneParts = 500;
 
@@ -273,26 +283,10 @@ bool HasErrors(icalcomponent* c) {
     return false;
 }
 
-// A line that the parser need not see, in a form libical takes without a fault: a UID with a value
-// (read from the text, ParseLines), a DTSTAMP of 8 digits, "T", 6 digits and an optional "Z". Every
-// event has both; leaving them to the parser costs a fifth of the parse and changes nothing (any other
-// form is still parsed, so that its fault is reported as before).
-bool IsUnreadLine(const SContentLine& line, const char* text) {
-    if (line.hasNul)
-        return false;
-    if (std::strncmp(text, "UID:", 4) == 0)
-        return line.length > 4;
-    if (std::strncmp(text, "DTSTAMP:", 8) != 0 || (line.length != 23 && line.length != 24))
-        return false;
-    const char* v = text + 8;
-    for (int k = 0; k < 15; ++k)
-        if (k == 8 ? v[k] != 'T' : (v[k] < '0' || v[k] > '9'))
-            return false;
-    return line.length == 23 || v[15] == 'Z';
-}
-
 // A TEXT value as libical reads it: "\\", "\;", "\," and "\n" (or "\N") unescaped.
 QString UnescapedText(const char* value) {
+    if (!std::strchr(value, '\\'))
+        return QString::fromUtf8(value);
     QByteArray out;
     for (const char* p = value; *p; ++p) {
         if (*p == '\\' && p[1]) {
@@ -319,6 +313,12 @@ using ParserPtr = std::unique_ptr<icalparser, SParserFree>;
 // component inside it (Apple's VALARMs have one) is not the event's. The lines must be one component
 // whose BEGIN and END lines (as libical reads them) pair up; any other line range gives null.
 ComponentPtr ParseLines(SICalText& text, size_t first, size_t last, std::optional<QString>* uid = nullptr) {
+    // Most events need no parser at all; the builder takes only lines of a sound structure.
+    if (const SPlainComponent plain = BuildPlainComponent(text, first, last); plain.component) {
+        if (uid && plain.uidLine >= 0)
+            *uid = UnescapedText(text.Text(text.lines[size_t(plain.uidLine)]) + 4);
+        return ComponentPtr(plain.component);
+    }
     // The structure first, as libical would count it, so that the parser never holds a half-built tree.
     int depth = 0;
     for (size_t i = first; i <= last; ++i) {
@@ -383,7 +383,7 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
     bad.index = index;
     if (line.hasNul) {
         bad.type = ICAL_XLICERRORTYPE_COMPONENTPARSEERROR;
-        bad.message = QCoreApplication::translate("IcalImport", "a NUL byte");
+        bad.message = QStringLiteral("a NUL byte");
         return bad;
     }
     if (HasEmptyValue(text.Text(line)))
@@ -810,9 +810,10 @@ private:
         qsizetype begin = 0;
         qsizetype end = text.size();
         const auto blank = [](QChar c) { return c == u'\r' || c == u'\n' || c == u' ' || c == u'\t'; };
-        while (begin < end && blank(text[begin]))
+        // Read without detaching the text, which the caller still shares.
+        while (begin < end && blank(std::as_const(text)[begin]))
             ++begin;
-        while (end > begin && blank(text[end - 1]))
+        while (end > begin && blank(std::as_const(text)[end - 1]))
             --end;
         if (begin > 0 || end < text.size())
             text = text.mid(begin, end - begin);
@@ -1399,11 +1400,14 @@ private:
     // RDATE days that no rule gives become single events; EXDATE outside a series is dropped.
     void AddDates(icalcomponent* e, std::vector<SPlaced>& placed) {
         int exdates = 0;
+        const bool anyRdate = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY) != nullptr;
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY);
              p && !m_exceptionsDone; p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             ++exdates;
         if (exdates > 0)
             Note(FormatPlural(kStrExdateDropped, exdates, {exdates}));
+        if (!anyRdate)
+            return;
 
         // Days placed as single events by their number, so a line of many days costs no more than a
         // look-up each; the rules (a series' few pieces) are asked one by one.
@@ -1465,6 +1469,10 @@ public:
         m_firstDay = options.firstDayOfWeek >= 1 && options.firstDayOfWeek <= 7 ? options.firstDayOfWeek
                                                                                 : GetFirstDayOfWeek();
         m_now = options.now.IsValid() ? options.now : GetLocalNow();
+        m_threadsGiven = options.threads > 0;
+        m_threads = options.threads > 0
+                        ? options.threads
+                        : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
         m_existing = existing;
         m_index.reserve(existing.size());
         m_calendarUids.reserve(existing.size());
@@ -1703,6 +1711,90 @@ private:
         // The zones first, as events may come before the zones they name; each event is parsed when
         // it is read and freed after, so that a large file never holds all its trees at once.
         CZones zones;
+        AddZones(calendar, zones, true);
+        m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
+        m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
+
+        const MovedDays moved = CollectMoved(calendar, zones);
+        // Each VEVENT is read on its own, by the worker threads where there are many (each with its own
+        // zones, whose look-ups fill caches), a batch at a time; the batch is then taken in file order,
+        // so that duplicates, UIDs and the report come out as a single thread gives them.
+        size_t events = 0;
+        for (const SChunk& chunk : calendar.chunks)
+            events += chunk.kind == "VEVENT" && chunk.damage.isEmpty() ? 1 : 0;
+        const int threads = m_threadsGiven
+                                ? m_threads
+                                : int(std::clamp(events / kEventsPerThread, size_t(1), size_t(m_threads)));
+        std::vector<std::unique_ptr<CZones>> workerZones;
+        std::vector<std::unique_ptr<CEventReader>> readers;
+        readers.push_back(std::make_unique<CEventReader>(zones, m_firstDay, m_now, moved));
+        for (int t = 1; t < threads; ++t) {
+            workerZones.push_back(std::make_unique<CZones>());
+            AddZones(calendar, *workerZones.back(), false);
+            readers.push_back(std::make_unique<CEventReader>(*workerZones.back(), m_firstDay, m_now, moved));
+        }
+        // libical sets up its UTC zone on first use; never on two threads at once.
+        icaltimezone_get_utc_timezone();
+
+        // While this thread takes one batch, the workers read the next.
+        struct SBatch {
+            size_t from = 0;
+            size_t to = 0;
+            std::vector<size_t> events; // the chunks read, in order
+            std::vector<SOutcome> outcomes;
+        };
+        const auto batchAt = [&calendar](size_t from) {
+            SBatch batch;
+            batch.from = from;
+            batch.to = std::min(calendar.chunks.size(), from + kBatchChunks);
+            for (size_t k = from; k < batch.to; ++k)
+                if (calendar.chunks[k].kind == "VEVENT" && calendar.chunks[k].damage.isEmpty())
+                    batch.events.push_back(k);
+            batch.outcomes.resize(batch.events.size());
+            return batch;
+        };
+        const auto work = [&](SBatch& batch, int t) {
+            for (size_t i = size_t(t); i < batch.events.size(); i += size_t(threads))
+                batch.outcomes[i] = ReadEvent(calendar.chunks[batch.events[i]], *readers[size_t(t)]);
+        };
+        const auto take = [&](SBatch& batch) {
+            size_t next = 0;
+            for (size_t k = batch.from; k < batch.to; ++k) {
+                if (next < batch.events.size() && batch.events[next] == k)
+                    TakeOutcome(calendar.chunks[k], std::move(batch.outcomes[next++]));
+                else
+                    TakeOther(calendar.chunks[k]);
+            }
+        };
+        SBatch current = batchAt(0);
+        for (int t = 0; t < threads; ++t)
+            work(current, t);
+        while (current.from < calendar.chunks.size()) {
+            SBatch next = batchAt(current.to);
+            std::vector<std::thread> workers;
+            std::vector<int> here; // the shares no thread could be started for: read here after the take
+            for (int t = 0; t < threads; ++t) {
+                if (threads == 1) {
+                    here.push_back(t);
+                    continue;
+                }
+                try {
+                    workers.emplace_back(work, std::ref(next), t);
+                } catch (const std::system_error&) {
+                    here.push_back(t);
+                }
+            }
+            take(current);
+            for (const int t : here)
+                work(next, t);
+            for (std::thread& worker : workers)
+                worker.join();
+            current = std::move(next);
+        }
+    }
+
+    // The zones of the calendar's VTIMEZONEs; report: tell those too large to use.
+    void AddZones(const SCalendar& calendar, CZones& zones, bool report) {
         for (const SChunk& chunk : calendar.chunks) {
             if (!chunk.damage.isEmpty() || chunk.kind != "VTIMEZONE")
                 continue;
@@ -1713,108 +1805,143 @@ private:
                 const char* tzid = nullptr;
                 if (icalproperty* id = icalcomponent_get_first_property(zone.get(), ICAL_TZID_PROPERTY))
                     tzid = icalproperty_get_tzid(id);
-                FileLine(LineNumber(chunk.first),
-                         FormatPlural(kStrZoneTooLarge, kMaxZoneParts,
-                                      {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
+                if (report)
+                    FileLine(LineNumber(chunk.first),
+                             FormatPlural(kStrZoneTooLarge, kMaxZoneParts,
+                                          {QString::fromUtf8(tzid ? tzid : ""), kMaxZoneParts}));
                 continue;
             }
             zones.Add(std::move(zone));
         }
-        m_index.reserve(m_index.size() + qsizetype(calendar.chunks.size()));
-        m_fileUids.reserve(m_fileUids.size() + qsizetype(calendar.chunks.size()));
+    }
 
-        const MovedDays moved = CollectMoved(calendar, zones);
-        CEventReader reader(zones, m_firstDay, m_now, moved);
-        for (size_t k = 0; k < calendar.chunks.size(); ++k) {
-            const SChunk& chunk = calendar.chunks[k];
-            const int line = LineNumber(chunk.first);
-            if (chunk.kind == "VTIMEZONE")
+    // What reading one VEVENT gives, worked out apart from every other component.
+    struct SOutcome {
+        bool skipped = false;
+        QString summary;
+        QString what;      // skipped: the report's text
+        QStringList notes; // imported: what changed
+        CEventUid uid;
+        std::vector<std::unique_ptr<CEventItem>> events;
+        std::vector<QByteArray> keys; // EventKey of each event, made where the event was read
+    };
+
+    // Reads the VEVENT of chunk. Runs on worker threads: it only reads the importer (the text, its
+    // lines and the calendar-wide tables), and the reader is this thread's own.
+    SOutcome ReadEvent(const SChunk& chunk, CEventReader& reader) {
+        SOutcome outcome;
+        const auto skip = [&outcome](QString summary, QString what) {
+            outcome.skipped = true;
+            outcome.summary = std::move(summary);
+            outcome.what = std::move(what);
+            return std::move(outcome);
+        };
+        std::optional<QString> writtenUid;
+        ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last, &writtenUid);
+        icalcomponent* e = parsed.get();
+        if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT)
+            return skip({}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
+        const QString summary = SummaryOf(e);
+        QStringList notes;
+        if ((HasErrors(e) || HoldsNul(chunk)) && !JudgeDamage(chunk, notes))
+            return skip(summary, notes.join(QStringLiteral("; ")));
+        bool skipped = false;
+        QStringList readNotes;
+        const CEventUid uid = UidOf(e, writtenUid);
+        const bool damaged = HasErrors(e);
+        const QList<const char*> ownLines = OwnLines(chunk, damaged);
+        if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
+            notes << FormatPlural(kStrValuesNotRead, notRead, {notRead});
+        std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skipped);
+        AttachKept(e, ownLines, damaged, events);
+        parsed.reset();
+        if (skipped)
+            return skip(summary, readNotes.join(QStringLiteral("; ")));
+        notes += readNotes;
+        if (chunk.leftOut)
+            for (size_t i = chunk.first; i <= chunk.last; ++i)
+                if (m_text.lines[i].leftOut)
+                    notes << FormatString(kStrLongLineLeftOut,
+                                          {LineNumber(i),
+                                           QString::fromUtf8(ShortPropertyName(m_text.Text(m_text.lines[i]),
+                                                                               m_text.lines[i].length)),
+                                           int(kMaxLineBytes >> 20)});
+        outcome.summary = summary;
+        outcome.notes = std::move(notes);
+        outcome.uid = uid;
+        outcome.keys.reserve(events.size());
+        for (const auto& event : events)
+            outcome.keys.push_back(EventKey(*event));
+        outcome.events = std::move(events);
+        return outcome;
+    }
+
+    // A component that is not a sound VEVENT, in its place in the file.
+    void TakeOther(const SChunk& chunk) {
+        const int line = LineNumber(chunk.first);
+        if (chunk.kind == "VTIMEZONE")
+            return;
+        if (!chunk.damage.isEmpty()) {
+            ComponentLine(line, ChunkSummary(chunk, chunk.last), chunk.damage);
+            ++m_result.skipped;
+            return;
+        }
+        QString summary = ChunkSummary(chunk, chunk.last);
+        ComponentLine(line, summary, FormatString(kStrNotAnEvent, {QString::fromUtf8(chunk.kind)}));
+        ++m_result.skipped;
+    }
+
+    // The events of a VEVENT read, in its place in the file: those already there are left out, a UID
+    // another event holds is given up, and the component is counted and reported.
+    void TakeOutcome(const SChunk& chunk, SOutcome outcome) {
+        const int line = LineNumber(chunk.first);
+        if (outcome.skipped) {
+            ComponentLine(line, outcome.summary, outcome.what);
+            ++m_result.skipped;
+            return;
+        }
+        const QString& summary = outcome.summary;
+        const CEventUid& uid = outcome.uid;
+        QStringList& notes = outcome.notes;
+        bool added = false;
+        // Whether an earlier component of the file holds the UID; it is filed for the later ones.
+        bool uidInFile = false;
+        if (!uid.IsNull()) {
+            const qsizetype before = m_fileUids.size();
+            m_fileUids.insert(uid);
+            uidInFile = m_fileUids.size() == before;
+        }
+        for (size_t i = 0; i < outcome.events.size(); ++i) {
+            std::unique_ptr<CEventItem>& event = outcome.events[i];
+            const QByteArray& key = outcome.keys[i];
+            if (FileUnlessKnown(key, qHash(key), -1 - qint32(m_result.events.size())))
                 continue;
-            if (!chunk.damage.isEmpty()) {
-                ComponentLine(line, ChunkSummary(chunk, chunk.last), chunk.damage);
-                ++m_result.skipped;
-                continue;
-            }
-            if (chunk.kind != "VEVENT") {
-                QString summary = ChunkSummary(chunk, chunk.last);
-                ComponentLine(line, summary, FormatString(kStrNotAnEvent, {QString::fromUtf8(chunk.kind)}));
-                ++m_result.skipped;
-                continue;
-            }
-            std::optional<QString> writtenUid;
-            ComponentPtr parsed = ParseLines(m_text, chunk.first, chunk.last, &writtenUid);
-            icalcomponent* e = parsed.get();
-            if (!e || icalcomponent_isa(e) != ICAL_VEVENT_COMPONENT) {
-                ComponentLine(line, {}, FormatString(kStrNoEnd, {QStringLiteral("VEVENT")}));
-                ++m_result.skipped;
-                continue;
-            }
-            const QString summary = SummaryOf(e);
-            QStringList notes;
-            if ((HasErrors(e) || HoldsNul(chunk)) && !JudgeDamage(chunk, notes)) {
-                ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
-                ++m_result.skipped;
-                continue;
-            }
-            bool skip = false;
-            QStringList readNotes;
-            const CEventUid uid = UidOf(e, writtenUid);
-            const bool damaged = HasErrors(e);
-            const QList<const char*> ownLines = OwnLines(chunk, damaged);
-            if (const qint64 notRead = AddValuesPastLimit(e, ownLines); notRead > 0)
-                notes << FormatPlural(kStrValuesNotRead, notRead, {notRead});
-            std::vector<std::unique_ptr<CEventItem>> events = reader.Read(e, uid, readNotes, skip);
-            AttachKept(e, ownLines, damaged, events);
-            parsed.reset();
-            if (skip) {
-                ComponentLine(line, summary, readNotes.join(QStringLiteral("; ")));
-                ++m_result.skipped;
-                continue;
-            }
-            notes += readNotes;
-            if (chunk.leftOut)
-                for (size_t i = chunk.first; i <= chunk.last; ++i)
-                    if (m_text.lines[i].leftOut)
-                        notes << FormatString(kStrLongLineLeftOut,
-                                              {LineNumber(i),
-                                               QString::fromUtf8(ShortPropertyName(
-                                                   m_text.Text(m_text.lines[i]), m_text.lines[i].length)),
-                                               int(kMaxLineBytes >> 20)});
-            bool added = false;
-            for (auto& event : events) {
-                const QByteArray key = EventKey(*event);
-                const size_t hash = qHash(key);
-                if (Known(key, hash))
-                    continue;
-                Index(hash, -1 - qint32(m_result.events.size()));
-                // A UID that another event holds is not merged into it: this one becomes a new event.
-                if (!event->m_uid.IsNull()) {
-                    const int taken = m_fileUids.contains(event->m_uid)       ? kStrUidInFile
-                                      : m_calendarUids.contains(event->m_uid) ? kStrUidInCalendar
-                                                                              : 0;
-                    if (taken != 0) {
-                        notes << FormatString(taken, {event->m_uid.Text().simplified()});
-                        event->m_uid = CEventUid();
-                        event->m_sequence = 0;
-                        event->m_modifiedTime = 0;
-                    }
+            // A UID that another event holds is not merged into it: this one becomes a new event.
+            if (!event->m_uid.IsNull()) {
+                const bool inFile = event->m_uid == uid ? uidInFile : m_fileUids.contains(event->m_uid);
+                const int taken = inFile                                  ? kStrUidInFile
+                                  : m_calendarUids.contains(event->m_uid) ? kStrUidInCalendar
+                                                                          : 0;
+                if (taken != 0) {
+                    notes << FormatString(taken, {event->m_uid.Text().simplified()});
+                    event->m_uid = CEventUid();
+                    event->m_sequence = 0;
+                    event->m_modifiedTime = 0;
                 }
-                m_result.events.push_back(std::move(event));
-                added = true;
             }
-            if (!uid.IsNull())
-                m_fileUids.insert(uid);
-            if (!added) {
-                ++m_result.already;
-                if (m_result.alreadyNames.size() < SImportResult::kNamedAlready)
-                    m_result.alreadyNames << (summary.simplified().isEmpty() ? LoadString(kStrNoSummary)
-                                                                             : summary.simplified());
-            } else if (notes.isEmpty()) {
-                ++m_result.imported;
-            } else {
-                ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
-                ++m_result.changed;
-            }
+            m_result.events.push_back(std::move(event));
+            added = true;
+        }
+        if (!added) {
+            ++m_result.already;
+            if (m_result.alreadyNames.size() < SImportResult::kNamedAlready)
+                m_result.alreadyNames
+                    << (summary.simplified().isEmpty() ? LoadString(kStrNoSummary) : summary.simplified());
+        } else if (notes.isEmpty()) {
+            ++m_result.imported;
+        } else {
+            ComponentLine(line, summary, notes.join(QStringLiteral("; ")));
+            ++m_result.changed;
         }
     }
 
@@ -1882,14 +2009,20 @@ private:
         return true;
     }
 
-    bool Known(const QByteArray& key, size_t hash) const {
-        const auto it = m_index.constFind(hash);
-        for (qint32 k = it == m_index.cend() ? -1 : *it; k >= 0; k = m_next[size_t(k)]) {
-            const qint32 ref = m_refs[size_t(k)];
-            const CEventItem& other = ref >= 0 ? *m_existing[ref] : *m_result.events[size_t(-1 - ref)];
-            if (EventKey(other) == key)
+    // Whether an event of the key is known already; if not, files ref (as m_refs holds it) under the
+    // key's hash. One look-up of the hash either way.
+    bool FileUnlessKnown(const QByteArray& key, size_t hash, qint32 ref) {
+        const qsizetype before = m_index.size();
+        qint32& last = m_index[hash];
+        const bool fresh = m_index.size() != before;
+        for (qint32 k = fresh ? -1 : last; k >= 0; k = m_next[size_t(k)]) {
+            const qint32 other = m_refs[size_t(k)];
+            if (EventKey(other >= 0 ? *m_existing[other] : *m_result.events[size_t(-1 - other)]) == key)
                 return true;
         }
+        m_next.push_back(fresh ? -1 : last);
+        last = qint32(m_refs.size());
+        m_refs.push_back(ref);
         return false;
     }
 
@@ -2019,6 +2152,8 @@ private:
     QSet<CEventUid> m_fileUids; // of the components read so far
     int m_firstDay = 1;
     COleDateTime m_now;
+    int m_threads = 1;           // for calendars of many events
+    bool m_threadsGiven = false; // by the options: used for any calendar
 };
 
 } // namespace

@@ -13,6 +13,9 @@
 struct SImportOptions {
     int firstDayOfWeek = 0; // weeks of weekly rules begin on it (1 = Sunday); 0: the locale's
     COleDateTime now = COleDateTime::Null(); // past reminders are acknowledged at it; null: GetLocalNow()
+    // Threads that read the events: 0 for a large file as many as help (up to 4, one per 2,048 events);
+    // any other number for any file.
+    int threads = 0;
 };
 
 struct SImportResult {

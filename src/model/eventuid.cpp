@@ -3,9 +3,31 @@
 
 #include <QRandomGenerator>
 
+namespace {
+
+// Whether text is a UUID as Text() writes it: 8-4-4-4-12 lower-case hexadecimal digits.
+bool IsCanonicalUuid(const QString& text) {
+    if (text.size() != 36)
+        return false;
+    for (qsizetype i = 0; i < 36; ++i) {
+        const char16_t c = text[i].unicode();
+        if (i == 8 || i == 13 || i == 18 || i == 23 ? c != u'-'
+                                                    : !((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 CEventUid CEventUid::FromText(const QString& text) {
     CEventUid uid;
     const QUuid uuid = QUuid::fromString(text);
+    // A canonical text round-trips by its form; any other is written back to be compared.
+    if (!uuid.isNull() && IsCanonicalUuid(text)) {
+        uid.m_uuid = uuid;
+        return uid;
+    }
     // Only a text that round-trips exactly is held as a UUID, so that Text() gives back what was read.
     if (!uuid.isNull() && uuid.toString(QUuid::WithoutBraces) == text)
         uid.m_uuid = uuid;

@@ -671,8 +671,15 @@ QString GetBackupName(const QString& path) {
     return path.left(n - 4) + QLatin1String(".BAK");
 }
 
-SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup, QByteArray* meta,
-                            SFileStamp* newStamp) {
+namespace {
+
+// The new file's bytes: writes them to fd, giving the count written; false on a failure (errno set) or
+// when the writer abandons the file (abandoned set, nothing replaced).
+using BodyWriter = std::function<bool(int fd, qint64& written, bool& abandoned)>;
+
+// SaveCalendarFile with the bytes from body; stampBytes, when given, are all of them (for newStamp).
+SDocResult SaveFileFrom(const QString& path, const BodyWriter& body, bool saveBackup, QByteArray* meta,
+                        SFileStamp* newStamp, const QByteArray* stampBytes, bool* abandonedOut) {
     SDocResult result;
     // Through a link, the file it points to is replaced and backed up; the link stays.
     const QString target = ResolveLinks(QFileInfo(path).absoluteFilePath());
@@ -707,8 +714,16 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     if (exists)
         TakeOwnerAndMode(temporary.fd, old);
     Step("created");
-    const bool written = WriteAllTo(temporary.fd, bytes.constData(), bytes.size());
+    qint64 size = 0;
+    bool abandoned = false;
+    const bool written = body(temporary.fd, size, abandoned);
     int error = errno;
+    if (abandoned) {
+        DiscardTemporary(temporary);
+        if (abandonedOut)
+            *abandonedOut = true;
+        return result;
+    }
     // The stamp of the new file (the sidecar's and the caller's): the rename keeps size and time.
     struct stat made {};
     const bool stamped = written && ::fstat(temporary.fd, &made) == 0;
@@ -718,7 +733,7 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     if (!written || !synced) {
         errno = error;
         DiscardTemporary(temporary);
-        return Failure(WriteFailedError(target, bytes.size(), error));
+        return Failure(WriteFailedError(target, qsizetype(size), error));
     }
     Step("written");
 
@@ -790,12 +805,47 @@ SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool s
     Step("synced");
     if (newStamp) {
         struct stat placed {};
-        if (stamped || ::stat(targetName.constData(), &placed) == 0)
-            *newStamp = StampOf(stamped ? made : placed, bytes);
+        if (stampBytes && (stamped || ::stat(targetName.constData(), &placed) == 0))
+            *newStamp = StampOf(stamped ? made : placed, *stampBytes);
         else
             *newStamp = SFileStamp();
     }
     return result;
+}
+
+} // namespace
+
+SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup, QByteArray* meta,
+                            SFileStamp* newStamp) {
+    const BodyWriter body = [&bytes](int fd, qint64& written, bool&) {
+        written = bytes.size();
+        return WriteAllTo(fd, bytes.constData(), bytes.size());
+    };
+    return SaveFileFrom(path, body, saveBackup, meta, newStamp, &bytes, nullptr);
+}
+
+SDocResult SaveFileInPieces(const QString& path, const std::function<bool(const FilePieceWriter&)>& produce,
+                            bool& abandoned) {
+    abandoned = false;
+    const BodyWriter body = [&produce](int fd, qint64& written, bool& abandon) {
+        bool failed = false;
+        int error = 0;
+        const FilePieceWriter write = [&](const char* data, qsizetype size) {
+            if (failed)
+                return false;
+            if (!WriteAllTo(fd, data, size)) {
+                failed = true;
+                error = errno;
+                return false;
+            }
+            written += size;
+            return true;
+        };
+        abandon = !produce(write) && !failed;
+        errno = error;
+        return !failed;
+    };
+    return SaveFileFrom(path, body, false, nullptr, nullptr, nullptr, &abandoned);
 }
 
 SSaveTestHooks& SaveTestHooks() {

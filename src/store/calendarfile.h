@@ -112,6 +112,14 @@ SDocResult ReadCalendarFile(const QString& path, QByteArray& bytes);
 // temporary files of processes that no longer run.
 SDocResult SaveCalendarFile(const QString& path, const QByteArray& bytes, bool saveBackup,
                             QByteArray* meta = nullptr, SFileStamp* newStamp = nullptr);
+// A piece of a file's bytes handed to the file, in order; false once writing failed.
+using FilePieceWriter = std::function<bool(const char* data, qsizetype size)>;
+// Writes the file at path as SaveCalendarFile does (no backup, no sidecar), its bytes handed over in
+// pieces by produce, so that they never have to be held whole. produce returns false to abandon the
+// file (a failed write also ends it): then nothing at path changes, and abandoned is set unless a write
+// failed, which comes back as the error.
+SDocResult SaveFileInPieces(const QString& path, const std::function<bool(const FilePieceWriter&)>& produce,
+                            bool& abandoned);
 // The name the previous file is kept under when path is saved; empty when path takes no backup
 // (shorter than four characters, or itself a ".BAK" file).
 QString GetBackupName(const QString& path);

@@ -332,7 +332,7 @@ const CEventArray* CEventStore::FindDayArray(const QString& key) const {
     return day == kNoDayKey ? nullptr : FindDayArray(day);
 }
 
-CEventItem* CEventStore::FileEvent(std::unique_ptr<CEventItem> event) {
+CEventItem* CEventStore::FileEvent(std::unique_ptr<CEventItem> event, qint64* changeTime) {
     if (!event)
         return nullptr;
     OnEventsChanged();
@@ -341,8 +341,14 @@ CEventItem* CEventStore::FileEvent(std::unique_ptr<CEventItem> event) {
     UidIndex();
     const bool fresh = item->m_uid.IsNull() || m_byUid.contains(item->m_uid);
     IndexUid(item);
-    if (fresh || item->m_modifiedTime == 0)
-        item->m_modifiedTime = ChangeTime();
+    if (fresh || item->m_modifiedTime == 0) {
+        // One moment for the events of one operation: reading the clock (and the zone) per event was a
+        // quarter of a large import.
+        if (!changeTime)
+            item->m_modifiedTime = ChangeTime();
+        else
+            item->m_modifiedTime = *changeTime != 0 ? *changeTime : (*changeTime = ChangeTime());
+    }
     ArrayFor(item->GetStartDate()).Add(std::move(event));
     if (item->IsRepeating())
         m_repeating.push_back(item);
@@ -416,8 +422,11 @@ CEventItem* CEventStore::AddEvent(std::unique_ptr<CEventItem> event) {
 
 EventList CEventStore::AddEvents(std::vector<std::unique_ptr<CEventItem>> events) {
     EventList added;
+    added.reserve(qsizetype(events.size()));
+    UidIndex().reserve(m_byUid.size() + qsizetype(events.size()));
+    qint64 changeTime = 0;
     for (auto& event : events)
-        if (CEventItem* item = FileEvent(std::move(event)))
+        if (CEventItem* item = FileEvent(std::move(event), &changeTime))
             added.append(item);
     Emit(EventChange::Added, {added.cbegin(), added.cend()});
     return added;

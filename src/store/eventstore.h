@@ -183,7 +183,9 @@ protected:
 
 private:
     // Files an event without a signal (loading, and the operations that signal once for many).
-    CEventItem* FileEvent(std::unique_ptr<CEventItem> event);
+    // changeTime: the moment of the operation for events that need one, read at the first (0 until
+    // then); null: the clock is read for this event.
+    CEventItem* FileEvent(std::unique_ptr<CEventItem> event, qint64* changeTime = nullptr);
     STakenEvent Take(CEventItem* event);
     // TakeEvents, or TakeHeldEvents with heldOnly.
     std::vector<STakenEvent> TakeMany(const EventList& events, bool heldOnly);

@@ -139,6 +139,8 @@ private Q_SLOTS:
     void moreValuesThanDaysAreCut();
     void startLateIn2100_data();
     void startLateIn2100();
+    void threadsReadAsOne_data();
+    void threadsReadAsOne();
 };
 
 void TstIcalImport::initTestCase() {
@@ -1486,6 +1488,65 @@ void TstIcalImport::startLateIn2100() {
     }
     QCOMPARE(got, fields);
     QCOMPARE(ReportBySummary(result.lines).value(QStringLiteral("Late")).what, what);
+}
+
+void TstIcalImport::threadsReadAsOne_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("events"); // at least this many, by repeating the file's
+    for (const char* name : {"cases.ics", "google.ics", "outlook.ics", "apple.ics", "thunderbird.ics"})
+        QTest::newRow(name) << ReadData(name) << 1200;
+    // Plain events over several batches of components.
+    QByteArray plain = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 50; ++i)
+        plain += "BEGIN:VEVENT\r\nUID:plain-" + QByteArray::number(i % 40) + "\r\nDTSTART:202501" +
+                 QByteArray::number(10 + i % 20) + "T090000\r\nSUMMARY:Plain " + QByteArray::number(i % 45) +
+                 "\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n";
+    QTest::newRow("plain events") << plain + "END:VCALENDAR\r\n" << 30000;
+}
+
+// A file of many events read on worker threads gives what one thread gives: the same events in the same
+// order, the same report and counts, with the duplicates and repeated UIDs that repeating a file makes.
+void TstIcalImport::threadsReadAsOne() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, events);
+    const qsizetype begin = file.indexOf("BEGIN:VEVENT");
+    const qsizetype end = file.lastIndexOf("END:VCALENDAR");
+    QVERIFY(begin > 0 && end > begin);
+    const int perCopy = int(file.count("BEGIN:VEVENT"));
+    QByteArray text = file.left(begin);
+    for (int copy = 0; copy * perCopy < events; ++copy) {
+        // Each copy a little different, so that later copies are not all already there.
+        QByteArray body = file.mid(begin, end - begin);
+        if (copy % 3 == 1)
+            body.replace("SUMMARY:", "SUMMARY:Copy " + QByteArray::number(copy) + " ");
+        text += body;
+    }
+    text += "END:VCALENDAR\r\n";
+    SImportOptions options;
+    options.now = At(2025, 6, 1, 12, 0);
+    options.firstDayOfWeek = 1;
+    options.threads = 1;
+    const SImportResult one = ImportICalendar(text, {}, options);
+    options.threads = 4;
+    const SImportResult four = ImportICalendar(text, {}, options);
+    QVERIFY(one.ok && four.ok);
+    QVERIFY(one.imported + one.changed + one.skipped + one.already >= events);
+    QCOMPARE(four.lines, one.lines);
+    QCOMPARE(four.imported, one.imported);
+    QCOMPARE(four.changed, one.changed);
+    QCOMPARE(four.skipped, one.skipped);
+    QCOMPARE(four.already, one.already);
+    QCOMPARE(four.alreadyNames, one.alreadyNames);
+    QCOMPARE(four.events.size(), one.events.size());
+    for (size_t i = 0; i < one.events.size(); ++i) {
+        const CEventItem& a = *one.events[i];
+        const CEventItem& b = *four.events[i];
+        QCOMPARE(IcalFields(b), IcalFields(a));
+        QCOMPARE(b.m_uid.Text(), a.m_uid.Text());
+        QCOMPARE(b.m_sequence, a.m_sequence);
+        QCOMPARE(b.m_modifiedTime, a.m_modifiedTime);
+        QCOMPARE(b.m_kept, a.m_kept);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstIcalImport)
