@@ -81,16 +81,26 @@ package() {
     return $status
 }
 
+# CPU-seconds (user + system) of this shell's finished children so far: steadier than the wall clock
+# on a shared machine.
+children_cpu() {
+    local stat
+    stat=$(</proc/$$/stat)
+    set -- ${stat##*) }
+    echo $(((${14} + ${15}) / $(getconf CLK_TCK)))
+}
+
 # Runs one step, notes its time and whether it failed, and goes on with the next.
 failed=()
 step() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu
     shift
+    cpu=$(children_cpu)
     echo "=== $name"
     if "$@"; then
-        echo "=== $name: passed in $((SECONDS - start)) s"
+        echo "=== $name: passed in $((SECONDS - start)) s ($(($(children_cpu) - cpu)) CPU-seconds)"
     else
-        echo "=== $name: FAILED after $((SECONDS - start)) s"
+        echo "=== $name: FAILED after $((SECONDS - start)) s ($(($(children_cpu) - cpu)) CPU-seconds)"
         failed+=("$name")
     fi
 }
