@@ -17,7 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVANA_BUILD_DIR:-$here/build}
 asan_build=${ORVANA_SANITIZE_BUILD_DIR:-$here/build-asan}
 jobs=${ORVANA_JOBS:-$(nproc)}
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+packages=(cmake ninja-build g++ mold pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
     clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic
     dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth)
