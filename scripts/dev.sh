@@ -17,7 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVANA_BUILD_DIR:-$here/build}
 asan_build=${ORVANA_SANITIZE_BUILD_DIR:-$here/build-asan}
 jobs=${ORVANA_JOBS:-$(nproc)}
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+packages=(cmake ninja-build g++ mold pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libical-dev libbenchmark-dev fonts-dejavu-core shared-mime-info desktop-file-utils
     clang-format libcanberra-dev dbus poppler-utils fonts-vlgothic
     dpkg-dev lintian appstream man-db groff-base file zsh fish xvfb xauth
@@ -84,16 +84,26 @@ package() {
     return $status
 }
 
+# CPU-seconds (user + system) of this shell's finished children so far: steadier than the wall clock
+# on a shared machine.
+children_cpu() {
+    local stat
+    stat=$(</proc/$$/stat)
+    set -- ${stat##*) }
+    echo $(((${14} + ${15}) / $(getconf CLK_TCK)))
+}
+
 # Runs one step, notes its time and whether it failed, and goes on with the next.
 failed=()
 step() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu
     shift
+    cpu=$(children_cpu)
     echo "=== $name"
     if "$@"; then
-        echo "=== $name: passed in $((SECONDS - start)) s"
+        echo "=== $name: passed in $((SECONDS - start)) s ($(($(children_cpu) - cpu)) CPU-seconds)"
     else
-        echo "=== $name: FAILED after $((SECONDS - start)) s"
+        echo "=== $name: FAILED after $((SECONDS - start)) s ($(($(children_cpu) - cpu)) CPU-seconds)"
         failed+=("$name")
     fi
 }

@@ -1,0 +1,21 @@
+# The linker: mold where it is installed, else lld, else the compiler's default. The build links some
+# ninety programs, each with the static libraries and their debug information; GNU ld spends most of
+# a build's link time on that. -DORVANA_LINKER=bfd (or gold, lld, mold) chooses one.
+include(CheckLinkerFlag)
+set(ORVANA_LINKER "" CACHE STRING "Linker passed as -fuse-ld (empty: mold, else lld, where found)")
+if(ORVANA_LINKER)
+    set(orvana_linkers ${ORVANA_LINKER})
+else()
+    set(orvana_linkers mold lld)
+endif()
+foreach(linker IN LISTS orvana_linkers)
+    string(MAKE_C_IDENTIFIER "ORVANA_HAVE_LD_${linker}" have)
+    check_linker_flag(CXX -fuse-ld=${linker} ${have})
+    if(${have})
+        add_link_options(-fuse-ld=${linker})
+        message(STATUS "Linking with ${linker}")
+        break()
+    elseif(ORVANA_LINKER)
+        message(FATAL_ERROR "ORVANA_LINKER=${ORVANA_LINKER}: the compiler cannot link with it")
+    endif()
+endforeach()
