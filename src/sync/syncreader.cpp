@@ -133,7 +133,8 @@ void ReadServerView(CDavClient& client, const QUrl& calendar, const SSyncState& 
     for (const SSyncEntry& e : state.entries)
         r->known.insert(CDavClient::HrefKey(calendar, e.href), e.etag);
     if (syncCollection) {
-        Sync(r, state.syncToken);
+        // A journal left by a sync that stopped: what its requests wrote is found in a whole listing.
+        Sync(r, state.intents.isEmpty() ? state.syncToken : QString());
         return;
     }
     ++r->view.requests;

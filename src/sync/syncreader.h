@@ -2,8 +2,9 @@
 // gone since the last sync, and the events of the new and changed ones read through the import. It
 // asks with the state's token (RFC 6578), lists the whole calendar again with an empty token when the
 // server no longer knows the token, and lists every ETag (PROPFIND) where the calendar has no
-// sync-collection. Only members whose ETag differs from the state's are read: a listing after an
-// expired token is matched by href and ETag, not imported again.
+// sync-collection; a state with a journal left in it is listed whole too. Only members whose ETag differs
+// from the state's are read: a listing after an expired token is matched by href and ETag, not imported
+// again.
 #pragma once
 
 #include "sync/davclient.h"

@@ -37,6 +37,7 @@ enum class Case {
     ExpiredTokenChanged,
     Listing,
     ListingChanged,
+    Journal,
 };
 
 } // namespace
@@ -90,6 +91,8 @@ void TstSyncReader::view_data() {
         << int(Case::ExpiredToken) << true << all << QStringList() << QStringList() << true << 2;
     QTest::newRow("expired token: only the changed one read")
         << int(Case::ExpiredTokenChanged) << true << all << QStringList{"b"} << QStringList() << true << 3;
+    QTest::newRow("a journal left: listed whole, the written member read")
+        << int(Case::Journal) << true << all << QStringList{"b"} << QStringList() << false << 2;
     QTest::newRow("without sync-collection")
         << int(Case::Listing) << true << all << QStringList() << QStringList() << false << 1;
     QTest::newRow("without sync-collection, changed there")
@@ -147,8 +150,11 @@ void TstSyncReader::view() {
     if (Case(kind) == Case::ExpiredToken || Case(kind) == Case::ExpiredTokenChanged)
         state.syncToken = QStringLiteral(
             "http://radicale.org/ns/sync/0000000000000000000000000000000000000000000000000000000000000000");
+    if (Case(kind) == Case::Journal)
+        state.intents << SSyncIntent{SyncIntentOp::Put, state.entries[1].uid, state.entries[1].href,
+                                     state.entries[1].etag, 2};
     if (Case(kind) == Case::ChangedThere || Case(kind) == Case::ExpiredTokenChanged ||
-        Case(kind) == Case::ListingChanged) {
+        Case(kind) == Case::ListingChanged || Case(kind) == Case::Journal) {
         const auto put = Run<SDavWritten>(client, [&](auto done) {
             client.Put(url("b"), Event(state.entries[1].uid, "B2"), state.entries[1].etag, done);
         });
