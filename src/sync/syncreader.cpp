@@ -55,8 +55,13 @@ void ReadMembers(const std::shared_ptr<SReading>& r) {
                 member.etag.clear();
                 continue;
             }
-            if (res.status != 200)
-                continue; // left out by the server: read again at the next sync
+            if (res.status != 200) {
+                // Left out by the server: unchanged for this sync, and the next one lists the whole
+                // calendar so that the change is not passed over with the new token.
+                member.etag = r->known.value(key);
+                r->view.syncToken.clear();
+                continue;
+            }
             SServerEvent event;
             event.href = res.href;
             event.etag = res.etag.isEmpty() ? member.etag : res.etag;
@@ -77,7 +82,7 @@ void ReadMembers(const std::shared_ptr<SReading>& r) {
             member.key = event.key;
             r->view.read.insert(key, std::move(event));
         }
-        // Members that vanished while being read are not members.
+        // Members that vanished while being read, or new ones left out, are not members this time.
         r->view.members.removeIf([](const SPlanServer& m) { return m.etag.isEmpty(); });
         Finish(r);
     });

@@ -396,7 +396,7 @@ bool SaveSyncState(const QString& calendarPath, const SSyncState& state, QString
 bool AppendSyncIntent(const QString& calendarPath, const SSyncIntent& intent, QString* error) {
     const QString path = GetSyncStateName(Resolved(calendarPath));
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     bool ok = fd >= 0;
     if (ok) {
         struct stat st {};

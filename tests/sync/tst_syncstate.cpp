@@ -316,6 +316,12 @@ void TstSyncState::files() {
     QCOMPARE(r.problems.size(), 1);
     QVERIFY(!r.state.IsBound());
     QString error;
+    if (Occupant(occupant) == Occupant::Folder || Occupant(occupant) == Occupant::Fifo) {
+        // A journal line is never written there, and nothing waits for a reader of a FIFO.
+        QVERIFY(!AppendSyncIntent(calendar, Sample().intents[0], &error));
+        QVERIFY(!error.isEmpty());
+        error.clear();
+    }
     QCOMPARE(SaveSyncState(calendar, Sample(), &error), saves);
     QCOMPARE(error.isEmpty(), saves);
     if (saves)
