@@ -643,7 +643,7 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
     </message>
     <message>
         <location filename="../src/cli/clicommands.cpp" line="901"/>
-        <location filename="../src/cli/clicommands.cpp" line="1833"/>
+        <location filename="../src/cli/clicommands.cpp" line="1844"/>
         <source>%1 is open in Orvana with unsaved changes</source>
         <translation>%1 está abierto en Orvana con cambios sin guardar</translation>
     </message>
@@ -905,22 +905,22 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
         <translation>export admite un archivo de calendario y un archivo iCalendar</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1816"/>
+        <location filename="../src/cli/clicommands.cpp" line="1827"/>
         <source>import takes an iCalendar file and a calendar file</source>
         <translation>import admite un archivo iCalendar y un archivo de calendario</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1879"/>
+        <location filename="../src/cli/clicommands.cpp" line="1890"/>
         <source>--version takes no arguments</source>
         <translation>--version no admite argumentos</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1908"/>
+        <location filename="../src/cli/clicommands.cpp" line="1919"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
     <message>
-        <location filename="../src/cli/clicommands.cpp" line="1917"/>
+        <location filename="../src/cli/clicommands.cpp" line="1928"/>
         <source>orvana-cli: the output could not be written</source>
         <translation>orvana-cli: no se ha podido escribir la salida</translation>
     </message>
@@ -1838,6 +1838,146 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
         <location filename="../src/res/strings.cpp" line="117"/>
         <source>The next occurrence of &quot;%s&quot; will be %s which is later than the &quot;To&quot; date of %s.  Consequently, this event will be pasted, but it will be effective indefinitely.</source>
         <translation>La siguiente repetición de «%s» será el %s, posterior a la fecha «Hasta», el %s.  Por tanto, este evento se pegará, pero será vigente indefinidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>DavClient</name>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="86"/>
+        <source>The server no longer knows the calendar&apos;s sync state; it is read again in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="91"/>
+        <source>The event was changed on the server meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="94"/>
+        <source>The server has nothing at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="99"/>
+        <source>The server refused the change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="100"/>
+        <source>The server refused the change (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="105"/>
+        <source>The server answered %1 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="149"/>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="243"/>
+        <source>The address %1 is not an http or https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="348"/>
+        <source>The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="361"/>
+        <source>The answer of %1 is larger than %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="370"/>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="390"/>
+        <location filename="../src/sync/davclient.cpp" line="402"/>
+        <source>%1 cannot be reached: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="400"/>
+        <location filename="../src/sync/davclient.cpp" line="414"/>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="434"/>
+        <source>%1 sent the request on to %2, which is not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="451"/>
+        <source>%1 is not available now (%2 %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="551"/>
+        <source>No CalDAV calendars were found at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="600"/>
+        <source>The server names no calendar home for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/davclient.cpp" line="633"/>
+        <source>%1 is not a calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="31"/>
+        <location filename="../src/sync/passwordsource.cpp" line="39"/>
+        <location filename="../src/sync/passwordsource.cpp" line="65"/>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="42"/>
+        <source>The password file %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="46"/>
+        <source>The password file %1 belongs to another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="49"/>
+        <source>Other users can open the password file %1; make it readable only by you (chmod 600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="56"/>
+        <location filename="../src/sync/passwordsource.cpp" line="73"/>
+        <source>The password file %1 is larger than 4 KB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="84"/>
+        <source>The password file %1 holds no password on its first line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="115"/>
+        <source>The desktop&apos;s password store answered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/passwordsource.cpp" line="142"/>
+        <location filename="../src/sync/passwordsource.cpp" line="163"/>
+        <location filename="../src/sync/passwordsource.cpp" line="182"/>
+        <source>This build keeps no passwords in the desktop&apos;s store.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3297,7 +3437,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
 <context>
     <name>IcalImport</name>
     <message>
-        <location filename="../src/interchange/icalimport.cpp" line="386"/>
+        <location filename="../src/interchange/icalimport.cpp" line="387"/>
         <source>a NUL byte</source>
         <translation>un byte NUL</translation>
     </message>
@@ -4812,6 +4952,85 @@ Instale un navegador web y xdg-utils (la orden xdg-open) y vuelva a intentarlo.<
         <location filename="../src/platform/widgets/sound.cpp" line="33"/>
         <source>Reminder</source>
         <translation>Recordatorio</translation>
+    </message>
+</context>
+<context>
+    <name>SyncEngine</name>
+    <message>
+        <location filename="../src/sync/syncapply.cpp" line="15"/>
+        <source>%1: deleted on the server, deleted here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncapply.cpp" line="35"/>
+        <source>%1: changed here and on the server; both versions are kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncsend.cpp" line="47"/>
+        <source>The sync was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncsend.cpp" line="71"/>
+        <source>%1 cannot be sent: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="126"/>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="215"/>
+        <source>The sync state is not in a form this program can read; it is built again from the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="222"/>
+        <source>The sync state was written by a later version of Orvana; update Orvana to sync this calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="250"/>
+        <source>the line is damaged and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="298"/>
+        <source>the line cannot be read and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="314"/>
+        <location filename="../src/sync/syncstate.cpp" line="347"/>
+        <source>The sync state %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="325"/>
+        <source>The sync state %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="332"/>
+        <source>The sync state %1 is too large to be one; it is built again from the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="367"/>
+        <source>The sync state %1 cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="385"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished">no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncstate.cpp" line="415"/>
+        <source>The sync journal %1 cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

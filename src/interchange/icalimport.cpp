@@ -39,6 +39,7 @@
 #include "res/ids_interchange.h"
 #include "res/strings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -383,7 +384,7 @@ std::optional<SBadLine> CheckLine(SICalText& text, size_t index) {
     bad.index = index;
     if (line.hasNul) {
         bad.type = ICAL_XLICERRORTYPE_COMPONENTPARSEERROR;
-        bad.message = QStringLiteral("a NUL byte");
+        bad.message = QCoreApplication::translate("IcalImport", "a NUL byte");
         return bad;
     }
     if (HasEmptyValue(text.Text(line)))

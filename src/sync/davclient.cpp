@@ -44,10 +44,6 @@ struct CDavClient::SCall {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DavClient", text);
-}
-
 const QByteArray kXmlType = QByteArrayLiteral("application/xml; charset=utf-8");
 
 int DefaultPort(const QUrl& url) {
@@ -87,23 +83,26 @@ SDavStatus StatusOf(int http, const QByteArray& body, const QString& reason, con
     s.details = QStringLiteral("%1 %2 %3").arg(http).arg(reason, url.toString(QUrl::RemoveUserInfo));
     if (http == 403 && s.condition == DavName(DavNs::kDav, "valid-sync-token")) {
         s.outcome = DavOutcome::InvalidSyncToken;
-        s.message = Tr("The server no longer knows the calendar's sync state; it is read again in full.");
+        s.message = QCoreApplication::translate(
+            "DavClient", "The server no longer knows the calendar's sync state; it is read again in full.");
     } else if (http == 412) {
         s.outcome = DavOutcome::PreconditionFailed;
-        s.message = Tr("The event was changed on the server meanwhile.");
+        s.message =
+            QCoreApplication::translate("DavClient", "The event was changed on the server meanwhile.");
     } else if (http == 404) {
         s.outcome = DavOutcome::NotFound;
-        s.message = Tr("The server has nothing at %1.").arg(url.path());
+        s.message = QCoreApplication::translate("DavClient", "The server has nothing at %1.").arg(url.path());
     } else if (http == 409 ||
                (http == 403 && s.condition.startsWith(QLatin1Char('{') + QLatin1String(DavNs::kCalDav)))) {
         s.outcome = DavOutcome::Conflict;
-        s.message =
-            s.condition.isEmpty()
-                ? Tr("The server refused the change.")
-                : Tr("The server refused the change (%1).").arg(s.condition.section(QLatin1Char('}'), 1));
+        s.message = s.condition.isEmpty()
+                        ? QCoreApplication::translate("DavClient", "The server refused the change.")
+                        : QCoreApplication::translate("DavClient", "The server refused the change (%1).")
+                              .arg(s.condition.section(QLatin1Char('}'), 1));
     } else {
         s.outcome = DavOutcome::HttpError;
-        s.message = Tr("The server answered %1 %2.").arg(http).arg(reason);
+        s.message =
+            QCoreApplication::translate("DavClient", "The server answered %1 %2.").arg(http).arg(reason);
     }
     return s;
 }
@@ -146,7 +145,8 @@ SDavCalendar CalendarFrom(const SDavResponse& r, const QUrl& base) {
 }
 
 SDavStatus Unreadable(const QUrl& url, const QString& why) {
-    return Failure(DavOutcome::BadReply, Tr("The server's answer could not be read."),
+    return Failure(DavOutcome::BadReply,
+                   QCoreApplication::translate("DavClient", "The server's answer could not be read."),
                    QStringLiteral("%1: %2").arg(url.toString(QUrl::RemoveUserInfo), why));
 }
 
@@ -239,9 +239,10 @@ void CDavClient::Send(std::shared_ptr<SCall> call) {
                 if (generation != m_generation)
                     return;
                 SAnswer answer;
-                answer.status =
-                    Failure(DavOutcome::BadReply, Tr("The address %1 is not an http or https address.")
-                                                      .arg(call->url.toString(QUrl::RemoveUserInfo)));
+                answer.status = Failure(DavOutcome::BadReply,
+                                        QCoreApplication::translate(
+                                            "DavClient", "The address %1 is not an http or https address.")
+                                            .arg(call->url.toString(QUrl::RemoveUserInfo)));
                 call->done(std::move(answer));
             },
             Qt::QueuedConnection);
@@ -342,30 +343,35 @@ void CDavClient::OnFinished(QNetworkReply* reply) {
     answer.status.httpStatus = http;
 
     if (!call->untrustedSha256.isEmpty()) {
-        answer.status = Failure(DavOutcome::Untrusted,
-                                Tr("The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.")
-                                    .arg(call->untrustedHostPort,
-                                         QString::fromLatin1(call->untrustedSha256.toHex(':').toUpper())),
-                                reply->errorString());
+        answer.status =
+            Failure(DavOutcome::Untrusted,
+                    QCoreApplication::translate(
+                        "DavClient", "The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.")
+                        .arg(call->untrustedHostPort,
+                             QString::fromLatin1(call->untrustedSha256.toHex(':').toUpper())),
+                    reply->errorString());
         answer.status.certificateSha256 = call->untrustedSha256;
         answer.status.hostPort = call->untrustedHostPort;
         Finish(call, std::move(answer));
         return;
     }
     if (call->tooLarge) {
-        answer.status = Failure(DavOutcome::BadReply, Tr("The answer of %1 is larger than %2 MB.")
-                                                          .arg(server)
-                                                          .arg(m_options.maxReplyBytes / (1024 * 1024)));
+        answer.status =
+            Failure(DavOutcome::BadReply,
+                    QCoreApplication::translate("DavClient", "The answer of %1 is larger than %2 MB.")
+                        .arg(server)
+                        .arg(m_options.maxReplyBytes / (1024 * 1024)));
         Finish(call, std::move(answer));
         return;
     }
     if (call->timedOut) {
-        Retry(
-            call,
-            Failure(DavOutcome::Unreachable,
-                    Tr("%1 did not answer within %2 seconds.").arg(server).arg(m_options.timeoutMs / 1000.0),
-                    QStringLiteral("timeout")),
-            -1);
+        Retry(call,
+              Failure(DavOutcome::Unreachable,
+                      QCoreApplication::translate("DavClient", "%1 did not answer within %2 seconds.")
+                          .arg(server)
+                          .arg(m_options.timeoutMs / 1000.0),
+                      QStringLiteral("timeout")),
+              -1);
         return;
     }
     const QNetworkReply::NetworkError error = reply->error();
@@ -381,7 +387,8 @@ void CDavClient::OnFinished(QNetworkReply* reply) {
         case QNetworkReply::ProxyTimeoutError:
             Retry(call,
                   Failure(DavOutcome::Unreachable,
-                          Tr("%1 cannot be reached: %2").arg(server, reply->errorString()),
+                          QCoreApplication::translate("DavClient", "%1 cannot be reached: %2")
+                              .arg(server, reply->errorString()),
                           reply->errorString()),
                   -1);
             return;
@@ -390,8 +397,10 @@ void CDavClient::OnFinished(QNetworkReply* reply) {
                 Failure(error == QNetworkReply::AuthenticationRequiredError ? DavOutcome::AuthFailed
                                                                             : DavOutcome::BadReply,
                         error == QNetworkReply::AuthenticationRequiredError
-                            ? Tr("The server refused the user name or password.")
-                            : Tr("%1 cannot be reached: %2").arg(server, reply->errorString()),
+                            ? QCoreApplication::translate("DavClient",
+                                                          "The server refused the user name or password.")
+                            : QCoreApplication::translate("DavClient", "%1 cannot be reached: %2")
+                                  .arg(server, reply->errorString()),
                         reply->errorString());
             Finish(call, std::move(answer));
             return;
@@ -400,8 +409,10 @@ void CDavClient::OnFinished(QNetworkReply* reply) {
     answer.body = reply->readAll();
     answer.etag = reply->rawHeader("ETag");
     if (http == 401 || error == QNetworkReply::AuthenticationRequiredError) {
-        answer.status = Failure(DavOutcome::AuthFailed, Tr("The server refused the user name or password."),
-                                QStringLiteral("%1 %2").arg(http).arg(reason));
+        answer.status =
+            Failure(DavOutcome::AuthFailed,
+                    QCoreApplication::translate("DavClient", "The server refused the user name or password."),
+                    QStringLiteral("%1 %2").arg(http).arg(reason));
         answer.status.httpStatus = http;
         Finish(call, std::move(answer));
         return;
@@ -420,7 +431,8 @@ void CDavClient::OnFinished(QNetworkReply* reply) {
             ++call->redirects > m_options.maxRedirects) {
             answer.status = Failure(
                 DavOutcome::BadReply,
-                Tr("%1 sent the request on to %2, which is not followed.")
+                QCoreApplication::translate("DavClient",
+                                            "%1 sent the request on to %2, which is not followed.")
                     .arg(server, target.toString(QUrl::RemoveUserInfo)),
                 QStringLiteral("%1 %2 after %3 redirects").arg(http).arg(reason).arg(call->redirects));
             answer.status.httpStatus = http;
@@ -434,9 +446,13 @@ void CDavClient::OnFinished(QNetworkReply* reply) {
         return;
     }
     if (http == 429 || http == 502 || http == 503 || http == 504) {
-        SDavStatus status = Failure(DavOutcome::Unreachable,
-                                    Tr("%1 is not available now (%2 %3).").arg(server).arg(http).arg(reason),
-                                    QStringLiteral("%1 %2").arg(http).arg(reason));
+        SDavStatus status =
+            Failure(DavOutcome::Unreachable,
+                    QCoreApplication::translate("DavClient", "%1 is not available now (%2 %3).")
+                        .arg(server)
+                        .arg(http)
+                        .arg(reason),
+                    QStringLiteral("%1 %2").arg(http).arg(reason));
         status.httpStatus = http;
         Retry(call, status, RetryAfterMs(reply->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc()));
         return;
@@ -532,7 +548,8 @@ void CDavClient::DiscoverStep(const QUrl& start, QList<QUrl> candidates,
         SDavDiscovery result;
         result.status =
             Failure(DavOutcome::NotFound,
-                    Tr("No CalDAV calendars were found at %1.").arg(start.toString(QUrl::RemoveUserInfo)));
+                    QCoreApplication::translate("DavClient", "No CalDAV calendars were found at %1.")
+                        .arg(start.toString(QUrl::RemoveUserInfo)));
         done(std::move(result));
         return;
     }
@@ -578,9 +595,10 @@ void CDavClient::DiscoverStep(const QUrl& start, QList<QUrl> candidates,
                 }
             }
             if (result.status.Ok() && result.home.isEmpty())
-                result.status =
-                    Failure(DavOutcome::NotFound,
-                            Tr("The server names no calendar home for %1.").arg(principal.path()));
+                result.status = Failure(
+                    DavOutcome::NotFound,
+                    QCoreApplication::translate("DavClient", "The server names no calendar home for %1.")
+                        .arg(principal.path()));
             if (!result.status.Ok()) {
                 done(std::move(result));
                 return;
@@ -611,9 +629,9 @@ void CDavClient::ReadCollection(const QUrl& calendar, std::function<void(SDavCol
         const SDavMultistatus ms = ReadMultistatus(answer, &result.status, maxDepth);
         if (result.status.Ok()) {
             if (ms.responses.isEmpty() || !IsCalendar(ms.responses.first()))
-                result.status =
-                    Failure(DavOutcome::NotFound,
-                            Tr("%1 is not a calendar.").arg(calendar.toString(QUrl::RemoveUserInfo)));
+                result.status = Failure(DavOutcome::NotFound,
+                                        QCoreApplication::translate("DavClient", "%1 is not a calendar.")
+                                            .arg(calendar.toString(QUrl::RemoveUserInfo)));
             else
                 result.calendar = CalendarFrom(ms.responses.first(), answer.url);
         }

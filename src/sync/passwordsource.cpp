@@ -15,10 +15,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DavClient", text);
-}
-
 SPasswordRead Refused(QString error) {
     SPasswordRead r;
     r.error = std::move(error);
@@ -32,7 +28,7 @@ SPasswordRead ReadPasswordFile(const QString& path) {
     // Not following a link, and not waiting on a FIFO: only a regular file is read.
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return Refused(Tr("The password file %1 cannot be read: %2.")
+        return Refused(QCoreApplication::translate("DavClient", "The password file %1 cannot be read: %2.")
                            .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     struct Closer {
         int fd;
@@ -40,18 +36,24 @@ SPasswordRead ReadPasswordFile(const QString& path) {
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return Refused(Tr("The password file %1 cannot be read: %2.")
+        return Refused(QCoreApplication::translate("DavClient", "The password file %1 cannot be read: %2.")
                            .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     if (!S_ISREG(st.st_mode))
-        return Refused(Tr("The password file %1 is not a regular file.").arg(path));
+        return Refused(QCoreApplication::translate("DavClient", "The password file %1 is not a regular file.")
+                           .arg(path));
     if (st.st_uid != ::geteuid())
-        return Refused(Tr("The password file %1 belongs to another user.").arg(path));
+        return Refused(
+            QCoreApplication::translate("DavClient", "The password file %1 belongs to another user.")
+                .arg(path));
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return Refused(Tr("Other users can open the password file %1; make it readable only by you "
-                          "(chmod 600).")
+        return Refused(QCoreApplication::translate(
+                           "DavClient",
+                           "Other users can open the password file %1; make it readable only by you "
+                           "(chmod 600).")
                            .arg(path));
     if (st.st_size > kMaxPasswordFileBytes)
-        return Refused(Tr("The password file %1 is larger than 4 KB.").arg(path));
+        return Refused(
+            QCoreApplication::translate("DavClient", "The password file %1 is larger than 4 KB.").arg(path));
     QByteArray bytes(kMaxPasswordFileBytes + 1, '\0');
     qsizetype got = 0;
     while (got < bytes.size()) {
@@ -59,14 +61,16 @@ SPasswordRead ReadPasswordFile(const QString& path) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return Refused(Tr("The password file %1 cannot be read: %2.")
-                               .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            return Refused(
+                QCoreApplication::translate("DavClient", "The password file %1 cannot be read: %2.")
+                    .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         if (n == 0)
             break;
         got += n;
     }
     if (got > kMaxPasswordFileBytes)
-        return Refused(Tr("The password file %1 is larger than 4 KB.").arg(path));
+        return Refused(
+            QCoreApplication::translate("DavClient", "The password file %1 is larger than 4 KB.").arg(path));
     bytes.truncate(got);
     const qsizetype end = bytes.indexOf('\n');
     if (end >= 0)
@@ -77,7 +81,9 @@ SPasswordRead ReadPasswordFile(const QString& path) {
     r.password = QString::fromUtf8(bytes);
     bytes.fill('\0');
     if (r.password.isEmpty())
-        return Refused(Tr("The password file %1 holds no password on its first line.").arg(path));
+        return Refused(QCoreApplication::translate(
+                           "DavClient", "The password file %1 holds no password on its first line.")
+                           .arg(path));
     r.ok = true;
     return r;
 }
@@ -106,7 +112,8 @@ void RunJob(QKeychain::Job* job, std::function<void(SPasswordRead)> done) {
     QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* finished) {
         SPasswordRead r;
         if (finished->error() != QKeychain::NoError) {
-            r.error = Tr("The desktop's password store answered: %1").arg(finished->errorString());
+            r.error = QCoreApplication::translate("DavClient", "The desktop's password store answered: %1")
+                          .arg(finished->errorString());
         } else {
             r.ok = true;
             if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished))
@@ -132,7 +139,8 @@ void CSecretPasswords::Read(const QString& server, const QString& user,
     QMetaObject::invokeMethod(
         this,
         [done = std::move(done)] {
-            done(Refused(Tr("This build keeps no passwords in the desktop's store.")));
+            done(Refused(QCoreApplication::translate(
+                "DavClient", "This build keeps no passwords in the desktop's store.")));
         },
         Qt::QueuedConnection);
 #endif
@@ -152,7 +160,8 @@ void CSecretPasswords::Write(const QString& server, const QString& user, const Q
     QMetaObject::invokeMethod(
         this,
         [done = std::move(done)] {
-            done(Refused(Tr("This build keeps no passwords in the desktop's store.")));
+            done(Refused(QCoreApplication::translate(
+                "DavClient", "This build keeps no passwords in the desktop's store.")));
         },
         Qt::QueuedConnection);
 #endif
@@ -170,7 +179,8 @@ void CSecretPasswords::Remove(const QString& server, const QString& user,
     QMetaObject::invokeMethod(
         this,
         [done = std::move(done)] {
-            done(Refused(Tr("This build keeps no passwords in the desktop's store.")));
+            done(Refused(QCoreApplication::translate(
+                "DavClient", "This build keeps no passwords in the desktop's store.")));
         },
         Qt::QueuedConnection);
 #endif

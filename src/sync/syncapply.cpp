@@ -5,14 +5,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SyncEngine", text);
-}
-
-} // namespace
-
 SLocalApplied ApplyLocalSteps(CEventStore& store, SSyncPlan& plan, const SServerView& view) {
     SLocalApplied applied;
     QList<SPlanStep> copies;
@@ -20,7 +12,9 @@ SLocalApplied ApplyLocalSteps(CEventStore& store, SSyncPlan& plan, const SServer
         CEventItem* here = step.uid.isEmpty() ? nullptr : store.FindByUid(CEventUid::FromText(step.uid));
         if (step.action == PlanAction::DeleteHere) {
             if (here) {
-                applied.lines << Tr("%1: deleted on the server, deleted here").arg(here->GetDescription());
+                applied.lines << QCoreApplication::translate("SyncEngine",
+                                                             "%1: deleted on the server, deleted here")
+                                     .arg(here->GetDescription());
                 store.RemoveEvent(here);
                 ++applied.changed;
             }
@@ -38,7 +32,8 @@ SLocalApplied ApplyLocalSteps(CEventStore& store, SSyncPlan& plan, const SServer
             copy->m_uid = CEventUid();
             const CEventItem* kept = store.AddEvent(std::move(copy));
             copies << SPlanStep{PlanAction::Send, kept->m_uid.Text(), {}, {}, true};
-            applied.lines << Tr("%1: changed here and on the server; both versions are kept")
+            applied.lines << QCoreApplication::translate(
+                                 "SyncEngine", "%1: changed here and on the server; both versions are kept")
                                  .arg(here->GetDescription());
             ++applied.changed;
         }

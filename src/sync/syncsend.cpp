@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SyncEngine", text);
-}
-
 struct SSending {
     SSendContext context;
     const CEventStore* store = nullptr;
@@ -48,7 +44,7 @@ void Next(const std::shared_ptr<SSending>& s) {
     const int number = int(s->next);
     SPlanStep step = s->steps[s->next++];
     if (s->context.before && !s->context.before(number)) {
-        Stopped(s, Tr("The sync was stopped."));
+        Stopped(s, QCoreApplication::translate("SyncEngine", "The sync was stopped."));
         return;
     }
     SSyncIntent intent;
@@ -72,7 +68,8 @@ void Next(const std::shared_ptr<SSending>& s) {
         body = TieToZone(ExportICalendar(EventList{const_cast<CEventItem*>(event)}).text, s->context.zone,
                          &error);
         if (body.isEmpty()) {
-            Stopped(s, Tr("%1 cannot be sent: %2").arg(event->GetDescription(), error));
+            Stopped(s, QCoreApplication::translate("SyncEngine", "%1 cannot be sent: %2")
+                           .arg(event->GetDescription(), error));
             return;
         }
         out.fingerprint = EventFingerprint(*event);

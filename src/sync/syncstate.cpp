@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SyncEngine", text);
-}
-
 const QByteArray kMagic = QByteArrayLiteral("ORVSYNC");
 
 quint32 LineDigest(const char* data, qsizetype size) {
@@ -127,7 +123,7 @@ QByteArray IntentBody(const SSyncIntent& intent) {
 }
 
 QString LineProblem(int line, const QString& what) {
-    return Tr("line %1: %2").arg(line).arg(what);
+    return QCoreApplication::translate("SyncEngine", "line %1: %2").arg(line).arg(what);
 }
 
 // The calendar's path through links, as its save writes it.
@@ -216,14 +212,16 @@ SSyncStateRead ReadSyncState(const QByteArray& bytes) {
     if (head.size() != 2 || head[0] != kMagic || !versionOk || version < 1) {
         r.file = SyncStateFile::Damaged;
         r.rebuild = true;
-        r.problems << Tr("The sync state is not in a form this program can read; it is built again from the "
-                         "server.");
+        r.problems << QCoreApplication::translate(
+            "SyncEngine", "The sync state is not in a form this program can read; it is built again from the "
+                          "server.");
         return r;
     }
     if (version > kSyncStateVersion) {
         r.file = SyncStateFile::Newer;
-        r.problems << Tr("The sync state was written by a later version of Orvana; update Orvana to sync "
-                         "this calendar.");
+        r.problems << QCoreApplication::translate(
+            "SyncEngine", "The sync state was written by a later version of Orvana; update Orvana to sync "
+                          "this calendar.");
         return r;
     }
     if (firstEnd < 0)
@@ -249,7 +247,7 @@ SSyncStateRead ReadSyncState(const QByteArray& bytes) {
         const quint32 digest = mark < 0 ? 0 : line.mid(mark + 2).toUInt(&digestOk, 16);
         if (mark < 0 || !digestOk || line.size() - mark - 2 != 8 ||
             digest != LineDigest(line.constData(), mark)) {
-            damaged(lineNo, Tr("the line is damaged and is left out"));
+            damaged(lineNo, QCoreApplication::translate("SyncEngine", "the line is damaged and is left out"));
             continue;
         }
         const QList<QByteArray> f = line.left(mark).split(' ');
@@ -296,7 +294,8 @@ SSyncStateRead ReadSyncState(const QByteArray& bytes) {
                 r.state.intents << i;
         }
         if (!ok)
-            damaged(lineNo, Tr("the line cannot be read and is left out"));
+            damaged(lineNo,
+                    QCoreApplication::translate("SyncEngine", "the line cannot be read and is left out"));
     }
     if (r.rebuild)
         r.state.syncToken.clear();
@@ -312,7 +311,8 @@ SSyncStateRead LoadSyncState(const QString& calendarPath) {
         if (errno == ENOENT)
             return r;
         r.file = SyncStateFile::Unreadable;
-        r.problems << Tr("The sync state %1 cannot be read: %2.").arg(path, ErrnoText());
+        r.problems << QCoreApplication::translate("SyncEngine", "The sync state %1 cannot be read: %2.")
+                          .arg(path, ErrnoText());
         return r;
     }
     struct Closer {
@@ -322,14 +322,17 @@ SSyncStateRead LoadSyncState(const QString& calendarPath) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         r.file = SyncStateFile::Unreadable;
-        r.problems << Tr("The sync state %1 is not a regular file.").arg(path);
+        r.problems << QCoreApplication::translate("SyncEngine", "The sync state %1 is not a regular file.")
+                          .arg(path);
         return r;
     }
     if (st.st_size > kMaxSyncStateBytes) {
         r.file = SyncStateFile::Damaged;
         r.rebuild = true;
-        r.problems
-            << Tr("The sync state %1 is too large to be one; it is built again from the server.").arg(path);
+        r.problems << QCoreApplication::translate(
+                          "SyncEngine",
+                          "The sync state %1 is too large to be one; it is built again from the server.")
+                          .arg(path);
         return r;
     }
     QByteArray bytes;
@@ -341,7 +344,8 @@ SSyncStateRead LoadSyncState(const QString& calendarPath) {
             continue;
         if (n < 0) {
             r.file = SyncStateFile::Unreadable;
-            r.problems << Tr("The sync state %1 cannot be read: %2.").arg(path, ErrnoText());
+            r.problems << QCoreApplication::translate("SyncEngine", "The sync state %1 cannot be read: %2.")
+                              .arg(path, ErrnoText());
             return r;
         }
         if (n == 0)
@@ -360,7 +364,8 @@ bool SaveSyncState(const QString& calendarPath, const SSyncState& state, QString
     const QByteArray native = QFile::encodeName(path);
     const auto fail = [&](const QString& what) {
         if (error)
-            *error = Tr("The sync state %1 cannot be written: %2.").arg(path, what);
+            *error = QCoreApplication::translate("SyncEngine", "The sync state %1 cannot be written: %2.")
+                         .arg(path, what);
         return false;
     };
     ::unlink(nativeTemp.constData());
@@ -377,7 +382,7 @@ bool SaveSyncState(const QString& calendarPath, const SSyncState& state, QString
     struct stat st {};
     if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         ::unlink(nativeTemp.constData());
-        return fail(Tr("it is not a regular file"));
+        return fail(QCoreApplication::translate("SyncEngine", "it is not a regular file"));
     }
     if (::rename(nativeTemp.constData(), native.constData()) != 0) {
         const QString renameError = ErrnoText();
@@ -407,6 +412,7 @@ bool AppendSyncIntent(const QString& calendarPath, const SSyncIntent& intent, QS
     if (fd >= 0)
         ::close(fd);
     if (!ok && error)
-        *error = Tr("The sync journal %1 cannot be written: %2.").arg(path, what);
+        *error = QCoreApplication::translate("SyncEngine", "The sync journal %1 cannot be written: %2.")
+                     .arg(path, what);
     return ok;
 }
