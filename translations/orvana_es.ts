@@ -2644,7 +2644,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="214"/>
         <source>Right mouse click Text for menu</source>
-        <translation>Pulse el botón derecho sobre el texto para ver el menú</translation>
+        <translation>Menú: clic derecho en el texto</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="216"/>
@@ -2723,7 +2723,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="25"/>
         <source>Right mouse click expired event list for menu</source>
-        <translation>Pulse el botón derecho sobre la lista de eventos caducados para ver el menú</translation>
+        <translation>Menú: clic derecho en la lista de eventos</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="28"/>
@@ -2886,7 +2886,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="23"/>
         <source>Right mouse click reminder list for menu</source>
-        <translation>Pulse el botón derecho sobre la lista de recordatorios para ver el menú</translation>
+        <translation>Menú: clic derecho en la lista</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="26"/>
@@ -3016,7 +3016,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="82"/>
         <source>Right mouse click event list for menu</source>
-        <translation>Pulse el botón derecho sobre la lista de eventos para ver el menú</translation>
+        <translation>Menú: clic derecho en la lista</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="86"/>
@@ -3148,7 +3148,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="22"/>
         <source>Right mouse click Calendar or Events for menu</source>
-        <translation>Pulse el botón derecho sobre el calendario o los eventos para ver el menú</translation>
+        <translation>Menú: clic derecho en el calendario o los eventos</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="24"/>
@@ -3211,7 +3211,7 @@ Sus preguntas, sugerencias e informes de errores son bienvenidos a través del s
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="24"/>
         <source>Right mouse click day columns for menu</source>
-        <translation>Pulse el botón derecho sobre las columnas de días para ver el menú</translation>
+        <translation>Menú: clic derecho en las columnas de días</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="27"/>

@@ -2681,7 +2681,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="214"/>
         <source>Right mouse click Text for menu</source>
-        <translation>Щёлкните по тексту правой кнопкой мыши, чтобы открыть меню</translation>
+        <translation>Меню: правый щелчок по тексту</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_editor.cpp" line="216"/>
@@ -2759,7 +2759,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="25"/>
         <source>Right mouse click expired event list for menu</source>
-        <translation>Щёлкните по списку прошедших событий правой кнопкой мыши, чтобы открыть меню</translation>
+        <translation>Меню: правый щелчок по списку событий</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_expired.cpp" line="28"/>
@@ -2922,7 +2922,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="23"/>
         <source>Right mouse click reminder list for menu</source>
-        <translation>Щёлкните по списку напоминаний правой кнопкой мыши, чтобы открыть меню</translation>
+        <translation>Меню: правый щелчок по списку</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_reminders.cpp" line="26"/>
@@ -3050,7 +3050,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="82"/>
         <source>Right mouse click event list for menu</source>
-        <translation>Щёлкните по списку событий правой кнопкой мыши, чтобы открыть меню</translation>
+        <translation>Меню: правый щелчок по списку</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_search.cpp" line="86"/>
@@ -3182,7 +3182,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="22"/>
         <source>Right mouse click Calendar or Events for menu</source>
-        <translation>Щёлкните по календарю или событиям правой кнопкой мыши, чтобы открыть меню</translation>
+        <translation>Меню: правый щелчок по календарю или событиям</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_views.cpp" line="24"/>
@@ -3245,7 +3245,7 @@ Questions, suggestions and reports of faults are welcome through the web site na
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="24"/>
         <source>Right mouse click day columns for menu</source>
-        <translation>Щёлкните по столбцам дней правой кнопкой мыши, чтобы открыть меню</translation>
+        <translation>Меню: правый щелчок по столбцам дней</translation>
     </message>
     <message>
         <location filename="../src/res/dialogs_week.cpp" line="27"/>
