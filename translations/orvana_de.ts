@@ -1853,139 +1853,139 @@ vorgenommen werden, 2 falscher Aufruf.
     <message>
         <location filename="../src/sync/davclient.cpp" line="86"/>
         <source>The server no longer knows the calendar&apos;s sync state; it is read again in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt den Synchronisierungsstatus des Kalenders nicht mehr; er wird vollständig neu eingelesen.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="91"/>
         <source>The event was changed on the server meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin wurde inzwischen auf dem Server geändert.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="94"/>
         <source>The server has nothing at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server gibt es nichts unter %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="99"/>
         <source>The server refused the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Änderung abgelehnt.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="100"/>
         <source>The server refused the change (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Änderung abgelehnt (%1).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="105"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete mit %1 %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="149"/>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="243"/>
         <source>The address %1 is not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 ist keine http- oder https-Adresse.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="348"/>
         <source>The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut. Sein SHA-256-Fingerabdruck ist %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="361"/>
         <source>The answer of %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 ist größer als %2 MB.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="370"/>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="390"/>
         <location filename="../src/sync/davclient.cpp" line="402"/>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="400"/>
         <location filename="../src/sync/davclient.cpp" line="414"/>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="434"/>
         <source>%1 sent the request on to %2, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Anfrage an %2 weitergeleitet; dieser Weiterleitung wird nicht gefolgt.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="451"/>
         <source>%1 is not available now (%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zurzeit nicht verfügbar (%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="551"/>
         <source>No CalDAV calendars were found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 wurden keine CalDAV-Kalender gefunden.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="600"/>
         <source>The server names no calendar home for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server nennt kein Kalenderverzeichnis für %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="633"/>
         <source>%1 is not a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Kalender.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="31"/>
         <location filename="../src/sync/passwordsource.cpp" line="39"/>
         <location filename="../src/sync/passwordsource.cpp" line="65"/>
         <source>The password file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="42"/>
         <source>The password file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="46"/>
         <source>The password file %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="49"/>
         <source>Other users can open the password file %1; make it readable only by you (chmod 600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Benutzer können die Passwortdatei %1 öffnen; machen Sie sie nur für sich lesbar (chmod 600).</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="56"/>
         <location filename="../src/sync/passwordsource.cpp" line="73"/>
         <source>The password file %1 is larger than 4 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 ist größer als 4 KB.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="84"/>
         <source>The password file %1 holds no password on its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 enthält in der ersten Zeile kein Passwort.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="115"/>
         <source>The desktop&apos;s password store answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Passwortspeicher der Arbeitsumgebung antwortete: %1</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="142"/>
         <location filename="../src/sync/passwordsource.cpp" line="163"/>
         <location filename="../src/sync/passwordsource.cpp" line="182"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version speichert keine Passwörter im Passwortspeicher der Arbeitsumgebung.</translation>
     </message>
 </context>
 <context>
@@ -4979,78 +4979,78 @@ Installieren Sie einen Webbrowser und xdg-utils (den Befehl xdg-open) und versuc
     <message>
         <location filename="../src/sync/syncapply.cpp" line="15"/>
         <source>%1: deleted on the server, deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: auf dem Server gelöscht, hier gelöscht</translation>
     </message>
     <message>
         <location filename="../src/sync/syncapply.cpp" line="35"/>
         <source>%1: changed here and on the server; both versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hier und auf dem Server geändert; beide Versionen bleiben erhalten</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="47"/>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="71"/>
         <source>%1 cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesendet werden: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="126"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="215"/>
         <source>The sync state is not in a form this program can read; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsstatus liegt in einer Form vor, die dieses Programm nicht lesen kann; er wird vom Server neu aufgebaut.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="222"/>
         <source>The sync state was written by a later version of Orvana; update Orvana to sync this calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsstatus wurde von einer neueren Version von Orvana geschrieben; aktualisieren Sie Orvana, um diesen Kalender zu synchronisieren.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="250"/>
         <source>the line is damaged and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist beschädigt und wird ausgelassen</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="298"/>
         <source>the line cannot be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile kann nicht gelesen werden und wird ausgelassen</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="314"/>
         <location filename="../src/sync/syncstate.cpp" line="347"/>
         <source>The sync state %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsstatus %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="325"/>
         <source>The sync state %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsstatus %1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="332"/>
         <source>The sync state %1 is too large to be one; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist für einen Synchronisierungsstatus zu groß; er wird vom Server neu aufgebaut.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="367"/>
         <source>The sync state %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsstatus %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="385"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">sie ist keine reguläre Datei</translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Synchronisierungsprotokoll %1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -1845,139 +1845,139 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
     <message>
         <location filename="../src/sync/davclient.cpp" line="86"/>
         <source>The server no longer knows the calendar&apos;s sync state; it is read again in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ya no conoce el estado de sincronización del calendario; se vuelve a leer completo.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="91"/>
         <source>The event was changed on the server meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>El evento se ha modificado entretanto en el servidor.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="94"/>
         <source>The server has nothing at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no tiene nada en %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="99"/>
         <source>The server refused the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado el cambio.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="100"/>
         <source>The server refused the change (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado el cambio (%1).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="105"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió %1 %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="149"/>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="243"/>
         <source>The address %1 is not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección %1 no es una dirección http o https.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="348"/>
         <source>The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de %1 no es de confianza. Su huella SHA-256 es %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="361"/>
         <source>The answer of %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 ocupa más de %2 MB.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="370"/>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no respondió en %2 segundos.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="390"/>
         <location filename="../src/sync/davclient.cpp" line="402"/>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="400"/>
         <location filename="../src/sync/davclient.cpp" line="414"/>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado el nombre de usuario o la contraseña.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="434"/>
         <source>%1 sent the request on to %2, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 redirigió la solicitud a %2; esta redirección no se sigue.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="451"/>
         <source>%1 is not available now (%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está disponible en este momento (%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="551"/>
         <source>No CalDAV calendars were found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron calendarios CalDAV en %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="600"/>
         <source>The server names no calendar home for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no indica ninguna carpeta de calendarios para %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="633"/>
         <source>%1 is not a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un calendario.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="31"/>
         <location filename="../src/sync/passwordsource.cpp" line="39"/>
         <location filename="../src/sync/passwordsource.cpp" line="65"/>
         <source>The password file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de contraseña %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="42"/>
         <source>The password file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de contraseña %1 no es un archivo normal.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="46"/>
         <source>The password file %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de contraseña %1 pertenece a otro usuario.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="49"/>
         <source>Other users can open the password file %1; make it readable only by you (chmod 600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros usuarios pueden abrir el archivo de contraseña %1; haga que solo usted pueda leerlo (chmod 600).</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="56"/>
         <location filename="../src/sync/passwordsource.cpp" line="73"/>
         <source>The password file %1 is larger than 4 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de contraseña %1 ocupa más de 4 KB.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="84"/>
         <source>The password file %1 holds no password on its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de contraseña %1 no contiene ninguna contraseña en su primera línea.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="115"/>
         <source>The desktop&apos;s password store answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén de contraseñas del escritorio respondió: %1</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="142"/>
         <location filename="../src/sync/passwordsource.cpp" line="163"/>
         <location filename="../src/sync/passwordsource.cpp" line="182"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión no guarda contraseñas en el almacén del escritorio.</translation>
     </message>
 </context>
 <context>
@@ -4959,78 +4959,78 @@ Instale un navegador web y xdg-utils (la orden xdg-open) y vuelva a intentarlo.<
     <message>
         <location filename="../src/sync/syncapply.cpp" line="15"/>
         <source>%1: deleted on the server, deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eliminado en el servidor, eliminado aquí</translation>
     </message>
     <message>
         <location filename="../src/sync/syncapply.cpp" line="35"/>
         <source>%1: changed here and on the server; both versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: modificado aquí y en el servidor; se conservan ambas versiones</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="47"/>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detenido la sincronización.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="71"/>
         <source>%1 cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede enviar %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="126"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="215"/>
         <source>The sync state is not in a form this program can read; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado de sincronización tiene un formato que este programa no puede leer; se vuelve a crear a partir del servidor.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="222"/>
         <source>The sync state was written by a later version of Orvana; update Orvana to sync this calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado de sincronización lo escribió una versión más reciente de Orvana; actualice Orvana para sincronizar este calendario.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="250"/>
         <source>the line is damaged and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea está dañada y se omite</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="298"/>
         <source>the line cannot be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la línea y se omite</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="314"/>
         <location filename="../src/sync/syncstate.cpp" line="347"/>
         <source>The sync state %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el estado de sincronización %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="325"/>
         <source>The sync state %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado de sincronización %1 no es un archivo normal.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="332"/>
         <source>The sync state %1 is too large to be one; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande para ser un estado de sincronización; se vuelve a crear a partir del servidor.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="367"/>
         <source>The sync state %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el estado de sincronización %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="385"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">no es un archivo normal</translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de sincronización %1: %2.</translation>
     </message>
 </context>
 <context>

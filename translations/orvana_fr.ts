@@ -1851,139 +1851,139 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
     <message>
         <location filename="../src/sync/davclient.cpp" line="86"/>
         <source>The server no longer knows the calendar&apos;s sync state; it is read again in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne connaît plus l&apos;état de synchronisation du calendrier&#xa0;; il est relu en entier.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="91"/>
         <source>The event was changed on the server meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement a été modifié entre-temps sur le serveur.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="94"/>
         <source>The server has nothing at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a rien à l&apos;adresse %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="99"/>
         <source>The server refused the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé la modification.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="100"/>
         <source>The server refused the change (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé la modification (%1).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="105"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1 %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="149"/>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="243"/>
         <source>The address %1 is not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse %1 n&apos;est pas une adresse http ou https.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="348"/>
         <source>The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat de %1 n&apos;est pas approuvé. Son empreinte SHA-256 est %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="361"/>
         <source>The answer of %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 dépasse %2 Mo.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="370"/>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas répondu dans un délai de %2 secondes.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="390"/>
         <location filename="../src/sync/davclient.cpp" line="402"/>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est injoignable&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="400"/>
         <location filename="../src/sync/davclient.cpp" line="414"/>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="434"/>
         <source>%1 sent the request on to %2, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a redirigé la requête vers %2&#xa0;; cette redirection n&apos;est pas suivie.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="451"/>
         <source>%1 is not available now (%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas disponible pour le moment (%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="551"/>
         <source>No CalDAV calendars were found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calendrier CalDAV n&apos;a été trouvé à l&apos;adresse %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="600"/>
         <source>The server names no calendar home for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;indique aucun dossier de calendriers pour %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="633"/>
         <source>%1 is not a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un calendrier.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="31"/>
         <location filename="../src/sync/passwordsource.cpp" line="39"/>
         <location filename="../src/sync/passwordsource.cpp" line="65"/>
         <source>The password file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mot de passe %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="42"/>
         <source>The password file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mot de passe %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="46"/>
         <source>The password file %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mot de passe %1 appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="49"/>
         <source>Other users can open the password file %1; make it readable only by you (chmod 600).</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres utilisateurs peuvent ouvrir le fichier de mot de passe %1&#xa0;; rendez-le lisible par vous seul (chmod 600).</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="56"/>
         <location filename="../src/sync/passwordsource.cpp" line="73"/>
         <source>The password file %1 is larger than 4 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mot de passe %1 dépasse 4 Ko.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="84"/>
         <source>The password file %1 holds no password on its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mot de passe %1 ne contient aucun mot de passe sur sa première ligne.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="115"/>
         <source>The desktop&apos;s password store answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau de mots de passe du bureau a répondu&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="142"/>
         <location filename="../src/sync/passwordsource.cpp" line="163"/>
         <location filename="../src/sync/passwordsource.cpp" line="182"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version n&apos;enregistre pas de mots de passe dans le trousseau du bureau.</translation>
     </message>
 </context>
 <context>
@@ -4964,78 +4964,78 @@ Installez un navigateur Web et xdg-utils (la commande xdg-open), puis réessayez
     <message>
         <location filename="../src/sync/syncapply.cpp" line="15"/>
         <source>%1: deleted on the server, deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: supprimé sur le serveur, supprimé ici</translation>
     </message>
     <message>
         <location filename="../src/sync/syncapply.cpp" line="35"/>
         <source>%1: changed here and on the server; both versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: modifié ici et sur le serveur&#xa0;; les deux versions sont conservées</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="47"/>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation a été arrêtée.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="71"/>
         <source>%1 cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être envoyé&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="126"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="215"/>
         <source>The sync state is not in a form this program can read; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de synchronisation est dans un format que ce programme ne sait pas lire&#xa0;; il est reconstruit à partir du serveur.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="222"/>
         <source>The sync state was written by a later version of Orvana; update Orvana to sync this calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de synchronisation a été écrit par une version plus récente d&apos;Orvana&#xa0;; mettez Orvana à jour pour synchroniser ce calendrier.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="250"/>
         <source>the line is damaged and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne est endommagée et est omise</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="298"/>
         <source>the line cannot be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ne peut pas être lue et est omise</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="314"/>
         <location filename="../src/sync/syncstate.cpp" line="347"/>
         <source>The sync state %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de synchronisation %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="325"/>
         <source>The sync state %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de synchronisation %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="332"/>
         <source>The sync state %1 is too large to be one; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est trop volumineux pour un état de synchronisation&#xa0;; celui-ci est reconstruit à partir du serveur.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="367"/>
         <source>The sync state %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état de synchronisation %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="385"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de synchronisation %1 ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

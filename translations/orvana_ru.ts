@@ -1855,139 +1855,139 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
     <message>
         <location filename="../src/sync/davclient.cpp" line="86"/>
         <source>The server no longer knows the calendar&apos;s sync state; it is read again in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер больше не знает состояние синхронизации календаря; календарь будет полностью прочитан заново.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="91"/>
         <source>The event was changed on the server meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем событие было изменено на сервере.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="94"/>
         <source>The server has nothing at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>На сервере ничего нет по адресу %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="99"/>
         <source>The server refused the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил изменение.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="100"/>
         <source>The server refused the change (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил изменение (%1).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="105"/>
         <source>The server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил: %1 %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="149"/>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать ответ сервера.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="243"/>
         <source>The address %1 is not an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес %1 не является адресом http или https.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="348"/>
         <source>The certificate of %1 is not trusted. Its SHA-256 fingerprint is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат %1 не является доверенным. Его отпечаток SHA-256: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="361"/>
         <source>The answer of %1 is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ %1 больше %2 МБ.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="370"/>
         <source>%1 did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа от %1 в течение %2 с.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="390"/>
         <location filename="../src/sync/davclient.cpp" line="402"/>
         <source>%1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся связаться с %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="400"/>
         <location filename="../src/sync/davclient.cpp" line="414"/>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил имя пользователя или пароль.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="434"/>
         <source>%1 sent the request on to %2, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 перенаправил запрос на %2; переход по перенаправлению не выполняется.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="451"/>
         <source>%1 is not available now (%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер %1 сейчас недоступен (%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="551"/>
         <source>No CalDAV calendars were found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>По адресу %1 не найдено календарей CalDAV.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="600"/>
         <source>The server names no calendar home for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не указывает домашнюю папку календарей для %1.</translation>
     </message>
     <message>
         <location filename="../src/sync/davclient.cpp" line="633"/>
         <source>%1 is not a calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не календарь.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="31"/>
         <location filename="../src/sync/passwordsource.cpp" line="39"/>
         <location filename="../src/sync/passwordsource.cpp" line="65"/>
         <source>The password file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл пароля %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="42"/>
         <source>The password file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пароля %1 — не обычный файл.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="46"/>
         <source>The password file %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пароля %1 принадлежит другому пользователю.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="49"/>
         <source>Other users can open the password file %1; make it readable only by you (chmod 600).</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие пользователи могут открыть файл пароля %1; сделайте его доступным для чтения только вам (chmod 600).</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="56"/>
         <location filename="../src/sync/passwordsource.cpp" line="73"/>
         <source>The password file %1 is larger than 4 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пароля %1 больше 4 КБ.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="84"/>
         <source>The password file %1 holds no password on its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>В первой строке файла пароля %1 нет пароля.</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="115"/>
         <source>The desktop&apos;s password store answered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище паролей рабочего стола ответило: %1</translation>
     </message>
     <message>
         <location filename="../src/sync/passwordsource.cpp" line="142"/>
         <location filename="../src/sync/passwordsource.cpp" line="163"/>
         <location filename="../src/sync/passwordsource.cpp" line="182"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта сборка не хранит пароли в хранилище рабочего стола.</translation>
     </message>
 </context>
 <context>
@@ -5050,78 +5050,78 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
     <message>
         <location filename="../src/sync/syncapply.cpp" line="15"/>
         <source>%1: deleted on the server, deleted here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: удалено на сервере, удалено здесь</translation>
     </message>
     <message>
         <location filename="../src/sync/syncapply.cpp" line="35"/>
         <source>%1: changed here and on the server; both versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: изменено здесь и на сервере; сохранены обе версии</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="47"/>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация остановлена.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncsend.cpp" line="71"/>
         <source>%1 cannot be sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся отправить %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="126"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="215"/>
         <source>The sync state is not in a form this program can read; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние синхронизации записано в формате, который эта программа не может прочитать; оно будет заново построено по данным сервера.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="222"/>
         <source>The sync state was written by a later version of Orvana; update Orvana to sync this calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние синхронизации записано более новой версией Orvana; обновите Orvana, чтобы синхронизировать этот календарь.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="250"/>
         <source>the line is damaged and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>строка повреждена и пропущена</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="298"/>
         <source>the line cannot be read and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать строку; она пропущена</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="314"/>
         <location filename="../src/sync/syncstate.cpp" line="347"/>
         <source>The sync state %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать состояние синхронизации %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="325"/>
         <source>The sync state %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние синхронизации %1 — не обычный файл.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="332"/>
         <source>The sync state %1 is too large to be one; it is built again from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 слишком велик для состояния синхронизации; оно будет заново построено по данным сервера.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="367"/>
         <source>The sync state %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать состояние синхронизации %1: %2.</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="385"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">это не обычный файл</translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать журнал синхронизации %1: %2.</translation>
     </message>
 </context>
 <context>
