@@ -189,20 +189,7 @@ void BM_ExpiredSelectAll(benchmark::State& state) {
 }
 void BM_ExpiredDeleteSelected(benchmark::State& state) {
     SWindowFixture& f = Window(state);
-    int deleted = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.List().selectAll();
-        deleted = f.List().GetSelectedCount();
-        f.boxes->Answer(MsgResult::Yes);
-        state.ResumeTiming();
-        f.dialog->OnDelete();
-        state.PauseTiming();
-        if (f.List().GetItemCount() != 0)
-            state.SkipWithError("Delete left rows");
-        f.commands.Undo();
-        state.ResumeTiming();
-    }
+    const int deleted = bench::DeleteSelectedAll(state, f, [] {});
     Counters(state, f, deleted);
 }
 BENCHMARK(BM_ExpiredFill)->Args({100000, 0})->Unit(benchmark::kMillisecond);

@@ -237,22 +237,10 @@ BENCHMARK(BM_AllResultsSelectAll)->Unit(benchmark::kMillisecond);
 // Delete with every row selected, confirmed; undone, found and listed again untimed.
 void BM_AllResultsDeleteSelected(benchmark::State& state) {
     SAllResults& f = AllResults();
-    int deleted = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.List().selectAll();
-        deleted = f.List().GetSelectedCount();
-        f.boxes->Answer(MsgResult::Yes);
-        state.ResumeTiming();
-        f.dialog->OnDelete();
-        state.PauseTiming();
-        if (f.List().GetItemCount() != 0)
-            state.SkipWithError("Delete left rows");
-        f.commands.Undo();
+    const int deleted = bench::DeleteSelectedAll(state, f, [&f] {
         f.Refind();
         f.dialog->Reload();
-        state.ResumeTiming();
-    }
+    });
     state.counters["deleted"] = deleted;
     if (f.boxes->Unanswered() != 0)
         state.SkipWithError("an unexpected message box");

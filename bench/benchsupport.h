@@ -1,10 +1,15 @@
-// Pieces the benchmark programs share: the peak memory counter, and the run of the benchmarks named on
-// the command line for programs that make their own application object first.
+// Pieces the benchmark programs share: the peak memory counter, the run of the benchmarks named on the
+// command line for programs that make their own application object first, and where the widgets are
+// built, the delete of every row of a window's list.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#if defined(ORVANA_BENCH_WIDGETS)
+#include "platform/widgets/messagebox.h"
+#endif
 
 namespace bench {
 
@@ -25,5 +30,30 @@ inline int RunBenchmarks(int& argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+#if defined(ORVANA_BENCH_WIDGETS)
+// Delete with every row of the window's list selected, confirmed: only the delete is timed, then it is
+// undone and reload() brings the window back, untimed. The fixture has List(), boxes, dialog and
+// commands. The rows deleted, as the last delete counted them.
+template <class Fixture, class Reload>
+int DeleteSelectedAll(benchmark::State& state, Fixture& f, Reload reload) {
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.List().selectAll();
+        deleted = f.List().GetSelectedCount();
+        f.boxes->Answer(MsgResult::Yes);
+        state.ResumeTiming();
+        f.dialog->OnDelete();
+        state.PauseTiming();
+        if (f.List().GetItemCount() != 0)
+            state.SkipWithError("Delete left rows");
+        f.commands.Undo();
+        reload();
+        state.ResumeTiming();
+    }
+    return deleted;
+}
+#endif
 
 } // namespace bench

@@ -464,32 +464,32 @@ bool CEventStore::Holds(const CEventItem* event) const {
 }
 
 EventList CEventStore::KeepHeld(const EventList& events) const {
-    CPointerSet numbers(size_t(events.size()));
-    std::vector<CEventItem*> distinct;
-    distinct.reserve(size_t(events.size()));
-    for (CEventItem* event : events)
-        if (numbers.Insert(event))
-            distinct.push_back(event);
-    std::vector<DayKey> keyOf;
-    std::vector<CEventArray*> arrayOf;
-    std::vector<qsizetype> indexOf;
-    std::vector<CEventArray*> arrays;
-    LocateEvents(distinct, numbers, keyOf, arrayOf, indexOf, arrays);
+    const SLocatedEvents located = LocateEvents(events);
+    const std::vector<qsizetype>& indexOf = located.indexOf;
     EventList held;
     held.reserve(events.size());
     for (CEventItem* event : events)
-        if (event && indexOf[size_t(numbers.Find(event))] >= 0)
+        if (event && indexOf[size_t(located.numbers.Find(event))] >= 0)
             held.append(event);
     return held;
 }
 
-void CEventStore::LocateEvents(const std::vector<CEventItem*>& events, const CPointerSet& numbers,
-                               std::vector<DayKey>& keyOf, std::vector<CEventArray*>& arrayOf,
-                               std::vector<qsizetype>& indexOf, std::vector<CEventArray*>& arrays) const {
+CEventStore::SLocatedEvents CEventStore::LocateEvents(const EventList& list) const {
+    SLocatedEvents located;
+    CPointerSet& numbers = located.numbers;
+    numbers = CPointerSet(size_t(list.size()));
+    std::vector<CEventItem*>& events = located.distinct;
+    events.reserve(size_t(list.size()));
+    for (CEventItem* event : list)
+        if (numbers.Insert(event))
+            events.push_back(event);
+    std::vector<DayKey>& keyOf = located.keyOf;
+    std::vector<CEventArray*>& arrayOf = located.arrayOf;
+    std::vector<qsizetype>& indexOf = located.indexOf;
+    std::vector<CEventArray*>& arrays = located.arrays;
     keyOf.resize(events.size());
     arrayOf.assign(events.size(), nullptr);
     indexOf.assign(events.size(), -1);
-    arrays.clear();
     CPointerSet named;
     const CEventArray* last = nullptr;
     for (size_t i = 0; i < events.size(); ++i) {
@@ -508,6 +508,7 @@ void CEventStore::LocateEvents(const std::vector<CEventItem*>& events, const CPo
             if (i >= 0 && arrayOf[size_t(i)] == array && indexOf[size_t(i)] < 0)
                 indexOf[size_t(i)] = k;
         }
+    return located;
 }
 
 STakenEvent CEventStore::Take(CEventItem* event) {
@@ -577,17 +578,13 @@ std::vector<STakenEvent> CEventStore::TakeHeldEvents(const EventList& events) {
 
 std::vector<STakenEvent> CEventStore::TakeMany(const EventList& events, bool heldOnly) {
     // Each event once, numbered in order.
-    CPointerSet numbers(size_t(events.size()));
-    std::vector<CEventItem*> distinct;
-    distinct.reserve(size_t(events.size()));
-    for (CEventItem* event : events)
-        if (numbers.Insert(event))
-            distinct.push_back(event);
-    std::vector<DayKey> keyOf;
-    std::vector<CEventArray*> arrayOf;
-    std::vector<qsizetype> indexOf;
-    std::vector<CEventArray*> arrays;
-    LocateEvents(distinct, numbers, keyOf, arrayOf, indexOf, arrays);
+    const SLocatedEvents located = LocateEvents(events);
+    const CPointerSet& numbers = located.numbers;
+    const std::vector<CEventItem*>& distinct = located.distinct;
+    const std::vector<DayKey>& keyOf = located.keyOf;
+    const std::vector<CEventArray*>& arrayOf = located.arrayOf;
+    const std::vector<qsizetype>& indexOf = located.indexOf;
+    const std::vector<CEventArray*>& arrays = located.arrays;
     // An event not filed under its start date's key (changed in place) leaves the lists as Take says,
     // unless only the stored events are to go.
     const size_t held =

@@ -191,12 +191,19 @@ private:
     std::vector<STakenEvent> TakeMany(const EventList& events, bool heldOnly);
     // TakeEvents for distinct events, Take after Take.
     std::vector<STakenEvent> TakeOneByOne(const std::vector<CEventItem*>& events);
-    // Each distinct event's key (its start date's), the day array of that key (null when none) and its
-    // index there (-1 when that array does not hold it), each array read once; numbers numbers the
-    // events in order. arrays receives the arrays named, each once.
-    void LocateEvents(const std::vector<CEventItem*>& events, const CPointerSet& numbers,
-                      std::vector<DayKey>& keyOf, std::vector<CEventArray*>& arrayOf,
-                      std::vector<qsizetype>& indexOf, std::vector<CEventArray*>& arrays) const;
+    // The distinct events of a list, numbered in order, and by number each one's key (its start
+    // date's), the day array of that key (null when none) and its index there (-1 when that array does
+    // not hold it); arrays names the arrays, each once.
+    struct SLocatedEvents {
+        CPointerSet numbers;
+        std::vector<CEventItem*> distinct;
+        std::vector<DayKey> keyOf;
+        std::vector<CEventArray*> arrayOf;
+        std::vector<qsizetype> indexOf;
+        std::vector<CEventArray*> arrays;
+    };
+    // Each array is read once.
+    SLocatedEvents LocateEvents(const EventList& events) const;
     // Puts an event back at place: its day array's index (the end when none) under the place's key
     // (its start date's when none), and its index in the repeating list when it had one.
     void PutAt(std::unique_ptr<CEventItem> event, const SEventPlace& place);

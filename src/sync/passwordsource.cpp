@@ -125,6 +125,21 @@ void RunJob(QKeychain::Job* job, std::function<void(SPasswordRead)> done) {
 }
 
 } // namespace
+#else
+namespace {
+
+// Answers from the event loop, as a job would, that no store is built in.
+void RefuseLater(QObject* owner, std::function<void(SPasswordRead)> done) {
+    QMetaObject::invokeMethod(
+        owner,
+        [done = std::move(done)] {
+            done(Refused(QCoreApplication::translate(
+                "DavClient", "This build keeps no passwords in the desktop's store.")));
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
 #endif
 
 void CSecretPasswords::Read(const QString& server, const QString& user,
@@ -136,13 +151,7 @@ void CSecretPasswords::Read(const QString& server, const QString& user,
 #else
     Q_UNUSED(server);
     Q_UNUSED(user);
-    QMetaObject::invokeMethod(
-        this,
-        [done = std::move(done)] {
-            done(Refused(QCoreApplication::translate(
-                "DavClient", "This build keeps no passwords in the desktop's store.")));
-        },
-        Qt::QueuedConnection);
+    RefuseLater(this, std::move(done));
 #endif
 }
 
@@ -157,13 +166,7 @@ void CSecretPasswords::Write(const QString& server, const QString& user, const Q
     Q_UNUSED(server);
     Q_UNUSED(user);
     Q_UNUSED(password);
-    QMetaObject::invokeMethod(
-        this,
-        [done = std::move(done)] {
-            done(Refused(QCoreApplication::translate(
-                "DavClient", "This build keeps no passwords in the desktop's store.")));
-        },
-        Qt::QueuedConnection);
+    RefuseLater(this, std::move(done));
 #endif
 }
 
@@ -176,12 +179,6 @@ void CSecretPasswords::Remove(const QString& server, const QString& user,
 #else
     Q_UNUSED(server);
     Q_UNUSED(user);
-    QMetaObject::invokeMethod(
-        this,
-        [done = std::move(done)] {
-            done(Refused(QCoreApplication::translate(
-                "DavClient", "This build keeps no passwords in the desktop's store.")));
-        },
-        Qt::QueuedConnection);
+    RefuseLater(this, std::move(done));
 #endif
 }

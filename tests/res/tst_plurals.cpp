@@ -5,11 +5,11 @@
 #include "res/stringids.h"
 #include "res/strings.h"
 
+#include "lupdaterun.h"
 #include "pluraltranslator.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,18 +95,13 @@ private:
 };
 
 void TestPlurals::initTestCase() {
-    const QString lupdate = QStringLiteral(ORVANA_LUPDATE);
-    if (lupdate.isEmpty() || !QFile::exists(lupdate))
+    if (!HaveLupdate())
         return;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QProcess process;
-    process.setWorkingDirectory(QStringLiteral(ORVANA_SOURCE_DIR));
-    process.start(lupdate,
-                  {QStringLiteral("-silent"), QStringLiteral("src/res"), QStringLiteral("-extensions"),
-                   QStringLiteral("cpp,h"), QStringLiteral("-ts"), dir.filePath(QStringLiteral("res.ts"))});
-    QVERIFY(process.waitForFinished(-1));
-    QCOMPARE(process.exitCode(), 0);
+    RunLupdate(QStringLiteral("src/res"), dir.filePath(QStringLiteral("res.ts")));
+    if (QTest::currentTestFailed())
+        return;
     m_numerus = NumerusTexts(dir.filePath(QStringLiteral("res.ts")));
     QVERIFY(!m_numerus.isEmpty());
     m_haveLupdate = true;

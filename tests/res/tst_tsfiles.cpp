@@ -5,11 +5,12 @@
 #include "res/commands.h"
 #include "res/dialogtemplate.h"
 
+#include "lupdaterun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -284,18 +285,13 @@ void TestTsFiles::initTestCase() {
         QVERIFY2(!m_ts.value(l).empty(), qPrintable(l + QStringLiteral(": no messages")));
     }
     // The sources' texts now, from lupdate into a scratch file.
-    const QString lupdate = QStringLiteral(ORVANA_LUPDATE);
-    if (lupdate.isEmpty() || !QFile::exists(lupdate))
+    if (!HaveLupdate())
         return;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QProcess process;
-    process.setWorkingDirectory(QStringLiteral(ORVANA_SOURCE_DIR));
-    process.start(lupdate,
-                  {QStringLiteral("-silent"), QStringLiteral("src"), QStringLiteral("-extensions"),
-                   QStringLiteral("cpp,h"), QStringLiteral("-ts"), dir.filePath(QStringLiteral("now.ts"))});
-    QVERIFY(process.waitForFinished(-1));
-    QCOMPARE(process.exitCode(), 0);
+    RunLupdate(QStringLiteral("src"), dir.filePath(QStringLiteral("now.ts")));
+    if (QTest::currentTestFailed())
+        return;
     QString error;
     m_current = ReadTs(dir.filePath(QStringLiteral("now.ts")), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -4,6 +4,7 @@
 #include "davtestserver.h"
 #include "sync/davclient.h"
 #include "sync/davxml.h"
+#include "synctestsupport.h"
 
 #include <QFile>
 #include <QProcess>
@@ -17,24 +18,12 @@ Q_DECLARE_METATYPE(DavOutcome)
 
 namespace {
 
-const QString kUser = QStringLiteral("tester");
-constexpr int kWaitMs = 120000;
+using synctest::Run;
 
-// Runs one operation to its callback; empty when it never came (the test then fails instead of hanging).
-template <class R, class F> std::optional<R> Run(CDavClient& client, F&& start) {
-    std::optional<R> out;
-    start([&out](R r) { out = std::move(r); });
-    if (!QTest::qWaitFor([&out] { return out.has_value(); }, kWaitMs))
-        client.AbortAll();
-    return out;
-}
+const QString kUser = QStringLiteral("tester");
 
 QByteArray Event(const QString& uid, const QString& summary) {
-    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenby Works//Orvana tests//EN\r\n"
-                          "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20270101T120000Z\r\nDTSTART:20270105T090000Z\r\n"
-                          "DTEND:20270105T100000Z\r\nSUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-        .arg(uid, summary)
-        .toUtf8();
+    return synctest::EventText(uid, summary, true);
 }
 
 QStringList Keys(const QUrl& base, const QStringList& hrefs) {

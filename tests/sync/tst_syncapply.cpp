@@ -3,6 +3,7 @@
 #include "interchange/icalimport.h"
 #include "store/vantrydoc.h"
 #include "sync/syncapply.h"
+#include "synctestsupport.h"
 
 #include <QTest>
 
@@ -16,16 +17,7 @@ private Q_SLOTS:
 
 namespace {
 
-std::unique_ptr<CEventItem> Imported(const QString& uid, const QString& summary) {
-    const QByteArray text =
-        QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenby Works//Orvana tests//EN\r\n"
-                       "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20270101T120000Z\r\nDTSTART:20270105T090000\r\n"
-                       "DTEND:20270105T100000\r\nSUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-            .arg(uid, summary)
-            .toUtf8();
-    SImportResult r = ImportICalendar(text, {});
-    return r.events.empty() ? nullptr : std::move(r.events.front());
-}
+using synctest::Imported;
 
 // "uid=summary" pairs, comma-separated; a UID the test did not name shows as "*".
 QString Events(const CEventStore& store, const QStringList& named) {

@@ -1,31 +1,20 @@
 // The server's side of a sync against Radicale: what is new, changed or gone since the state, read with
 // the token, listed again after an expired token without reading unchanged members, and listed by ETag
 // where sync-collection is not used.
-#include "davtestserver.h"
 #include "sync/syncreader.h"
+#include "synctestsupport.h"
 
 #include <QTest>
 #include <optional>
 
 namespace {
 
-constexpr int kWaitMs = 120000;
 const QString kUser = QStringLiteral("tester");
 
-template <class R, class F> std::optional<R> Run(CDavClient& client, F&& start) {
-    std::optional<R> out;
-    start([&out](R r) { out = std::move(r); });
-    if (!QTest::qWaitFor([&out] { return out.has_value(); }, kWaitMs))
-        client.AbortAll();
-    return out;
-}
+using synctest::Run;
 
 QByteArray Event(const QString& uid, const QString& summary) {
-    return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenby Works//Orvana tests//EN\r\n"
-                          "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20270101T120000Z\r\nDTSTART:20270105T090000\r\n"
-                          "DTEND:20270105T100000\r\nSUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-        .arg(uid, summary)
-        .toUtf8();
+    return synctest::EventText(uid, summary, false);
 }
 
 enum class Case {
@@ -52,23 +41,16 @@ private Q_SLOTS:
     void view();
 
 private:
-    std::unique_ptr<CDavTestServer> m_radicale;
-    QString m_missing;
+    synctest::SRadicale m_radicale;
     int m_calendars = 0;
 };
 
 void TstSyncReader::initTestCase() {
-    m_radicale = std::make_unique<CDavTestServer>(CDavTestServer::Kind::Radicale);
-    if (!m_radicale->Start()) {
-        QVERIFY2(!m_radicale->MissingPackage().isEmpty(), qPrintable(m_radicale->Error()));
-        m_missing = QStringLiteral("Radicale cannot start: the Debian package %1 is not installed")
-                        .arg(m_radicale->MissingPackage());
-        m_radicale.reset();
-    }
+    m_radicale.Start();
 }
 
 void TstSyncReader::cleanupTestCase() {
-    m_radicale.reset();
+    m_radicale.server.reset();
 }
 
 void TstSyncReader::view_data() {
@@ -107,8 +89,8 @@ void TstSyncReader::view() {
     QFETCH(QStringList, removed);
     QFETCH(bool, restarted);
     QFETCH(int, requests);
-    if (!m_radicale)
-        QSKIP(qPrintable(m_missing));
+    if (!m_radicale.server)
+        QSKIP(qPrintable(m_radicale.missing));
     CDavClient client;
     SDavOptions options;
     options.timeoutMs = 20000;
@@ -116,8 +98,8 @@ void TstSyncReader::view() {
     options.forceBasicAuth = true;
     client.SetOptions(options);
     client.SetCredentials(CDavCredentials(kUser, QStringLiteral("unused")));
-    const QUrl calendar =
-        m_radicale->Url(m_radicale->CalendarHome(kUser) + QStringLiteral("reader%1/").arg(++m_calendars));
+    const QUrl calendar = m_radicale.server->Url(m_radicale.server->CalendarHome(kUser) +
+                                                 QStringLiteral("reader%1/").arg(++m_calendars));
     const auto made =
         Run<SDavStatus>(client, [&](auto done) { client.MakeCalendar(calendar, "Reader", done); });
     QVERIFY(made && made->Ok());

@@ -1,12 +1,12 @@
 // The plan's requests against Radicale: a new event with If-None-Match, a change over its ETag, a stale
 // ETag left for the next sync, deletions, the journal line before each request, the times tied to the
 // system's zone, and a stop before a request.
-#include "davtestserver.h"
 #include "interchange/icalexport.h"
 #include "interchange/icalimport.h"
 #include "store/vantrydoc.h"
 #include "sync/syncsend.h"
 #include "sync/syncstate.h"
+#include "synctestsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,27 +14,10 @@
 
 namespace {
 
-constexpr int kWaitMs = 120000;
 const QString kUser = QStringLiteral("tester");
 
-template <class R, class F> std::optional<R> Run(F&& start) {
-    std::optional<R> out;
-    start([&out](R r) { out = std::move(r); });
-    if (!QTest::qWaitFor([&out] { return out.has_value(); }, kWaitMs))
-        qWarning("no answer in time");
-    return out;
-}
-
-std::unique_ptr<CEventItem> Imported(const QString& uid, const QString& summary) {
-    const QByteArray text =
-        QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quenby Works//Orvana tests//EN\r\n"
-                       "BEGIN:VEVENT\r\nUID:%1\r\nDTSTAMP:20270101T120000Z\r\nDTSTART:20270105T090000\r\n"
-                       "DTEND:20270105T100000\r\nSUMMARY:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-            .arg(uid, summary)
-            .toUtf8();
-    SImportResult r = ImportICalendar(text, {});
-    return r.events.empty() ? nullptr : std::move(r.events.front());
-}
+using synctest::Imported;
+using synctest::Run;
 
 enum class Case {
     New,
@@ -57,23 +40,16 @@ private Q_SLOTS:
     void send();
 
 private:
-    std::unique_ptr<CDavTestServer> m_radicale;
-    QString m_missing;
+    synctest::SRadicale m_radicale;
     int m_calendars = 0;
 };
 
 void TstSyncSend::initTestCase() {
-    m_radicale = std::make_unique<CDavTestServer>(CDavTestServer::Kind::Radicale);
-    if (!m_radicale->Start()) {
-        QVERIFY2(!m_radicale->MissingPackage().isEmpty(), qPrintable(m_radicale->Error()));
-        m_missing = QStringLiteral("Radicale cannot start: the Debian package %1 is not installed")
-                        .arg(m_radicale->MissingPackage());
-        m_radicale.reset();
-    }
+    m_radicale.Start();
 }
 
 void TstSyncSend::cleanupTestCase() {
-    m_radicale.reset();
+    m_radicale.server.reset();
 }
 
 void TstSyncSend::send_data() {
@@ -97,8 +73,8 @@ void TstSyncSend::send() {
     QFETCH(bool, done);
     QFETCH(int, stale);
     QFETCH(QString, summaryAfter);
-    if (!m_radicale)
-        QSKIP(qPrintable(m_missing));
+    if (!m_radicale.server)
+        QSKIP(qPrintable(m_radicale.missing));
     CDavClient client;
     SDavOptions options;
     options.timeoutMs = 20000;
@@ -106,8 +82,8 @@ void TstSyncSend::send() {
     options.forceBasicAuth = true;
     client.SetOptions(options);
     client.SetCredentials(CDavCredentials(kUser, QStringLiteral("unused")));
-    const QUrl calendar =
-        m_radicale->Url(m_radicale->CalendarHome(kUser) + QStringLiteral("send%1/").arg(++m_calendars));
+    const QUrl calendar = m_radicale.server->Url(m_radicale.server->CalendarHome(kUser) +
+                                                 QStringLiteral("send%1/").arg(++m_calendars));
     const auto made = Run<SDavStatus>([&](auto d) { client.MakeCalendar(calendar, "Send", d); });
     QVERIFY(made && made->Ok());
     const QString uid = QStringLiteral("send-%1").arg(m_calendars);
