@@ -49,6 +49,7 @@ enum class Case {
     ConflictServer,
     ConflictLocal,
     DeletedHereEditedThere,
+    Stale,
 };
 
 } // namespace
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void dryRun();
     void sync_data();
     void sync();
+    void stopped_data();
+    void stopped();
 
 private:
     // A calendar on the server with "shared" and "theirs", and a file with "shared" and "mine".
@@ -207,6 +210,10 @@ void TstSyncEngine::sync_data() {
         << int(Case::ConflictLocal) << int(ConflictMode::Local) << SSyncCounts{1, 0, 0, 0, 1}
         << QStringList{"mine", "shared here", "theirs"} << QStringList{"mine", "shared here", "theirs"};
     // A change beats a deletion.
+    // The member changed between the reading and the send: the 412 leaves the send for the next sync.
+    QTest::newRow("stale ETag") << int(Case::Stale) << both << SSyncCounts{}
+                                << QStringList{"mine 2", "shared", "theirs"}
+                                << QStringList{"mine there", "shared", "theirs"};
     QTest::newRow("deleted here, edited there")
         << int(Case::DeletedHereEditedThere) << both << SSyncCounts{0, 1, 0, 0, 0}
         << QStringList{"mine", "shared", "theirs 2"} << QStringList{"mine", "shared", "theirs 2"};
@@ -294,6 +301,9 @@ void TstSyncEngine::sync() {
         doc.RemoveEvent(doc.FindByUid(CEventUid::FromText("theirs")));
         editThere("theirs", "theirs 2");
         break;
+    case Case::Stale:
+        editHere("mine", "mine 2");
+        break;
     }
     if (QTest::currentTestFailed())
         return;
@@ -302,10 +312,17 @@ void TstSyncEngine::sync() {
     CSyncEngine engine(client, doc);
     SSyncRequest request;
     request.mode = ConflictMode(mode);
+    // Another client changes the member after the sync read the server and before it sends.
+    if (Case(kind) == Case::Stale)
+        request.beforeSend = [&](int) {
+            editThere("mine", "mine there");
+            return true;
+        };
     const auto result = Run<SSyncResult>([&](auto d) { engine.Run(request, d); });
     QVERIFY(result);
     QVERIFY2(result->ok, qPrintable(result->error));
     QCOMPARE(result->counts, counts);
+    QCOMPARE(result->stale, Case(kind) == Case::Stale ? 1 : 0);
     if (Case(kind) == Case::Nothing)
         QCOMPARE(result->requests, 1);
     QVERIFY(!doc.IsModified());
@@ -324,8 +341,67 @@ void TstSyncEngine::sync() {
     const auto quiet = Run<SSyncResult>([&](auto d) { again.Run(SSyncRequest{}, d); });
     QVERIFY(quiet);
     QVERIFY2(quiet->ok, qPrintable(quiet->error));
+    if (Case(kind) == Case::Stale) {
+        // The send left for this sync finds both sides changed: a conflict, both versions kept.
+        QCOMPARE(quiet->counts, (SSyncCounts{1, 1, 0, 0, 1}));
+        QCOMPARE(Summaries(client, calendar), (QStringList{"mine 2", "mine there", "shared", "theirs"}));
+        return;
+    }
     QCOMPARE(quiet->counts, SSyncCounts{});
     QCOMPARE(quiet->requests, 1);
+}
+
+void TstSyncEngine::stopped_data() {
+    QTest::addColumn<int>("stopAt"); // the request of the first sync before which the sends stop
+    QTest::addColumn<int>("sentFirst");
+    QTest::newRow("before the first request") << 0 << 0;
+    QTest::newRow("before the second request") << 1 << 1;
+}
+
+void TstSyncEngine::stopped() {
+    QFETCH(int, stopAt);
+    QFETCH(int, sentFirst);
+    if (!m_radicale)
+        QSKIP(qPrintable(m_missing));
+    CDavClient client;
+    SetUp(client);
+    QUrl calendar;
+    QTemporaryDir dir;
+    QString path;
+    QVERIFY(Prepare(client, calendar, dir, path));
+    {
+        CVantryDoc doc;
+        QVERIFY(doc.OnOpenDocument(path).ok);
+        doc.AddEvent(Imported("mine too", "mine too"));
+        QVERIFY(doc.OnSaveDocument(path, false).ok);
+        CSyncEngine engine(client, doc);
+        SSyncRequest request;
+        request.calendar = calendar;
+        request.beforeSend = [stopAt](int n) { return n < stopAt; };
+        const auto first = Run<SSyncResult>([&](auto d) { engine.Run(request, d); });
+        QVERIFY(first);
+        // A failure, reported as one; what was received is saved all the same.
+        QVERIFY(!first->ok);
+        QCOMPARE(first->counts.sent, sentFirst);
+        QVERIFY(!doc.IsModified());
+        QVERIFY(doc.FindByUid(CEventUid::FromText("theirs")));
+    }
+    // The next sync finishes the work without a duplicate on either side.
+    CVantryDoc doc;
+    QVERIFY(doc.OnOpenDocument(path).ok);
+    CSyncEngine engine(client, doc);
+    const auto second = Run<SSyncResult>([&](auto d) { engine.Run(SSyncRequest{}, d); });
+    QVERIFY(second);
+    QVERIFY2(second->ok, qPrintable(second->error));
+    QCOMPARE(second->counts, (SSyncCounts{2 - sentFirst, 0, 0, 0, 0}));
+    const QStringList all{"mine", "mine too", "shared", "theirs"};
+    QStringList summaries;
+    for (const CEventItem* e : doc.GetAllEvents())
+        summaries << e->GetDescription();
+    summaries.sort();
+    QCOMPARE(summaries, all);
+    QCOMPARE(Summaries(client, calendar), all);
+    QVERIFY(LoadSyncState(path).state.intents.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSyncEngine)
