@@ -129,7 +129,9 @@ void CSyncEngine::Run(const SSyncRequest& request, std::function<void(SSyncResul
         // With a token the calendar had sync-collection at the last sync: one request when nothing changed.
         if (!r->state.syncToken.isEmpty())
             return ReadView(r, true);
-        m_client.ReadCollection(r->calendar, [this, r](SDavCollection c) {
+        m_client.ReadCollection(r->calendar, [r](SDavCollection c) {
+            if (!r->engine)
+                return;
             ++r->result.requests;
             if (!c.status.Ok())
                 return Fail(r, c.status.message, c.status);
@@ -148,6 +150,8 @@ static void ReadView(const RunPtr& r, bool syncCollection) {
             (view.status.outcome == DavOutcome::HttpError || view.status.outcome == DavOutcome::BadReply)) {
             r->state.syncToken.clear();
             r->client->ReadCollection(r->calendar, [r](SDavCollection c) {
+                if (!r->engine)
+                    return;
                 ++r->result.requests;
                 if (!c.status.Ok())
                     return Fail(r, c.status.message, c.status);
