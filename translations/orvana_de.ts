@@ -1981,9 +1981,7 @@ vorgenommen werden, 2 falscher Aufruf.
         <translation>Der Passwortspeicher der Arbeitsumgebung antwortete: %1</translation>
     </message>
     <message>
-        <location filename="../src/sync/passwordsource.cpp" line="142"/>
-        <location filename="../src/sync/passwordsource.cpp" line="163"/>
-        <location filename="../src/sync/passwordsource.cpp" line="182"/>
+        <location filename="../src/sync/passwordsource.cpp" line="136"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
         <translation>Diese Version speichert keine Passwörter im Passwortspeicher der Arbeitsumgebung.</translation>
     </message>
@@ -5051,6 +5049,36 @@ Installieren Sie einen Webbrowser und xdg-utils (den Befehl xdg-open) und versuc
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
         <translation>Das Synchronisierungsprotokoll %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="19"/>
+        <source>Sent: %1, Received: %2, Deleted here: %3, Deleted there: %4, Conflicts: %5</source>
+        <translation>Gesendet: %1, Empfangen: %2, Hier gelöscht: %3, Dort gelöscht: %4, Konflikte: %5</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="93"/>
+        <source>The calendar must be saved to a file before it is synchronized.</source>
+        <translation>Der Kalender muss in einer Datei gespeichert sein, bevor er synchronisiert wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="102"/>
+        <source>The sync state beside the calendar was written by a later version.</source>
+        <translation>Der Synchronisierungsstatus neben dem Kalender wurde von einer neueren Version geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="106"/>
+        <source>The sync state beside the calendar cannot be read.</source>
+        <translation>Der Synchronisierungsstatus neben dem Kalender kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="116"/>
+        <source>The calendar is bound to another server calendar: %1</source>
+        <translation>Der Kalender ist an einen anderen Serverkalender gebunden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="124"/>
+        <source>The calendar is not bound to a server calendar yet.</source>
+        <translation>Der Kalender ist noch an keinen Serverkalender gebunden.</translation>
     </message>
 </context>
 <context>

@@ -1973,9 +1973,7 @@ Estado de salida: 0 éxito, 1 no se ha podido leer o escribir un archivo o hacer
         <translation>El almacén de contraseñas del escritorio respondió: %1</translation>
     </message>
     <message>
-        <location filename="../src/sync/passwordsource.cpp" line="142"/>
-        <location filename="../src/sync/passwordsource.cpp" line="163"/>
-        <location filename="../src/sync/passwordsource.cpp" line="182"/>
+        <location filename="../src/sync/passwordsource.cpp" line="136"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
         <translation>Esta versión no guarda contraseñas en el almacén del escritorio.</translation>
     </message>
@@ -5031,6 +5029,36 @@ Instale un navegador web y xdg-utils (la orden xdg-open) y vuelva a intentarlo.<
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
         <translation>No se puede escribir el registro de sincronización %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="19"/>
+        <source>Sent: %1, Received: %2, Deleted here: %3, Deleted there: %4, Conflicts: %5</source>
+        <translation>Enviados: %1, recibidos: %2, eliminados aquí: %3, eliminados allí: %4, conflictos: %5</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="93"/>
+        <source>The calendar must be saved to a file before it is synchronized.</source>
+        <translation>El calendario debe guardarse en un archivo antes de sincronizarse.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="102"/>
+        <source>The sync state beside the calendar was written by a later version.</source>
+        <translation>El estado de sincronización junto al calendario lo escribió una versión más reciente.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="106"/>
+        <source>The sync state beside the calendar cannot be read.</source>
+        <translation>No se puede leer el estado de sincronización junto al calendario.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="116"/>
+        <source>The calendar is bound to another server calendar: %1</source>
+        <translation>El calendario está vinculado a otro calendario del servidor: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="124"/>
+        <source>The calendar is not bound to a server calendar yet.</source>
+        <translation>El calendario aún no está vinculado a ningún calendario del servidor.</translation>
     </message>
 </context>
 <context>

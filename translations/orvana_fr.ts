@@ -1979,9 +1979,7 @@ Code de sortie&#xa0;: 0 succès, 1 un fichier n&apos;a pas pu être lu ou écrit
         <translation>Le trousseau de mots de passe du bureau a répondu&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/sync/passwordsource.cpp" line="142"/>
-        <location filename="../src/sync/passwordsource.cpp" line="163"/>
-        <location filename="../src/sync/passwordsource.cpp" line="182"/>
+        <location filename="../src/sync/passwordsource.cpp" line="136"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
         <translation>Cette version n&apos;enregistre pas de mots de passe dans le trousseau du bureau.</translation>
     </message>
@@ -5036,6 +5034,36 @@ Installez un navigateur Web et xdg-utils (la commande xdg-open), puis réessayez
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
         <translation>Le journal de synchronisation %1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="19"/>
+        <source>Sent: %1, Received: %2, Deleted here: %3, Deleted there: %4, Conflicts: %5</source>
+        <translation>Envoyés&#xa0;: %1, reçus&#xa0;: %2, supprimés ici&#xa0;: %3, supprimés là-bas&#xa0;: %4, conflits&#xa0;: %5</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="93"/>
+        <source>The calendar must be saved to a file before it is synchronized.</source>
+        <translation>Le calendrier doit être enregistré dans un fichier avant d&apos;être synchronisé.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="102"/>
+        <source>The sync state beside the calendar was written by a later version.</source>
+        <translation>L&apos;état de synchronisation à côté du calendrier a été écrit par une version plus récente.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="106"/>
+        <source>The sync state beside the calendar cannot be read.</source>
+        <translation>L&apos;état de synchronisation à côté du calendrier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="116"/>
+        <source>The calendar is bound to another server calendar: %1</source>
+        <translation>Le calendrier est lié à un autre calendrier du serveur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="124"/>
+        <source>The calendar is not bound to a server calendar yet.</source>
+        <translation>Le calendrier n&apos;est encore lié à aucun calendrier du serveur.</translation>
     </message>
 </context>
 <context>

@@ -1983,9 +1983,7 @@ today, tomorrow, yesterday, +7d, -3d или английское названи�
         <translation>Хранилище паролей рабочего стола ответило: %1</translation>
     </message>
     <message>
-        <location filename="../src/sync/passwordsource.cpp" line="142"/>
-        <location filename="../src/sync/passwordsource.cpp" line="163"/>
-        <location filename="../src/sync/passwordsource.cpp" line="182"/>
+        <location filename="../src/sync/passwordsource.cpp" line="136"/>
         <source>This build keeps no passwords in the desktop&apos;s store.</source>
         <translation>Эта сборка не хранит пароли в хранилище рабочего стола.</translation>
     </message>
@@ -5122,6 +5120,36 @@ Install a web browser and xdg-utils (the xdg-open command), then try again.</sou
         <location filename="../src/sync/syncstate.cpp" line="415"/>
         <source>The sync journal %1 cannot be written: %2.</source>
         <translation>Не удаётся записать журнал синхронизации %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="19"/>
+        <source>Sent: %1, Received: %2, Deleted here: %3, Deleted there: %4, Conflicts: %5</source>
+        <translation>Отправлено: %1, получено: %2, удалено здесь: %3, удалено там: %4, конфликтов: %5</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="93"/>
+        <source>The calendar must be saved to a file before it is synchronized.</source>
+        <translation>Перед синхронизацией календарь нужно сохранить в файл.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="102"/>
+        <source>The sync state beside the calendar was written by a later version.</source>
+        <translation>Состояние синхронизации рядом с календарём записано более новой версией.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="106"/>
+        <source>The sync state beside the calendar cannot be read.</source>
+        <translation>Не удаётся прочитать состояние синхронизации рядом с календарём.</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="116"/>
+        <source>The calendar is bound to another server calendar: %1</source>
+        <translation>Календарь привязан к другому календарю на сервере: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sync/syncengine.cpp" line="124"/>
+        <source>The calendar is not bound to a server calendar yet.</source>
+        <translation>Календарь пока не привязан к календарю на сервере.</translation>
     </message>
 </context>
 <context>
