@@ -1375,12 +1375,7 @@ private:
         case RepeatKind::Weekly:
             if (rule.m_first != 1)
                 return false;
-            {
-                WeekdayFlags moved{};
-                for (int d = 0; d < 7; ++d)
-                    moved[size_t(((d + days) % 7 + 7) % 7)] = rule.m_weekdays[size_t(d)];
-                rule.m_weekdays = moved;
-            }
+            rule.m_weekdays = ShiftWeekdays(rule.m_weekdays, days);
             return true;
         case RepeatKind::MonthlyByDay:
             if (rule.m_first < 1 || rule.m_first > 28 || rule.m_first + days < 1 || rule.m_first + days > 28)

@@ -301,10 +301,7 @@ bool MoveRule(CEventRepeat& rule, int days) {
         return true;
     if (rule.m_kind != int(RepeatKind::Weekly) || rule.m_first != 1)
         return false;
-    WeekdayFlags moved{};
-    for (int d = 0; d < 7; ++d)
-        moved[size_t(((d + days) % 7 + 7) % 7)] = rule.m_weekdays[size_t(d)];
-    rule.m_weekdays = moved;
+    rule.m_weekdays = ShiftWeekdays(rule.m_weekdays, days);
     return true;
 }
 
@@ -335,6 +332,13 @@ bool Pieces(const std::vector<SSeriesRule>& rules, const std::vector<SOccurrence
 }
 
 } // namespace
+
+WeekdayFlags ShiftWeekdays(const WeekdayFlags& weekdays, int days) {
+    WeekdayFlags moved{};
+    for (int d = 0; d < 7; ++d)
+        moved[size_t(((d + days) % 7 + 7) % 7)] = weekdays[size_t(d)];
+    return moved;
+}
 
 SSeriesResult FollowSeries(const std::vector<SSeriesRule>& rules, const SSeriesInput& input,
                            const QString& zone) {

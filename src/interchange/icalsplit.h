@@ -59,6 +59,9 @@ struct SSeriesResult {
     bool exceptionsDone = false;      // the exceptions are followed or reported
 };
 
+// Weekday flags moved by days (a weekly rule whose start day moves by days).
+WeekdayFlags ShiftWeekdays(const WeekdayFlags& weekdays, int days);
+
 // The pieces and the notes for rules of a series; zone names the machine's zone for the notes.
 SSeriesResult FollowSeries(const std::vector<SSeriesRule>& rules, const SSeriesInput& input,
                            const QString& zone);

@@ -74,6 +74,7 @@ CSyncEngine::CSyncEngine(CDavClient& client, CVantryDoc& doc, QObject* parent)
 
 CSyncEngine::~CSyncEngine() = default;
 
+static void ReadCollectionThenView(const RunPtr& r);
 static void ReadView(const RunPtr& r, bool syncCollection);
 static void PlanAndApply(const RunPtr& r);
 static void SaveAll(const RunPtr& r, const SSent& sent);
@@ -129,14 +130,19 @@ void CSyncEngine::Run(const SSyncRequest& request, std::function<void(SSyncResul
         // With a token the calendar had sync-collection at the last sync: one request when nothing changed.
         if (!r->state.syncToken.isEmpty())
             return ReadView(r, true);
-        m_client.ReadCollection(r->calendar, [r](SDavCollection c) {
-            if (!r->engine)
-                return;
-            ++r->result.requests;
-            if (!c.status.Ok())
-                return Fail(r, c.status.message, c.status);
-            ReadView(r, c.calendar.syncCollection);
-        });
+        ReadCollectionThenView(r);
+    });
+}
+
+// The calendar's properties first (whether it has sync-collection), then the server's side.
+static void ReadCollectionThenView(const RunPtr& r) {
+    r->client->ReadCollection(r->calendar, [r](SDavCollection c) {
+        if (!r->engine)
+            return;
+        ++r->result.requests;
+        if (!c.status.Ok())
+            return Fail(r, c.status.message, c.status);
+        ReadView(r, c.calendar.syncCollection);
     });
 }
 
@@ -149,14 +155,7 @@ static void ReadView(const RunPtr& r, bool syncCollection) {
         if (!view.status.Ok() && syncCollection && !r->state.syncToken.isEmpty() &&
             (view.status.outcome == DavOutcome::HttpError || view.status.outcome == DavOutcome::BadReply)) {
             r->state.syncToken.clear();
-            r->client->ReadCollection(r->calendar, [r](SDavCollection c) {
-                if (!r->engine)
-                    return;
-                ++r->result.requests;
-                if (!c.status.Ok())
-                    return Fail(r, c.status.message, c.status);
-                ReadView(r, c.calendar.syncCollection);
-            });
+            ReadCollectionThenView(r);
             return;
         }
         if (!view.status.Ok())
